@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Text.h"
+
+namespace engine {
+
+/// Four bytes a pixel (red, green, blue, straight alpha), the top row first.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+
+    Image() = default;
+    /// Transparent black.
+    Image(int columns, int rows) : width(columns), height(rows), pixels(size_t{4} * columns * rows) {}
+
+    uint8_t* At(int x, int y) { return &pixels[4 * (static_cast<size_t>(y) * width + x)]; }
+    const uint8_t* At(int x, int y) const { return &pixels[4 * (static_cast<size_t>(y) * width + x)]; }
+    /// Copies another image in with its top left corner at (x, y), as far as it fits.
+    void Paste(const Image& source, int x, int y);
+
+    /// Reads PNG or JPEG; nothing when the bytes are damaged or the image is absurdly large.
+    static std::optional<Image> Decode(std::string_view bytes);
+    Bytes EncodePng() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Surface.h"
+
+namespace engine {
+
+/// A resizable desktop window. Its view keeps the shape of the size asked for, with black bars around it.
+class Window : public Surface {
+public:
+    /// The window shrinks to fit the display. Throws one clear line when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, Size size);
+    ~Window() override;
+
+    Size ViewSize() const override;
+    Size ViewOrigin() const override;
+    void Present() override;
+
+    /// Passes on what the player did. With a wait, sleeps until something happens or that time is over.
+    void Poll(Input& input, float waitSeconds = 0);
+    bool IsMinimised() const { return m_minimised; }
+    /// The window was closed, or the process got SIGINT or SIGTERM.
+    bool WantsToClose() const { return m_wantsToClose; }
+
+private:
+    struct Native;
+    Size FramebufferSize() const;
+    Vec2 ToView(int windowX, int windowY) const;
+
+    std::unique_ptr<Native> m_native;
+    Size m_shape;
+    bool m_minimised = false, m_wantsToClose = false;
+};
+
+}  // namespace engine
