@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Listener.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+class BoxCollider;
+class Camera;
+
+/// Derive a component from this too, and it hears the touches on its own node's box collider. Nothing bubbles up.
+class TouchListener {
+public:
+    /// The release reaches what was pressed, wherever the finger is and even if it was disabled meanwhile.
+    virtual void OnPress(bool /*pressed*/) {}
+    /// After the release, unless the finger was dragged.
+    virtual void OnClick() {}
+    /// After the second click's `OnClick`.
+    virtual void OnDoubleClick() {}
+    /// In UI units.
+    virtual void OnDrag(Vec2 /*delta*/) {}
+
+protected:
+    ~TouchListener() = default;
+};
+
+/// Derive a component from this too, and it can keep touches from all below its node. Their colliders still block.
+class TouchGuard {
+public:
+    virtual bool AcceptsTouch() const = 0;
+
+protected:
+    ~TouchGuard() = default;
+};
+
+/// While enabled, lets the colliders that its node's camera sees be touched. The deepest camera is asked first.
+class TouchCamera : public Component {
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+/// Makes its node touchable. Unless the node has a box collider already, it gets one of `size`, or else one that
+/// follows the node's widget. With nothing bound it just blocks.
+class TouchArea : public Component, public TouchListener {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Made on demand, so it may be asked for before the node was ever shown.
+    BoxCollider& GetCollider();
+    /// Whether a click would run anything that is bound here.
+    bool IsBound() const { return m_click || m_press || m_doubleClick || OnClicked; }
+
+    void OnPress(bool pressed) override;
+    void OnClick() override;
+    void OnDoubleClick() override;
+    void OnDrag(Vec2 delta) override;
+
+    /// Raised after what the template bound.
+    Listener<void()> OnClicked;
+
+protected:
+    void OnCreated() override;
+
+private:
+    std::optional<Vec2> m_size;
+    Binding m_click, m_doubleClick, m_press, m_drag;
+};
+
+}  // namespace engine

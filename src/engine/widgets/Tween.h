@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+QUORVI_ENUM_CLASS(TweenLoop, Once, Repeat, PingPong);
+QUORVI_ENUM_CLASS(TweenEase, Linear, In, Out, InOut);
+
+/// While enabled, moves its node's alpha, colour, position, turn or scale between two values, on unscaled time. One
+/// that runs once disables itself at the end.
+class Tween : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Enables it and goes on from where it is; from the far end when it has nowhere left to go.
+    void Play(bool forward = true);
+    void Stop() { SetEnabled(false); }
+    /// Goes back to the first values and shows them.
+    void Rewind();
+
+private:
+    void OnEnabled() override;
+    void OnFrame() override;
+    void Apply();
+
+    template <class T>
+    using Span = std::optional<std::array<T, 2>>;
+    Span<float> m_alpha, m_turn, m_scale;
+    Span<Vec3> m_position;
+    Span<Color> m_color;
+    float m_seconds = 1, m_delay = 0;
+    TweenLoop m_loop = TweenLoop::Once;
+    TweenEase m_ease = TweenEase::InOut;
+    Binding m_finished;
+
+    float m_progress = 0, m_waited = 0;
+    bool m_forward = true;
+};
+
+}  // namespace engine
