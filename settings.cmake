@@ -2,3 +2,6 @@
 # quorvi_setting(OPTION kConstant "default" "Purpose.")
 
 quorvi_setting(QUORVI_VERSION kVersion "${PROJECT_VERSION}" "The version that the programs report.")
+quorvi_setting(QUORVI_FILE_PASS_PHRASE kFilePassPhrase "wop@lug&tekmo]##$fa"
+               "Keys saves and binary records. Saves made under one pass phrase cannot be read under another.")
+quorvi_setting(QUORVI_TIME_SERVICE_ADDRESS kTimeServiceAddress "" "The web time service; empty for the system's clock.")
