@@ -20,12 +20,12 @@ std::array<TimeField, 5> FieldsOf(engine::Duration time, const RemainTimeView& v
     const bool days = shown(view.bViewDay, time.Days(), view.bForceViewDay);
     // After days, hours cannot be left out: the days would read as hours.
     const bool hours = shown(view.bViewHours && !view.bViewDayHours, time.Hours(), view.bForceViewHour || days);
-    return {{{days, view.bViewDayHours ? time.Days() * 24 + time.Hours() : time.Days()},
-             {hours, time.Hours()},
-             {shown(view.bViewMinutes, time.Minutes(), view.bForceViewMinutes), time.Minutes()},
-             {shown(view.bViewSeconds, time.Seconds(), view.bForceViewSeconds), time.Seconds()},
-             {shown(view.bViewMilliseconds, time.Milliseconds(), view.bForceViewMilliseconds),
-              time.Milliseconds() / 10}}};
+    return {
+        {{days, view.bViewDayHours ? time.Days() * 24 + time.Hours() : time.Days()},
+         {hours, time.Hours()},
+         {shown(view.bViewMinutes, time.Minutes(), view.bForceViewMinutes), time.Minutes()},
+         {shown(view.bViewSeconds, time.Seconds(), view.bForceViewSeconds), time.Seconds()},
+         {shown(view.bViewMilliseconds, time.Milliseconds(), view.bForceViewMilliseconds), time.Milliseconds() / 10}}};
 }
 
 using FieldTexts = std::array<std::string_view, 5>;

@@ -1,0 +1,116 @@
+#include "data/serializers/SerializerLib.h"
+
+#include "BuildSettings.h"
+#include "data/serializers/Security.h"
+#include "data/serializers/Serializer.h"
+#include "data/serializers/SerializerJson.h"
+#include "data/tables/fileData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+using engine::Bytes;
+using engine::Folder;
+namespace Security = SecurityTool::Security;
+
+namespace SerializerLib {
+namespace {
+
+Bytes FileKey() { return Security::MakeMD5Hash(BuildSettings::kFilePassPhrase); }
+
+std::optional<Bytes> WarnIfMissing(std::optional<Bytes> bytes, std::string_view name) {
+    if (!bytes) engine::LogWarning("File is null - Path :{0}", name);
+    return bytes;
+}
+
+/// Hands the plain bytes to the decoder, and turns whatever is wrong with them into false.
+template <class Decoder>
+bool Decode(std::string_view bytes, bool decrypt, const Decoder& decode) try {
+    if (!decrypt) return decode(bytes);
+    const std::optional<Bytes> plain = DecryptByte(bytes);
+    if (!plain) throw engine::DataError("The record cannot be decrypted.");
+    return decode(*plain);
+} catch (const engine::DataError& error) {
+    engine::LogError(error.what());
+    return false;
+}
+
+}  // namespace
+
+std::optional<Bytes> Load(std::string_view resourceName) {
+    const std::string file = std::string(resourceName).append(engine::RawFile::kExtension);
+    return WarnIfMissing(engine::TheWorld().GetResources().Read(file), resourceName);
+}
+
+std::optional<Bytes> LoadPath(const Folder& folder, std::string_view path) {
+    return WarnIfMissing(folder.Read(path), path);
+}
+
+bool LoadToBinary(std::string_view bytes, Serializer& record, bool decrypt) {
+    return Decode(bytes, decrypt, [&record](std::string_view plain) {
+        rtDataEncodeDecode coder;
+        coder.SetDecodeBuffer(plain);
+        fileDataHeader header;
+        if (header.EncodeDecode(ENCODEDECODE::Decode, coder)) {
+            header.CheckVersion();
+            if (record.EncodeDecode(ENCODEDECODE::Decode, coder) && !coder.HasError()) return true;
+        }
+        throw engine::DataError("The record is cut off or damaged.");
+    });
+}
+
+bool LoadToBinary(const Folder& folder, std::string_view path, Serializer& record, bool decrypt) {
+    const std::optional<Bytes> bytes = LoadPath(folder, path);
+    return bytes && LoadToBinary(*bytes, record, decrypt);
+}
+
+std::optional<Bytes> GetBinaryData(Serializer& record, bool encrypt, std::string_view date) {
+    rtDataEncodeDecode coder;
+    fileDataHeader header;
+    header.m_strDate = date;
+    header.EncodeDecode(ENCODEDECODE::Encode, coder);
+    if (!record.EncodeDecode(ENCODEDECODE::Encode, coder) || coder.HasError()) {
+        engine::LogError("The record holds a text or list that is too long to be written.");
+        return std::nullopt;
+    }
+    return encrypt ? EncryptByte(coder.GetEncodeInfo()) : coder.GetEncodeInfo();
+}
+
+bool SaveToBinary(const Folder& folder, std::string_view path, Serializer& record, bool encrypt) {
+    const std::string now = engine::TheWorld().GetClock().LocalNow().ToText("yyyy-MM-dd HH:mm:ss");
+    const std::optional<Bytes> bytes = GetBinaryData(record, encrypt, now);
+    return bytes && folder.Write(path, *bytes);
+}
+
+bool SaveToBinary(const Folder& folder, std::string_view path, std::string_view bytes, bool encrypt) {
+    return encrypt ? folder.Write(path, EncryptByte(bytes)) : folder.Write(path, bytes);
+}
+
+bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decrypt) {
+    return Decode(bytes, decrypt, [&record](std::string_view text) { return record.StartJsonDecode(text); });
+}
+
+bool LoadToBinaryJson(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {
+    const std::optional<Bytes> bytes = LoadPath(folder, path);
+    if (!bytes || bytes->empty()) return false;
+    if (LoadToBinaryJson(*bytes, record, decrypt)) return true;
+
+    const std::string copy =
+        engine::Format("{0}.unreadable-{1}", path, engine::ToHex(engine::Md5(*bytes)).substr(0, 8));
+    if (folder.Write(copy, *bytes)) engine::LogWarning("{0} cannot be read. It is kept as {1}.", path, copy);
+    return false;
+}
+
+Bytes GetBinaryDataJson(SerializerJson& record, bool encrypt) {
+    record.StartJsonEncode();
+    return encrypt ? EncryptByte(record.GetJsonString()) : record.GetJsonString();
+}
+
+bool SaveToBinaryJson(const Folder& folder, std::string_view path, SerializerJson& record, bool encrypt) {
+    return folder.Write(path, GetBinaryDataJson(record, encrypt));
+}
+
+Bytes EncryptByte(std::string_view bytes) { return Security::Encrypt3DEString(bytes, FileKey()).value(); }
+std::optional<Bytes> DecryptByte(std::string_view bytes) { return Security::Decrypt3DEString(bytes, FileKey()); }
+
+}  // namespace SerializerLib
