@@ -3,7 +3,8 @@
 #include "data/tables/rtDataEncodeDecode.h"
 
 /// The enumerations that table rows hold. Their numbers are part of the table file and of saves.
-namespace CommDefine {
+/// The namespace is inline: their names carry prefixes, and the game uses them bare.
+inline namespace CommDefine {
 
 QUORVI_BYTE_ENUM(AbilityType, AT_NONE, AT_CRITICAL_DAMAGE_RATE_UP, AT_CRITICAL_DAMAGE_USABLE_RATE_UP,
                  AT_LONG_DISTANCE_DAMAGE_DOWN, AT_SHORT_DISTANCE_DAMAGE_DOWN, AT_BLEEDING_RESIST, AT_FREEZING_RESIST,

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "player/PlayerEnums.h"
+
+/// How amounts and currencies are written.
+namespace UIFuntion {
+
+/// The short form of an amount: "999.5", "1K", "12.34K".
+std::string GetMeasureString(double dValue);
+/// The same for the digits of a whole number.
+std::string GetMeasureString(std::string_view strValue);
+/// The currency's name in the player's language; empty for one without a name.
+std::string GetGoodsString(GOODS_TYPE eType);
+
+}  // namespace UIFuntion

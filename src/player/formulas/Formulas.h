@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "player/PlayerEnums.h"
+
+/// The growth curve, and the prices and payouts that follow from the tuning table.
+namespace GlobalFuntion {
+
+/// A geometric series cut to a whole number: level 1 adds u (1 + r), and each further level (1 + r) times as much.
+double CalAbility(float fLevel, double dMinValue, double dUpValue, double dUpRate);
+/// The curve of the tuning keys `stem` + "MinValue", "UpValuePerLevel" and "UpValueRatePerLevel".
+double CalAbility(float fLevel, std::string_view stem);
+
+/// 0 for anything but the four main abilities.
+double GetUnitUpGradeGoldCost(MainAbilityType eType, float fLevel);
+double GetUnitUpGradeTokenCost(MainAbilityType eType, float fLevel);
+
+/// The tokens for a run that cleared that many days, before bonuses.
+double GetRebirthRewardCount(int nRebirthLevel);
+
+/// The time machine moves in steps of ten days and is paid in gems.
+int GetJumpStepCount(int nCurLiveDay, int nJumpLiveDay);
+double GetFutureTimeMachineCost(int nCurLiveDay, int nJumpLiveDay);
+
+}  // namespace GlobalFuntion

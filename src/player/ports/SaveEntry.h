@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "player/PlayerTypes.h"
+
+/// Where the record is read and written. The game system builds on it, and hears through it of the player state.
+class SaveEntry {
+public:
+    static SaveEntry& Get();
+    virtual ~SaveEntry() = default;
+
+    /// Called by every `PlayerGameInfo::Init` that does its work, once the record is held.
+    virtual void Init(PlayerGameInfo*) {}
+
+    /// The save file, else the fallback file, else a new game. A file that cannot be read is first copied aside.
+    virtual std::unique_ptr<GameData> LoadPlayerGameInfo();
+    /// Stamps the record with the local time and the build's version. When the write fails the old file stays.
+    virtual void SavePlayerGameInfo(GameData& saveData);
+
+    /// The rest-bonus stamp has a copy of its own, which a pause can write without writing the whole record.
+    virtual void LoadRestBonusRewardInfo(CRestBonusRewardInfo& rewardInfo);
+    virtual void SaveRestBonusRewardInfo(const CRestBonusRewardInfo& rewardInfo);
+};
