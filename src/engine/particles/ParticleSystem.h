@@ -52,11 +52,12 @@ private:
     void PlayAlone();
     void ClearAlone();
     void Advance(double seconds);
-    void EmitBetween(double from, double to);
+    /// Emits what the pass that begins at `start` holds between `from` and now.
+    void EmitPass(double start, double from);
     void Emit(double time, int count);
     EmitterPose CurrentPose() const;
 
-    bool m_emitting = false, m_paused = false, m_drawn = false;
+    bool m_emitting = false, m_paused = false, m_drawn = false, m_warmUpDue = false;
     /// On its own clock, which stands while it is paused.
     double m_now = 0, m_startedAt = 0, m_aliveUntil = 0;
     /// Where it stood when it last moved on, so that a fast emitter leaves an even wake.

@@ -21,6 +21,12 @@ struct BatchVertex {
     Vec4 extra;
 };
 
+/// A colour as a batch blends it. At `additive` 1 it covers nothing and only adds light.
+inline Color Premultiplied(const Color& color, float additive = 0) {
+    const float alpha = Clamp01(color.a);
+    return (color * alpha).WithAlpha(alpha * (1 - additive));
+}
+
 /// Unlit, two-sided triangles that their owner keeps between frames. They are sent anew only after a change.
 class Batch {
 public:

@@ -29,6 +29,8 @@ public:
     Rect PixelRect() const;
     float Aspect() const;
     Mat4 ViewProjection() const;
+    /// The same for points measured from the camera, which stay exact however far from the origin it stands.
+    Mat4 Projection() const;
 
     /// Higher ones are drawn later.
     float m_depth = 0;

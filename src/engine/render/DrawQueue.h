@@ -85,6 +85,7 @@ public:
                     const char* shader = nullptr);
 
 private:
+    friend class MeshPainter;
     friend class Painter;
 
     struct MeshDraw {
@@ -105,6 +106,8 @@ private:
     };
 
     void Begin(const Camera& camera);
+    void Enter(DrawOrder order, bool blended, float distance, bool isMesh);
+    /// Also joins the draws that continue one another.
     void Sort();
 
     const Camera* m_camera = nullptr;

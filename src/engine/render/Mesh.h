@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     void Bind() const;
 
 private:
-    void AddPatches(uint32_t material, std::vector<uint32_t> indices);
+    void AddPatches(uint32_t material, std::span<std::array<uint32_t, 3>> triangles);
 
     std::string m_name;
     std::vector<MeshVertex> m_vertices;

@@ -1,0 +1,102 @@
+#include "engine/render/Mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "engine/core/Value.h"
+#include "engine/render/VertexLayout.h"
+
+namespace engine {
+
+namespace {
+
+/// A part with more triangles is halved, so that a map costs only what the camera sees of it.
+constexpr size_t kMostPatchTriangles = 192;
+
+using Triangle = std::array<uint32_t, 3>;
+
+}  // namespace
+
+Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, const std::vector<std::vector<uint32_t>>& parts,
+           std::vector<Mat4> bindPoses)
+    : m_name(std::move(name)), m_vertices(std::move(vertices)), m_bindPoses(std::move(bindPoses)) {
+    if (m_bindPoses.size() > kMostBones) throw DataError("mesh " + m_name + " has too many bones");
+    if (!m_vertices.empty()) m_bounds = {m_vertices[0].position, m_vertices[0].position};
+    for (const MeshVertex& vertex : m_vertices) {
+        if (!std::isfinite(SquaredLength(vertex.position))) throw DataError("mesh " + m_name + " has a stray vertex");
+        if (!m_bindPoses.empty() && std::ranges::max(vertex.bones) >= m_bindPoses.size())
+            throw DataError("mesh " + m_name + " follows a bone that it lacks");
+        m_bounds.Include(vertex.position);
+        m_rigid &= vertex.weights[0] == 255;
+    }
+
+    for (uint32_t material = 0; material < parts.size(); ++material) {
+        const std::vector<uint32_t>& indices = parts[material];
+        if (indices.empty()) continue;
+        if (indices.size() % 3 != 0 || std::ranges::max(indices) >= m_vertices.size())
+            throw DataError("mesh " + m_name + " has a broken triangle");
+        std::vector<Triangle> triangles;
+        for (size_t i = 0; i < indices.size(); i += 3) triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
+        AddPatches(material, triangles);
+    }
+}
+
+void Mesh::AddPatches(uint32_t material, std::span<Triangle> triangles) {
+    const Vec3& start = m_vertices[triangles[0][0]].position;
+    Bounds bounds{start, start};
+    for (const Triangle& triangle : triangles)
+        for (uint32_t index : triangle) bounds.Include(m_vertices[index].position);
+
+    if (triangles.size() <= kMostPatchTriangles || !m_bindPoses.empty()) {
+        m_patches.push_back(
+            {material, static_cast<uint32_t>(m_indices.size()), static_cast<uint32_t>(3 * triangles.size()), bounds});
+        for (const Triangle& triangle : triangles) m_indices.insert(m_indices.end(), triangle.begin(), triangle.end());
+        return;
+    }
+
+    const int axis = bounds.Extent().x > bounds.Extent().z ? 0 : 2;
+    std::ranges::stable_sort(triangles, {}, [&](const Triangle& t) { return m_vertices[t[0]].position[axis]; });
+    AddPatches(material, triangles.first(triangles.size() / 2));
+    AddPatches(material, triangles.subspan(triangles.size() / 2));
+}
+
+void Mesh::Bind() const {
+    const bool isNew = !m_layout.Exists();
+    glBindVertexArray(m_layout.Id());
+    if (!isNew) return;
+
+    // Vertices go up in the order that the patches use them, so that a patch reads one short stretch of memory.
+    constexpr uint32_t kUnused = ~0u;
+    std::vector<uint32_t> newIndex(m_vertices.size(), kUnused), indices;
+    std::vector<MeshVertex> vertices;
+    for (uint32_t index : m_indices) {
+        if (newIndex[index] == kUnused) {
+            newIndex[index] = static_cast<uint32_t>(vertices.size());
+            vertices.push_back(m_vertices[index]);
+        }
+        indices.push_back(newIndex[index]);
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    using enum VertexInput::Type;
+    SetVertexLayout(sizeof(MeshVertex), {{3, Float, offsetof(MeshVertex, position)},
+                                         {3, Float, offsetof(MeshVertex, normal)},
+                                         {2, Float, offsetof(MeshVertex, uv)},
+                                         {4, Share, offsetof(MeshVertex, color)},
+                                         {4, Byte, offsetof(MeshVertex, bones)},
+                                         {4, Share, offsetof(MeshVertex, weights)}});
+}
+
+Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
+    const Vec3 extent = bounds.Extent();
+    Vec3 size;
+    for (int axis = 0; axis < 3; ++axis) size += glm::abs(Vec3(matrix[axis])) * extent[axis];
+    return Bounds::Around(Vec3(matrix * Vec4(bounds.Center(), 1)), size);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/ScreenPasses.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/render/ImageEffects.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSamples = 4;
+/// The glow is as wide, and as cheap to blur, at any size of the picture.
+constexpr int kGlowHeight = 160;
+
+constexpr const char* kCoverSource = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+Program MakePass(const char* body) {
+    return {kCoverSource, std::string("uniform sampler2D image; uniform vec4 object[1]; in vec2 uv; out vec4 result;\n"
+                                      "void main() { vec4 here = texture(image, uv), parameters = object[0];\n") +
+                              body + "}"};
+}
+
+void Blit(const PixelArea& from, const PixelArea& to) {
+    const Size fromEnd = from.origin + from.size, toEnd = to.origin + to.size;
+    glBlitFramebuffer(from.origin.x, from.origin.y, fromEnd.x, fromEnd.y, to.origin.x, to.origin.y, toEnd.x, toEnd.y,
+                      GL_COLOR_BUFFER_BIT, from.size == to.size ? GL_NEAREST : GL_LINEAR);
+}
+
+void EnterScreen(const PixelArea& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+}
+
+}  // namespace
+
+ScreenPasses::ScreenPasses()
+    : m_brightParts(MakePass(R"(
+          float brightness = 0.5 * max(here.r, max(here.g, here.b)) + dot(here.rgb, vec3(0.15, 0.295, 0.055));
+          result = here * clamp((brightness - parameters.x) * parameters.y, 0.0, 1.0);)")),
+      m_blur(MakePass(R"(
+          vec2 near = parameters.xy, far = near * 2.33;
+          result = (here * 0.227 + (texture(image, uv + near) + texture(image, uv - near)) * 0.28 +
+                    (texture(image, uv + far) + texture(image, uv - far)) * 0.1065) * parameters.z;)")),
+      m_copy(MakePass("result = here;")),
+      m_saturate(MakePass("result = vec4(mix(vec3(dot(here.rgb, vec3(0.3, 0.59, 0.11))), here.rgb, parameters.x), 1);")) {}
+
+void ScreenPasses::Target::Enter(Size newSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glViewport(0, 0, newSize.x, newSize.y);
+    if (std::exchange(size, newSize) == newSize) return;
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
+void ScreenPasses::Target::CopyFromScreen(const PixelArea& area, Size newSize) {
+    Enter(newSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    Blit(area, {{}, size});
+}
+
+void ScreenPasses::Cover(const Program& program, const Target& source, const Vec4& parameters) const {
+    program.Use();
+    program.Set(Program::kObject, {&parameters, 1});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source.texture.Id());
+    glBindVertexArray(m_noVertices.Id());
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void ScreenPasses::BeginSmoothing(Size size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_smoothFramebuffer.Id());
+    if (std::exchange(m_smoothSize, size) == size) return;
+    const auto attach = [size](const GpuObject& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    };
+    attach(m_smoothColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(m_smoothDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void ScreenPasses::EndSmoothing(const PixelArea& area) {
+    // Samples can be merged only into a target of the same format and place, which the screen need not be.
+    const PixelArea whole{{}, area.size};
+    m_whole.Enter(area.size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_smoothFramebuffer.Id());
+    Blit(whole, whole);
+    EnterScreen(area);
+    glDisable(GL_BLEND);
+    Cover(m_copy, m_whole, {});
+}
+
+int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
+    const Size size{std::max(kGlowHeight * area.size.x / area.size.y, 1), kGlowHeight};
+    glDisable(GL_BLEND);
+    m_small.CopyFromScreen(area, size * 2);
+    m_glow.Enter(size);
+    Cover(m_brightParts, m_small, {bloom.m_threshold, 1 / std::max(1 - bloom.m_threshold, 0.01f), 0, 0});
+
+    const int rounds = std::clamp(bloom.m_iterations, 1, 8);
+    const Vec2 step = bloom.m_spread / Vec2(size);
+    for (int round = 1; round <= rounds; ++round) {
+        m_halfBlurred.Enter(size);
+        Cover(m_blur, m_glow, {step.x, 0, 1, 0});
+        m_glow.Enter(size);
+        Cover(m_blur, m_halfBlurred, {0, step.y, round == rounds ? bloom.m_intensity : 1, 0});
+    }
+
+    EnterScreen(area);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    Cover(m_copy, m_glow, {});
+    return 2 + 2 * rounds;
+}
+
+int ScreenPasses::Saturate(float saturation, const PixelArea& area) {
+    m_whole.CopyFromScreen(area, area.size);
+    EnterScreen(area);
+    glDisable(GL_BLEND);
+    Cover(m_saturate, m_whole, {Clamp01(saturation), 0, 0, 0});
+    return 1;
+}
+
+}  // namespace engine

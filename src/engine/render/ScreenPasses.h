@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Program.h"
+
+namespace engine {
+
+class Bloom;
+
+/// A rectangle of a framebuffer.
+struct PixelArea {
+    Size origin, size;
+};
+
+/// What is done to a camera's picture as a whole. Each pass leaves framebuffer 0 bound, and the viewport and the
+/// blending state undefined. The scissor and depth tests must be off.
+class ScreenPasses {
+public:
+    ScreenPasses();
+
+    /// Binds a target of that size with several samples a pixel, for `EndSmoothing` to bring to the screen.
+    void BeginSmoothing(Size size);
+    void EndSmoothing(const PixelArea& area);
+
+    /// Each answers how many draw calls it took.
+    int AddBloom(const Bloom& bloom, const PixelArea& area);
+    int Saturate(float saturation, const PixelArea& area);
+
+private:
+    /// A texture to draw into.
+    struct Target {
+        /// Binds it and sets the viewport.
+        void Enter(Size newSize);
+        void CopyFromScreen(const PixelArea& area, Size newSize);
+
+        Size size;
+        GpuObject texture{GpuObject::Kind::Texture}, framebuffer{GpuObject::Kind::Framebuffer};
+    };
+
+    void Cover(const Program& program, const Target& source, const Vec4& parameters) const;
+
+    Program m_brightParts, m_blur, m_copy, m_saturate;
+    Target m_whole, m_small, m_glow, m_halfBlurred;
+    GpuObject m_noVertices{GpuObject::Kind::VertexArray};
+
+    Size m_smoothSize;
+    GpuObject m_smoothFramebuffer{GpuObject::Kind::Framebuffer};
+    GpuObject m_smoothColor{GpuObject::Kind::Renderbuffer}, m_smoothDepth{GpuObject::Kind::Renderbuffer};
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace engine {
+
+/// One input of a vertex shader; its place in a list is its location.
+struct VertexInput {
+    enum class Type { Float, Share, Byte };
+
+    int components;
+    Type type;
+    size_t offset;
+};
+
+/// Tells the bound vertex array how the vertices in the bound buffer are laid out.
+void SetVertexLayout(size_t stride, std::initializer_list<VertexInput> inputs);
+
+}  // namespace engine
