@@ -24,7 +24,8 @@ Ray Launch(const ParticleRecipe& recipe, Random& random, float place) {
         case EmitterShape::Ring: return {Heading(around, 0) * recipe.radius, Heading(around, recipe.spread)};
         case EmitterShape::Disc: return {Heading(around, 0) * withinDisc, Heading(around, recipe.spread)};
         case EmitterShape::Cone:
-            return {Heading(around, 0) * withinDisc, Heading(around, 90 - recipe.spread * std::sqrt(random.Float(0, 1)))};
+            return {Heading(around, 0) * withinDisc,
+                    Heading(around, 90 - recipe.spread * std::sqrt(random.Float(0, 1)))};
         case EmitterShape::Box: break;
     }
     return {recipe.box * (Vec3{random.Float(0, 1), random.Float(0, 1), along} - 0.5f), kUp};

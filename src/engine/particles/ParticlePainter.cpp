@@ -19,7 +19,8 @@ Color Unpacked(uint32_t color) {
 
 }  // namespace
 
-ParticlePainter::ParticlePainter(DrawQueue& queue, const ParticleRecipe& recipe, const Material* material, float opacity)
+ParticlePainter::ParticlePainter(DrawQueue& queue, const ParticleRecipe& recipe, const Material* material,
+                                 float opacity)
     : m_queue(queue),
       m_recipe(recipe),
       m_look(material ? material->GetLook() : Material::Look()),
@@ -41,17 +42,19 @@ ParticlePainter::ParticlePainter(DrawQueue& queue, const ParticleRecipe& recipe,
 
 void ParticlePainter::Add(const Particle& particle, float age, const EmitterPose& pose) {
     const float part = age / particle.life;
-    const Moment moment{particle,
-                        pose,
-                        age,
-                        particle.PositionAt(age, m_recipe, pose),
-                        particle.size * pose.scale * (m_recipe.sizeOverLife ? m_recipe.sizeOverLife->Evaluate(part) : 1),
-                        particle.angle + particle.spin * age,
-                        ColorAt(particle, part)};
+    const Moment moment{
+        particle,
+        pose,
+        age,
+        particle.PositionAt(age, m_recipe, pose),
+        particle.size * pose.scale * (m_recipe.sizeOverLife ? m_recipe.sizeOverLife->Evaluate(part) : 1),
+        particle.angle + particle.spin * age,
+        ColorAt(particle, part)};
     if (moment.size <= 0 || moment.color.a <= 0) return;
 
     const float tail = glm::length(particle.velocity) * pose.scale * (m_recipe.trail + m_recipe.stretch);
-    if (!m_queue.Sees(Bounds::Around(moment.position, Vec3(2 * (moment.size * std::max(m_recipe.aspect, 1.0f) + tail)))))
+    if (!m_queue.Sees(
+            Bounds::Around(moment.position, Vec3(2 * (moment.size * std::max(m_recipe.aspect, 1.0f) + tail)))))
         return;
     if (m_recipe.mesh) return AddMesh(moment);
     if (m_recipe.trail > 0) AddTrail(moment);
@@ -60,14 +63,17 @@ void ParticlePainter::Add(const Particle& particle, float age, const EmitterPose
 
 void ParticlePainter::Finish(const Placement& placement) {
     const Texture* texture = m_recipe.mesh ? nullptr : m_look.texture;
-    m_queue.AddScratch(m_first, texture, placement, !m_recipe.onTop && !m_orthographic, texture ? nullptr : kPlainColor);
+    m_queue.AddScratch(m_first, texture, placement, !m_recipe.onTop && !m_orthographic,
+                       texture ? nullptr : kPlainColor);
 }
 
 Color ParticlePainter::ColorAt(const Particle& particle, float part) const {
     const std::vector<Color>& colors = m_recipe.colors;
-    const float place = m_recipe.pickColor ? std::floor(particle.luck * colors.size()) : Clamp01(part) * (colors.size() - 1);
+    const float place =
+        m_recipe.pickColor ? std::floor(particle.luck * colors.size()) : Clamp01(part) * (colors.size() - 1);
     const auto index = static_cast<size_t>(place);
-    const Color color = Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], place - index) * m_look.color;
+    const Color color =
+        Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], place - index) * m_look.color;
     return color.WithAlpha(color.a * (m_recipe.alphaOverLife ? m_recipe.alphaOverLife->Evaluate(part) : 1));
 }
 
@@ -78,7 +84,9 @@ Vec3 ParticlePainter::FlightOf(const Moment& moment) const {
     constexpr float kStep = 0.02f;
     const EmitterPose turned{{}, moment.pose.rotation, moment.pose.scale};
     const Particle& particle = moment.particle;
-    return (particle.PositionAt(moment.age + kStep, m_recipe, turned) - particle.PositionAt(moment.age, m_recipe, turned)) / kStep;
+    return (particle.PositionAt(moment.age + kStep, m_recipe, turned) -
+            particle.PositionAt(moment.age, m_recipe, turned)) /
+           kStep;
 }
 
 BatchVertex ParticlePainter::Corner(const Vec3& position, float u, float v, uint32_t color) const {
@@ -100,7 +108,8 @@ void ParticlePainter::AddPicture(const Moment& moment) {
         if (stretched) height += length * m_recipe.stretch;
     }
     if (moment.angle != 0) {
-        const float sine = std::sin(moment.angle * kRadiansPerDegree), cosine = std::cos(moment.angle * kRadiansPerDegree);
+        const float sine = std::sin(moment.angle * kRadiansPerDegree),
+                    cosine = std::cos(moment.angle * kRadiansPerDegree);
         const Vec3 turnedRight = right * cosine + up * sine;
         up = up * cosine - right * sine;
         right = turnedRight;
@@ -122,7 +131,8 @@ void ParticlePainter::AddTrail(const Moment& moment) {
     for (int piece = 0; piece <= kTrailPieces; ++piece) {
         const Vec3 next = moment.particle.PositionAt(moment.age - step * (piece + 1), m_recipe, moment.pose);
         const float strength = 1 - static_cast<float>(piece) / kTrailPieces;
-        const Vec3 side = Normalized(glm::cross(Normalized(point - next), Normalized(SightLine(point)))) * (moment.size * strength / 2);
+        const Vec3 side = Normalized(glm::cross(Normalized(point - next), Normalized(SightLine(point)))) *
+                          (moment.size * strength / 2);
         const uint32_t color = Premultiplied(moment.color.WithAlpha(moment.color.a * strength), m_additive).Packed();
         const BatchVertex left = Corner(point - side, 0, 0.5f, color), right = Corner(point + side, 1, 0.5f, color);
         if (piece > 0) m_queue.Scratch().AddQuad(lastLeft, lastRight, right, left);
@@ -141,7 +151,8 @@ void ParticlePainter::AddMesh(const Moment& moment) {
     const Quat own = m_recipe.facing == ParticleFacing::Upright
                          ? AroundAxis(leanAxis, moment.angle) * AroundAxis(kUp, 360 * particle.luck)
                          : AroundAxis(anyAxis, moment.angle);
-    const Mat4 transform = ComposePose(moment.position, moment.pose.rotation * own, moment.size * Vec3(1, m_recipe.aspect, 1));
+    const Mat4 transform =
+        ComposePose(moment.position, moment.pose.rotation * own, moment.size * Vec3(1, m_recipe.aspect, 1));
 
     const Vec3 toSun = -Daylight().sunDirection;
     const std::vector<uint32_t>& indices = m_recipe.mesh->Indices();
@@ -149,7 +160,8 @@ void ParticlePainter::AddMesh(const Moment& moment) {
         BatchVertex corners[3];
         for (int i = 0; i < 3; ++i)
             corners[i].position = transform * Vec4(m_recipe.mesh->Vertices()[indices[first + i]].position, 1);
-        const Vec3 normal = glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+        const Vec3 normal =
+            glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
         if (glm::dot(normal, SightLine(corners[0].position)) >= 0) continue;
 
         const float light = 0.74f + 0.34f * glm::dot(glm::normalize(normal), toSun);

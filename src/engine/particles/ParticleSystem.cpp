@@ -31,7 +31,8 @@ void ParticleSystem::OnFieldsSet() {
     const ParticleRecipe& r = m_recipe;
     if (r.duration <= 0 || r.life.low <= 0) throw DataError("a particle system's duration and life must be above 0");
     if (r.colors.empty()) throw DataError("a particle system needs a colour");
-    if (r.tiles.x < 1 || r.tile < 0 || r.tile >= r.tiles.x * r.tiles.y) throw DataError("a particle's tile is not there");
+    if (r.tiles.x < 1 || r.tile < 0 || r.tile >= r.tiles.x * r.tiles.y)
+        throw DataError("a particle's tile is not there");
     for (const ParticleRecipe::Burst& burst : r.bursts)
         if (burst.time < 0 || burst.time >= r.duration) throw DataError("a burst lies outside its system's duration");
 }
@@ -148,7 +149,8 @@ void ParticleSystem::Show(DrawQueue& queue, const Placement& placement) {
     ParticlePainter painter(queue, m_recipe, material, placement.opacity);
     const EmitterPose pose = CurrentPose();
     for (const Particle& particle : m_particles)
-        painter.Add(particle, static_cast<float>(m_now - particle.birth), m_recipe.leftBehind ? particle.birthPose : pose);
+        painter.Add(particle, static_cast<float>(m_now - particle.birth),
+                    m_recipe.leftBehind ? particle.birthPose : pose);
     painter.Finish(placement);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/BlobShadow.h"
 
+#include "engine/render/Mesh.h"
+
 namespace engine {
 
 QUORVI_COMPONENT(BlobShadow);

@@ -14,7 +14,8 @@ namespace {
 
 bool Continues(const BatchDraw& a, const BatchDraw& b) {
     const auto state = [](const BatchDraw& d) {
-        return std::tie(d.batch, d.texture, d.secondTexture, d.shader, d.depthTest, d.scissor, d.parameters, d.transform);
+        return std::tie(d.batch, d.texture, d.secondTexture, d.shader, d.depthTest, d.scissor, d.parameters,
+                        d.transform);
     };
     return a.first + a.count == b.first && state(a) == state(b);
 }
@@ -65,7 +66,8 @@ void DrawQueue::AddMesh(const Mesh& mesh, uint32_t part, const Material& materia
     const bool blended = material.GetShader().GetPass() != Shader::Pass::Opaque || placement.opacity < 1;
     const auto firstBoneRow = static_cast<uint32_t>(m_boneRows.size());
     for (const Mat4& bone : bones)
-        for (int row = 0; row < 3; ++row) m_boneRows.emplace_back(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
+        for (int row = 0; row < 3; ++row)
+            m_boneRows.emplace_back(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
 
     const size_t firstDraw = m_meshes.size();
     for (const Mesh::Patch& patch : mesh.Patches()) {

@@ -38,7 +38,8 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, const std::vector
         if (indices.size() % 3 != 0 || std::ranges::max(indices) >= m_vertices.size())
             throw DataError("mesh " + m_name + " has a broken triangle");
         std::vector<Triangle> triangles;
-        for (size_t i = 0; i < indices.size(); i += 3) triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
+        for (size_t i = 0; i < indices.size(); i += 3)
+            triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
         AddPatches(material, triangles);
     }
 }
@@ -89,7 +90,8 @@ void Mesh::Bind() const {
                                          {2, Float, offsetof(MeshVertex, uv)},
                                          {4, Share, offsetof(MeshVertex, color)},
                                          {4, Byte, offsetof(MeshVertex, bones)},
-                                         {4, Share, offsetof(MeshVertex, weights)}});
+                                         {4, Share, offsetof(MeshVertex, weights)},
+                                         {1, Float, offsetof(MeshVertex, glow)}});
 }
 
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {

@@ -18,6 +18,8 @@ struct MeshVertex {
     uint32_t color = 0xFFFFFFFF;
     /// Places in the renderer's bone list, and their shares in 255ths.
     std::array<uint8_t, 4> bones{}, weights{255, 0, 0, 0};
+    /// 0 is lit as usual; at 1 it shows its own colour whatever the light.
+    float glow = 0;
 };
 
 /// Triangles in engine space, which never change. The front of a triangle is the side that (b - a) x (c - a) points to.

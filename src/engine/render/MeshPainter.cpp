@@ -32,6 +32,7 @@ layout(location = 2) in vec2 texturePlace;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 boneIndices;
 layout(location = 5) in vec4 boneWeights;
+layout(location = 6) in float ownGlow;
 uniform vec4 scene[11 + 2 * LIGHTS];
 uniform vec4 object[7];
 uniform vec4 bones[3 * BONES];
@@ -85,7 +86,7 @@ void main() {
 #endif
     float edge = 1.0 - abs(dot(facing, forward));
     added += rim.rgb * rim.a * edge * edge;
-    surface.rgb *= mix(light, vec3(1.0), glow);
+    surface.rgb *= mix(light, vec3(1.0), max(glow, ownGlow));
 #endif
     float fog = clamp((dot(place, forward) - fogStart) * fogRate, 0.0, 1.0);
     surface.rgb *= (1.0 - flash) * (1.0 - fog) * surface.a;

@@ -16,8 +16,9 @@ void FieldCodec<Asset<Mesh>>::Read(Asset<Mesh>& field, const Value& value, Node*
     Asset<Model> model;
     ReadField(model, modelName);
 
-    const auto found = std::ranges::find_if(
-        model->nodes, [&names](const ModelNode& node) { return node.mesh && (names.size() == 1 || node.name == names[1]); });
+    const auto found = std::ranges::find_if(model->nodes, [&names](const ModelNode& node) {
+        return node.mesh && (names.size() == 1 || node.name == names[1]);
+    });
     if (found == model->nodes.end()) value.Refuse("a model's node that has a mesh");
     field = found->mesh;
 }

@@ -66,7 +66,8 @@ void Model::Build(const Asset<Model>& model, Node& root) {
     for (size_t i = 0; i < nodes.size(); ++i) {
         const ModelNode& source = model->nodes[i];
         if (!source.mesh) continue;
-        MeshRendererBase& renderer = source.bones.empty() ? nodes[i]->Add<MeshRenderer>() : AddSkin(source, *nodes[i], nodes);
+        MeshRendererBase& renderer =
+            source.bones.empty() ? nodes[i]->Add<MeshRenderer>() : AddSkin(source, *nodes[i], nodes);
         renderer.m_mesh = source.mesh;
         renderer.SetMaterials(source.materials);
     }

@@ -49,7 +49,8 @@ struct ModelNode {
 /// that node, with their renderers.
 ///
 /// A material is the ".material" resource of its name when there is one. Otherwise it has the model shader, or the
-/// transparent one when it blends, or the one that its `extras.shader` names; an emissive or unlit one glows.
+/// transparent one when it blends, or the one that its `extras.shader` names; an emissive or unlit one glows, and so
+/// does a vertex by its `_GLOW`.
 struct Model {
     static constexpr std::string_view kExtension = ".glb";
     static Asset<Model> Load(ResourceFile file);

@@ -85,20 +85,35 @@ void SetSkin(MeshVertex& vertex, const Vec4& bones, const Vec4& weights) {
     }
 }
 
+/// Corners that triangles may share are first given a copy each.
+void SetFlatNormals(std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices, bool shared) {
+    if (shared) {
+        for (uint32_t& index : indices) {
+            vertices.push_back(vertices[index]);
+            index = static_cast<uint32_t>(vertices.size() - 1);
+        }
+    }
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        if (SquaredLength(normal) > 0) a.normal = b.normal = c.normal = glm::normalize(normal);
+    }
+}
+
 tinygltf::Model Parse(std::string_view bytes) {
     tinygltf::TinyGLTF parser;
     // A model must be whole in itself: it may name no other file. Its images are decoded when a material needs them.
     parser.SetFsCallbacks({[](const std::string&, void*) { return false; },
                            [](const std::string& path, void*) { return path; },
                            [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; }});
-    parser.SetImageLoader(
-        [](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int, void*) { return true; },
-        nullptr);
+    parser.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
+                             void*) { return true; },
+                          nullptr);
     tinygltf::Model file;
     std::string error, warning;
-    const bool parsed = parser.LoadBinaryFromMemory(&file, &error, &warning,
-                                                    reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                    static_cast<unsigned>(bytes.size()));
+    const bool parsed =
+        parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<unsigned>(bytes.size()));
     Require(parsed, std::string(Trim(error)).c_str());
     return file;
 }
@@ -113,7 +128,8 @@ public:
         for (const tinygltf::Material& material : m_file.materials) m_materials.push_back(ReadMaterial(material));
         for (int root : Pick(m_file.scenes, std::max(m_file.defaultScene, 0)).nodes) AddNode(root, -1, 0);
         for (size_t i = 0; i < m_file.nodes.size(); ++i)
-            if (m_placeOfNode[i] >= 0 && m_file.nodes[i].mesh >= 0) ReadMesh(m_file.nodes[i], m_model.nodes[m_placeOfNode[i]]);
+            if (m_placeOfNode[i] >= 0 && m_file.nodes[i].mesh >= 0)
+                ReadMesh(m_file.nodes[i], m_model.nodes[m_placeOfNode[i]]);
         for (const tinygltf::Animation& animation : m_file.animations) m_model.clips.push_back(ReadClip(animation));
         return std::move(m_model);
     }
@@ -209,13 +225,18 @@ private:
             Require(values.size() == positions.size(), "a mesh's lists differ in length");
             return values;
         };
-        const auto normals = read("NORMAL", {0, 1, 0, 0}), uvs = read("TEXCOORD_0", {}), colors = read("COLOR_0", Vec4(1));
+        const auto normals = read("NORMAL", {0, 1, 0, 0}), uvs = read("TEXCOORD_0", {}),
+                   colors = read("COLOR_0", Vec4(1));
         const auto bones = read("JOINTS_0", {}), weights = read("WEIGHTS_0", {1, 0, 0, 0});
+        const auto glows = read("_GLOW", {});
 
         const auto first = static_cast<uint32_t>(vertices.size());
         for (size_t i = 0; i < positions.size(); ++i) {
-            vertices.push_back({MirroredPoint(positions[i]), MirroredPoint(normals[i]), {uvs[i].x, 1 - uvs[i].y},
+            vertices.push_back({MirroredPoint(positions[i]),
+                                MirroredPoint(normals[i]),
+                                {uvs[i].x, 1 - uvs[i].y},
                                 ToColor(colors[i]).Packed()});
+            vertices.back().glow = glows[i].x;
             SetSkin(vertices.back(), bones[i], weights[i]);
         }
 
@@ -230,6 +251,7 @@ private:
             }
         }
         for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+        if (!primitive.attributes.contains("NORMAL")) SetFlatNormals(vertices, indices, primitive.indices >= 0);
         return indices;
     }
 
@@ -255,7 +277,8 @@ private:
         if (!shared) {
             std::vector<MeshVertex> vertices;
             std::vector<std::vector<uint32_t>> parts;
-            for (const tinygltf::Primitive& primitive : mesh.primitives) parts.push_back(ReadPrimitive(primitive, vertices));
+            for (const tinygltf::Primitive& primitive : mesh.primitives)
+                parts.push_back(ReadPrimitive(primitive, vertices));
             shared = std::make_shared<Mesh>(mesh.name, std::move(vertices), parts,
                                             skin ? ReadBindPoses(*skin) : std::vector<Mat4>());
         }
@@ -274,7 +297,8 @@ private:
         // A spline's keys come between their two slopes, and are joined by straight lines like any others.
         const size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         const std::vector<Vec4> values = ReadAccessor(sampler.output);
-        Require(values.size() == perKey * track.times.size() && std::ranges::is_sorted(track.times), "a clip's keys are amiss");
+        Require(values.size() == perKey * track.times.size() && std::ranges::is_sorted(track.times),
+                "a clip's keys are amiss");
         for (size_t i = perKey / 2; i < values.size(); i += perKey) {
             const Vec3 point = track.target == Position ? MirroredPoint(values[i]) : Vec3(values[i]);
             track.values.push_back(track.target == Rotation ? MirroredRotation(values[i]) : Vec4(point, 0));

@@ -223,7 +223,8 @@ std::span<const PointLight* const> Painter::LightsOf(const Camera& camera) {
             m_lights.push_back(light);
     }
     const Vec3 eye = camera.GetNode().Position();
-    std::ranges::sort(m_lights, {}, [eye](const PointLight* l) { return SquaredLength(l->GetNode().Position() - eye); });
+    std::ranges::sort(m_lights, {},
+                      [eye](const PointLight* l) { return SquaredLength(l->GetNode().Position() - eye); });
     return std::span(m_lights).first(std::min<size_t>(m_lights.size(), PointLight::kMost));
 }
 

@@ -50,7 +50,8 @@ ScreenPasses::ScreenPasses()
           result = (here * 0.227 + (texture(image, uv + near) + texture(image, uv - near)) * 0.28 +
                     (texture(image, uv + far) + texture(image, uv - far)) * 0.1065) * parameters.z;)")),
       m_copy(MakePass("result = here;")),
-      m_saturate(MakePass("result = vec4(mix(vec3(dot(here.rgb, vec3(0.3, 0.59, 0.11))), here.rgb, parameters.x), 1);")) {}
+      m_saturate(
+          MakePass("result = vec4(mix(vec3(dot(here.rgb, vec3(0.3, 0.59, 0.11))), here.rgb, parameters.x), 1);")) {}
 
 void ScreenPasses::Target::Enter(Size newSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());

@@ -14,8 +14,7 @@ Asset<Texture> Texture::Load(ResourceFile file) {
     return std::make_shared<Texture>(file.Name(), std::move(*image));
 }
 
-Texture::Texture(std::string name, Image image, TextureOptions options)
-    : m_name(std::move(name)), m_options(options) {
+Texture::Texture(std::string name, Image image, TextureOptions options) : m_name(std::move(name)), m_options(options) {
     SetImage(std::move(image));
 }
 
