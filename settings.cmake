@@ -5,3 +5,4 @@ quorvi_setting(QUORVI_VERSION kVersion "${PROJECT_VERSION}" "The version that th
 quorvi_setting(QUORVI_FILE_PASS_PHRASE kFilePassPhrase "wop@lug&tekmo]##$fa"
                "Keys saves and binary records. Saves made under one pass phrase cannot be read under another.")
 quorvi_setting(QUORVI_TIME_SERVICE_ADDRESS kTimeServiceAddress "" "The web time service; empty for the system's clock.")
+quorvi_setting(QUORVI_STORE_ADDRESS kStoreAddress "" "The store page that a forced update opens, unless the content server names one.")

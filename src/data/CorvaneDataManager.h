@@ -7,6 +7,9 @@
 #include "data/tables/rtDataMethod.h"
 #include "engine/core/Format.h"
 
+namespace engine {
+class Font;
+}
 class VersionInfo;
 
 /// The game's entry to tables, tuning values and texts. It also decides whether the built-in or the downloaded files
@@ -48,6 +51,9 @@ std::string ToLocalize(std::string_view key, const Args&... arguments) {
 rtDataEnum::TABLE GetLanguage();
 /// Makes a loaded language table current. A failure is logged and leaves the old language.
 bool SetLanguage(rtDataEnum::TABLE language);
+
+/// The font that serves every language; none while the template "Font_Eng" is missing.
+engine::Font* GetFont();
 
 /// The results of `LoadLanguageData`.
 inline constexpr int kLanguageLoaded = 0, kLanguageUnchanged = -2, kLanguageMissing = -3, kLanguageUnreadable = -4;

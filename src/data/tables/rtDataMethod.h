@@ -78,6 +78,8 @@ public:
     }
 
     const rtDataKeyValue* GetKeyValue(std::string_view key) const;
+    /// The form in which the word list keeps a word of the table.
+    static std::string ListedWord(std::string_view word);
     /// The filter's words without their white space. Of two that become one, the first stays.
     WordList DumpWithTrim() const;
 
