@@ -59,6 +59,8 @@ public:
 
     /// One evaluation by hand, which sets the pose at once, drawn or not.
     void Advance(float seconds) { Evaluate(seconds, true); }
+    /// A world that draws nothing leaves joints alone until this is called, so a rule that reads one calls it first.
+    void SettlePose();
 
     void Describe(Fields& fields) override;
 
@@ -83,7 +85,7 @@ private:
     void ApplyRequest();
     void BeginFade(size_t state, float seconds);
     void TakeDueTransition(double passesBefore);
-    void Pose(bool poseJoints);
+    void Pose();
     Poser::Moment MomentOf(const Run& run) const;
     AnimatorStateInfo InfoOf(const Run& run) const;
 
@@ -92,10 +94,11 @@ private:
     Run m_current;
     std::optional<Run> m_next;
     std::optional<Request> m_request;
+    /// What the nodes show now, unless that is a blend.
     std::optional<Poser::Moment> m_shown;
     float m_fadeSeconds = 0, m_fadeElapsed = 0, m_speed = 1;
     uint32_t m_flags = 0, m_resets = 0;
-    bool m_unscaledTime = false, m_rootMotion = false;
+    bool m_unscaledTime = false, m_rootMotion = false, m_poseOwed = false;
 };
 
 }  // namespace engine

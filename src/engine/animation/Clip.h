@@ -32,6 +32,8 @@ struct ClipTrack {
 
     /// Outside the keys the nearest one holds.
     Vec4 Sample(float time) const;
+    /// A share of the way between two values of a property; a rotation goes the short way round.
+    static Vec4 Mix(Property property, const Vec4& from, const Vec4& to, float share);
 };
 
 /// Calls an operation by name when the clip passes a moment.

@@ -14,6 +14,8 @@ public:
     struct Moment {
         size_t clip = 0;
         float seconds = 0;
+
+        bool operator==(const Moment&) const = default;
     };
 
     /// Throws a `DataError` when a track names a node or operation that is not there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"
@@ -54,6 +55,10 @@ private:
     bool HasRunOut() const;
     void MarkPosition();
     void UpdateVoice();
+    /// None without a device.
+    std::shared_ptr<Voice> StartVoice(const Asset<Sound>& sound, bool loops) const;
+    /// Leaves what `PlayOnce` laid over it.
+    void StopSound();
 
     Asset<Sound> m_sound;
     std::shared_ptr<Voice> m_voice;
