@@ -20,8 +20,10 @@ Asset<Clip> ReadClip(const Value::Member& state, const Model* model) {
 
     name.SetOrigin(state.value.GetOrigin());
     Asset<Clip> clip;
-    if (!model) ReadField(clip, name);
-    else clip = Clip::FromModel(*model, name.AsText());
+    if (!model)
+        ReadField(clip, name);
+    else
+        clip = Clip::FromModel(*model, name.AsText());
     if (!clip) name.Refuse("a clip of the model " + model->name);
     return clip;
 }
@@ -31,7 +33,8 @@ void AddState(AnimatorGraph& graph, const Value::Member& state, const Model* mod
     const Clip& clip = *graph.clips.emplace_back(ReadClip(state, model));
     const float speed = state.value.Get("speed", 1).AsFloat();
     if (speed <= 0) state.value.Refuse("a speed above 0");
-    graph.states.push_back({state.key, StateHash(state.key), state.value.Get("loop", clip.loops).AsBool(), clip.length / speed});
+    graph.states.push_back(
+        {state.key, StateHash(state.key), state.value.Get("loop", clip.loops).AsBool(), clip.length / speed});
 }
 
 uint32_t AddFlag(AnimatorGraph& graph, const std::string& flag, const Value& where) {
@@ -86,8 +89,10 @@ Asset<AnimatorGraph> AnimatorGraph::FromValue(std::string name, const Value& sou
     for (size_t i = 0; i < states.size(); ++i) {
         auto& all = graph->states[i].transitions;
         std::ranges::copy_if(fromAny, back_inserter(all), [i](const Transition& way) { return way.target != i; });
-        std::ranges::copy(ReadTransitions(*graph, states[i].value.Get("transitions", Value::List{})), back_inserter(all));
-        if (const Value* then = states[i].value.Find("then")) all.push_back({ReadTarget(*graph, *then), 1, kDefaultFade});
+        std::ranges::copy(ReadTransitions(*graph, states[i].value.Get("transitions", Value::List{})),
+                          back_inserter(all));
+        if (const Value* then = states[i].value.Find("then"))
+            all.push_back({ReadTarget(*graph, *then), 1, kDefaultFade});
     }
     return graph;
 }

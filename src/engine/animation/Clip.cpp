@@ -16,7 +16,10 @@ constexpr float kShortestClip = 0.001f;
 
 Property PropertyOf(const Value::Member& member) {
     static constexpr std::pair<std::string_view, Property> kNamed[] = {{"at", Property::Position},
-        {"shift", Property::Shift}, {"turn", Property::Angles}, {"scale", Property::Scale}, {"active", Property::Active}};
+                                                                       {"shift", Property::Shift},
+                                                                       {"turn", Property::Angles},
+                                                                       {"scale", Property::Scale},
+                                                                       {"active", Property::Active}};
     for (const auto& [name, property] : kNamed)
         if (member.key == name) return property;
     if (member.key.empty() || member.key[0] < 'A' || member.key[0] > 'Z')
@@ -25,7 +28,8 @@ Property PropertyOf(const Value::Member& member) {
     const Value& first = member.value.AsList()[0].AsList()[1];
     // A colour such as 202040 reads as a number.
     if (first.IsNumber() || first.IsBool()) return member.key.ends_with("Color") ? Property::Color : Property::Number;
-    return first.IsList() && first.AsList().size() == 2 && !member.key.ends_with("Color") ? Property::Pair : Property::Color;
+    return first.IsList() && first.AsList().size() == 2 && !member.key.ends_with("Color") ? Property::Pair
+                                                                                          : Property::Color;
 }
 
 Vec4 ReadKeyValue(Property property, const Value& value) {
@@ -117,7 +121,9 @@ Asset<Clip> Clip::FromModel(const Model& model, std::string_view name) {
     auto clip = std::make_shared<Clip>(Clip{source->name, std::max(source->duration, kShortestClip), false, true});
     for (const ModelTrack& keys : source->tracks) {
         using enum ModelTrack::Target;
-        const Property property = keys.target == Position ? Property::Position : keys.target == Rotation ? Property::Rotation : Property::Scale;
+        const Property property = keys.target == Position   ? Property::Position
+                                  : keys.target == Rotation ? Property::Rotation
+                                                            : Property::Scale;
         ClipTrack& track = clip->tracks.emplace_back(ClipTrack{keys.node, property});
         for (size_t i = 0; i < keys.times.size(); ++i)
             track.keys.push_back({keys.times[i], keys.values[i], keys.stepped ? Ease::step : Ease::linear});

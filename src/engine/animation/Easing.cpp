@@ -10,7 +10,10 @@ float Backing(float t) { return t * t * (2.70158f * t - 1.70158f); }
 /// A fall and three ever lower hops.
 float Bouncing(float t) {
     const float x = t * 2.75f;
-    const Vec2 peak = x < 1 ? Vec2(0, 0) : x < 2 ? Vec2(1.5f, 0.75f) : x < 2.5f ? Vec2(2.25f, 0.9375f) : Vec2(2.625f, 0.984375f);
+    const Vec2 peak = x < 1      ? Vec2(0, 0)
+                      : x < 2    ? Vec2(1.5f, 0.75f)
+                      : x < 2.5f ? Vec2(2.25f, 0.9375f)
+                                 : Vec2(2.625f, 0.984375f);
     return (x - peak.x) * (x - peak.x) + peak.y;
 }
 

@@ -23,7 +23,9 @@ Component* FindReceiver(const Node& node, std::string_view operation) {
 
 /// Tracks that say the same thing in two ways share a channel.
 Property ChannelProperty(Property property) {
-    return property == Property::Shift ? Property::Position : property == Property::Angles ? Property::Rotation : property;
+    return property == Property::Shift    ? Property::Position
+           : property == Property::Angles ? Property::Rotation
+                                          : property;
 }
 
 Vec4 Packed(const Quat& rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
@@ -43,9 +45,12 @@ void Poser::Check(Node& root, const Clip& clip) {
     if (clip.isSkeletal) return;
     for (const ClipTrack& track : clip.tracks) {
         const Node* node = FindTarget(root, track.node);
-        if (!node) throw DataError("the clip " + clip.name + " moves \"" + track.node + "\", which is not below " + root.Path());
+        if (!node)
+            throw DataError("the clip " + clip.name + " moves \"" + track.node + "\", which is not below " +
+                            root.Path());
         if (!track.operation.empty() && !FindReceiver(*node, track.operation))
-            throw DataError("the clip " + clip.name + " calls " + track.operation + ", which " + node->Path() + " lacks");
+            throw DataError("the clip " + clip.name + " calls " + track.operation + ", which " + node->Path() +
+                            " lacks");
     }
 }
 
@@ -59,7 +64,8 @@ void Poser::Bind(Node& root, const std::vector<Asset<Clip>>& clips) {
 Poser::Channel& Poser::ChannelFor(Node& node, const ClipTrack& track, size_t clipCount) {
     const Property property = ChannelProperty(track.property);
     for (Channel& channel : m_channels)
-        if (channel.node == &node && channel.property == property && channel.operationName == track.operation) return channel;
+        if (channel.node == &node && channel.property == property && channel.operationName == track.operation)
+            return channel;
 
     Channel& channel = m_channels.emplace_back(Channel{&node, property, track.operation});
     channel.rest = PresentValue(node, property);

@@ -29,9 +29,11 @@ void Mixer::OpenDevice() {
         return;
     }
     m_on = m_hasDevice = true;
-    Mix_HookMusic([](void* mixer, Uint8* bytes, int size) {
-        static_cast<Mixer*>(mixer)->Render({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
-    }, this);
+    Mix_HookMusic(
+        [](void* mixer, Uint8* bytes, int size) {
+            static_cast<Mixer*>(mixer)->Render({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
+        },
+        this);
 }
 
 Mixer::~Mixer() {
@@ -43,7 +45,8 @@ Mixer::~Mixer() {
 
 void Mixer::Add(std::shared_ptr<Voice> voice) {
     const std::scoped_lock lock(m_mutex);
-    const auto place = std::ranges::find_if(m_voices, [&](const auto& other) { return other->priority > voice->priority; });
+    const auto place =
+        std::ranges::find_if(m_voices, [&](const auto& other) { return other->priority > voice->priority; });
     m_voices.insert(place, std::move(voice));
 }
 

@@ -3,8 +3,10 @@
 namespace engine {
 
 Voice::Voice(Asset<Sound> sound) : m_sound(std::move(sound)) {
-    if (m_sound->IsStreamed()) m_decoder.emplace(m_sound->Encoded());
-    else m_pending = m_sound->Samples();
+    if (m_sound->IsStreamed())
+        m_decoder.emplace(m_sound->Encoded());
+    else
+        m_pending = m_sound->Samples();
 }
 
 void Voice::MixInto(std::span<Vec2> frames, int sampleRate, bool audible) {

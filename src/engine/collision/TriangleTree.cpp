@@ -16,7 +16,8 @@ std::optional<float> IntersectTriangle(const Triangle& triangle, const Ray& ray,
     if (determinant == 0) return std::nullopt;
 
     const Vec3 offset = ray.origin - triangle[0], turned = glm::cross(offset, side1);
-    const Vec3 found = Vec3(glm::dot(offset, across), glm::dot(ray.direction, turned), glm::dot(side2, turned)) / determinant;
+    const Vec3 found =
+        Vec3(glm::dot(offset, across), glm::dot(ray.direction, turned), glm::dot(side2, turned)) / determinant;
     const bool inside = found.x >= -kOverlap && found.y >= -kOverlap && found.x + found.y <= 1 + kOverlap;
     return inside && found.z >= 0 && found.z <= length ? std::optional(found.z) : std::nullopt;
 }

@@ -36,7 +36,8 @@ Asset<NavigationMesh> NavigationMesh::Load(ResourceFile file) {
 
 NavigationMesh::NavigationMesh(Bytes tile)
     : m_tile(std::move(tile)), m_mesh(std::make_unique<dtNavMesh>()), m_query(std::make_unique<dtNavMeshQuery>()) {
-    if (dtStatusFailed(m_mesh->init(reinterpret_cast<unsigned char*>(m_tile.data()), static_cast<int>(m_tile.size()), 0)) ||
+    if (dtStatusFailed(
+            m_mesh->init(reinterpret_cast<unsigned char*>(m_tile.data()), static_cast<int>(m_tile.size()), 0)) ||
         dtStatusFailed(m_query->init(m_mesh.get(), kSearchNodes)))
         throw DataError("the navigation mesh is of an unknown kind");
 }
@@ -100,7 +101,8 @@ bool NavigationMesh::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3
     const dtQueryFilter filter;
     dtPolyRef polygons[kMostPolygons];
     int polygonCount = 0, cornerCount = 0;
-    m_query->findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &filter, polygons, &polygonCount, kMostPolygons);
+    m_query->findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &filter, polygons, &polygonCount,
+                      kMostPolygons);
     corners.resize(kMostCorners);
     m_query->findStraightPath(&start->point.x, &goal->point.x, polygons, polygonCount, &corners[0].x, nullptr, nullptr,
                               &cornerCount, kMostCorners);

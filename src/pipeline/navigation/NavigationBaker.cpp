@@ -28,7 +28,8 @@ bool IsInside(const std::vector<Vec2>& polygon, Vec2 point) {
     bool inside = false;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) inside = !inside;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
     }
     return inside;
 }
@@ -73,10 +74,12 @@ private:
         const Owned<rcHeightfield> solid(rcAllocHeightfield(), &rcFreeHeightField);
         Require(rcCreateHeightfield(&m_context, *solid, width, depth, &box.min.x, &box.max.x, m_cell, kCellHeight));
         const auto add = [&](const Triangle& t, bool walkable) {
-            rcRasterizeTriangle(&m_context, &t[0].x, &t[1].x, &t[2].x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *solid, m_climbCells);
+            rcRasterizeTriangle(&m_context, &t[0].x, &t[1].x, &t[2].x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA,
+                                *solid, m_climbCells);
         };
         const float levelEnough = std::cos(m_settings.Get("slope", 45).AsFloat() * kRadiansPerDegree);
-        for (const Triangle& t : ground) add(t, std::abs(Normalized(glm::cross(t[1] - t[0], t[2] - t[0])).y) >= levelEnough);
+        for (const Triangle& t : ground)
+            add(t, std::abs(Normalized(glm::cross(t[1] - t[0], t[2] - t[0])).y) >= levelEnough);
         for (const Triangle& t : obstacles) add(t, false);
 
         rcFilterLowHangingWalkableObstacles(&m_context, m_climbCells, *solid);
@@ -90,11 +93,14 @@ private:
             block.AllowOnly({"at", "radius"});
             const Vec2 at = block.At("at").AsVec2();
             const Vec3 foot{at.x, m_field->bmin[1], at.y};
-            rcMarkCylinderArea(&m_context, &foot.x, block.At("radius").AsFloat(), m_field->bmax[1] - foot.y, RC_NULL_AREA, *m_field);
+            rcMarkCylinderArea(&m_context, &foot.x, block.At("radius").AsFloat(), m_field->bmax[1] - foot.y,
+                               RC_NULL_AREA, *m_field);
         }
         for (int i = 0; !m_outline.empty() && i < m_field->width * m_field->height; ++i) {
-            const Vec2 middle = Vec2(m_field->bmin[0], m_field->bmin[2]) + (Vec2(i % m_field->width, i / m_field->width) + 0.5f) * m_cell;
-            if (!IsInside(m_outline, middle)) std::fill_n(m_field->areas + m_field->cells[i].index, m_field->cells[i].count, RC_NULL_AREA);
+            const Vec2 middle = Vec2(m_field->bmin[0], m_field->bmin[2]) +
+                                (Vec2(i % m_field->width, i / m_field->width) + 0.5f) * m_cell;
+            if (!IsInside(m_outline, middle))
+                std::fill_n(m_field->areas + m_field->cells[i].index, m_field->cells[i].count, RC_NULL_AREA);
         }
     }
 
@@ -120,7 +126,8 @@ private:
         std::vector<std::pair<int, int>> largest;
         for (int cell = 0; cell < m_field->width * m_field->height; ++cell)
             for (int i = 0; i < m_field->cells[cell].count; ++i)
-                if (auto area = TakeArea(cell, m_field->cells[cell].index + i); area.size() > largest.size()) largest = std::move(area);
+                if (auto area = TakeArea(cell, m_field->cells[cell].index + i); area.size() > largest.size())
+                    largest = std::move(area);
         for (const auto& [cell, span] : largest) m_field->areas[span] = RC_WALKABLE_AREA;
     }
 
@@ -132,10 +139,19 @@ private:
                 rcBuildPolyMesh(&m_context, *contours, DT_VERTS_PER_POLYGON, *mesh) && mesh->npolys > 0);
         std::fill_n(mesh->flags, mesh->npolys, 1);
 
-        dtNavMeshCreateParams tile{.verts = mesh->verts, .vertCount = mesh->nverts, .polys = mesh->polys,
-            .polyFlags = mesh->flags, .polyAreas = mesh->areas, .polyCount = mesh->npolys, .nvp = mesh->nvp,
-            .walkableHeight = m_height, .walkableRadius = m_radius, .walkableClimb = m_climb,
-            .cs = m_cell, .ch = kCellHeight, .buildBvTree = true};
+        dtNavMeshCreateParams tile{.verts = mesh->verts,
+                                   .vertCount = mesh->nverts,
+                                   .polys = mesh->polys,
+                                   .polyFlags = mesh->flags,
+                                   .polyAreas = mesh->areas,
+                                   .polyCount = mesh->npolys,
+                                   .nvp = mesh->nvp,
+                                   .walkableHeight = m_height,
+                                   .walkableRadius = m_radius,
+                                   .walkableClimb = m_climb,
+                                   .cs = m_cell,
+                                   .ch = kCellHeight,
+                                   .buildBvTree = true};
         rcVcopy(tile.bmin, mesh->bmin);
         rcVcopy(tile.bmax, mesh->bmax);
         unsigned char* data = nullptr;
@@ -177,7 +193,8 @@ std::string ModelPath(Job& job, const Value& name) {
 
 void CompileNavigation(Job& job) {
     const Value source = job.ReadYaml(job.Source());
-    source.AllowOnly({"model", "ground", "obstacles", "outline", "blocks", "radius", "height", "climb", "slope", "cell"});
+    source.AllowOnly(
+        {"model", "ground", "obstacles", "outline", "blocks", "radius", "height", "climb", "slope", "cell"});
     const std::string path = ModelPath(job, source.Get("model", BareName(job.Source())));
     const Model model = Model::Decode(path, job.ReadCompiled(path));
     job.Write(job.Source(), BakeNavigation(TrianglesOfParts(model, source.Get("ground", Value::List{Value("Ground")})),
@@ -186,9 +203,13 @@ void CompileNavigation(Job& job) {
 
 }  // namespace
 
-QUORVI_CONTENT_STEP(Navigation, {".navigation", &CompileNavigation, {"pipeline/navigation", "engine/navigation/NavigationMesh.cpp"}, 1});
+QUORVI_CONTENT_STEP(Navigation, {".navigation",
+                                 &CompileNavigation,
+                                 {"pipeline/navigation", "engine/navigation/NavigationMesh.cpp"},
+                                 1});
 
-Bytes BakeNavigation(const std::vector<Triangle>& ground, const std::vector<Triangle>& obstacles, const Value& settings) {
+Bytes BakeNavigation(const std::vector<Triangle>& ground, const std::vector<Triangle>& obstacles,
+                     const Value& settings) {
     return Baker(settings).Bake(ground, obstacles);
 }
 
