@@ -6,6 +6,8 @@ macro(quorvi_setting option constant default purpose)
 endmacro()
 
 include(${CMAKE_SOURCE_DIR}/settings.cmake)
+string(MD5 digest "${settings}")
+string(APPEND settings "/// Changes with any setting, so that content is compiled anew.\ninline constexpr const char* kDigest = \"${digest}\";\n")
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY
      CONTENT "#pragma once\n\nnamespace BuildSettings {\n@settings@}\n")

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// Texts are UTF-8 in `std::string`. So are raw bytes, under the name `Bytes`.

@@ -15,7 +15,7 @@ struct HttpReply {
     Bytes body;
 };
 
-/// A GET under way: `co_await engine::Finished(request)`. Dropping every copy abandons it.
+/// A GET under way: `co_await engine::Finished(request)`. Dropping every copy abandons a download.
 class HttpRequest {
 public:
     HttpRequest() = default;

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-/// A resizable desktop window. Its view keeps the shape of the size asked for, with black bars around it.
+/// A resizable desktop window. Its view keeps its shape, with black bars around it.
 class Window : public Surface {
 public:
     /// The window shrinks to fit the display. Throws one clear line when there is no display or no OpenGL ES 3.
-    Window(const std::string& title, Size size);
+    Window(const std::string& title, Size shape, Size size);
     ~Window() override;
 
     Size ViewSize() const override;

@@ -210,6 +210,8 @@ struct FieldCodec<E> {
     static void Read(E& field, const Value& value, Node*) { field = value.AsEnum<E>(); }
 };
 
+/// A class's name as it is written in the code.
+std::string NameOfType(const std::type_info& type);
 [[noreturn]] void RefuseMissingComponent(const Value& reference, const std::type_info& type);
 
 template <class T>

@@ -30,6 +30,8 @@ public:
     static Node& Copy(const Node& source);
     /// Makes a template or a copy part of the scene, and runs the hooks that are due.
     static void BringToLife(Node& root, Node* parent);
+    /// Makes roots of a template's children, all of them before any hook runs, and destroys what is left of it.
+    static void BringChildrenToLife(Node& holder);
 
 private:
     struct Pending {

@@ -48,6 +48,8 @@ public:
     /// Only when the world has a surface, and not in every frame. It must not change the game.
     virtual void Draw() {}
     virtual void OnAppPause(bool /*paused*/) {}
+    /// Now and then during the application pause, when no frames run.
+    virtual void WhilePaused() {}
 };
 
 /// One running game: its nodes, routines, services, clocks and files. The newest world of a thread is `TheWorld()`.
@@ -67,6 +69,8 @@ public:
 
     /// The application pause. No frames should be run during it.
     void SetPaused(bool paused);
+    /// Takes the place of a frame during the pause: only the systems hear of it.
+    void StepPaused();
     bool IsPaused() const { return m_paused; }
     /// Asks the program to end after this frame.
     void RequestQuit() { m_quitRequested = true; }
@@ -165,7 +169,7 @@ private:
     std::unique_ptr<Platform> m_platform;
 
     std::vector<void*> m_services;
-    std::vector<std::shared_ptr<void>> m_serviceOwners;
+    std::vector<std::pair<size_t, std::shared_ptr<void>>> m_serviceOwners;
     std::vector<System*> m_systems;
 
     std::vector<std::unique_ptr<Node>> m_nodes, m_buriedNodes;

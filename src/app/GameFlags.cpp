@@ -1,0 +1,5 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+
+void AddGameFlags(CLI::App&, GameOptions&) {}

@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Game.h"
+#include "app/Program.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+int main(int count, char** arguments) {
+    constexpr engine::Size kDesignSize(720, 1280);
+    CLI::App flags("Quorvi: steer a hero through day after day of monsters.");
+    GameOptions options;
+    std::string dataFolder = engine::DefaultDataFolder("quorvi");
+    engine::Size size = kDesignSize;
+    flags.add_option("--data", dataFolder, "The folder for the save, preferences and log")->capture_default_str();
+    AddSizeFlag(flags, size);
+    AddGameFlags(flags, options);
+
+    return RunProgram(flags, count, arguments, [&] {
+        engine::Window window("Quorvi", kDesignSize, size);
+        const engine::FolderLock lock(dataFolder);
+        engine::OpenLogFile(dataFolder + "/quorvi.log");
+        engine::World world({.contentFolders = {engine::InstalledContentFolder()},
+                             .dataFolder = dataFolder,
+                             .seed = std::random_device()(),
+                             .device = engine::Device::ThisMachine(),
+                             .surface = &window,
+                             .sound = true});
+        StartGame(world, options);
+        engine::RunFrameLoop(world, window);
+    });
+}

@@ -1,0 +1,84 @@
+#include "engine/platform/Device.h"
+
+#include <SDL_misc.h>
+#include <libnotify/notify.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Cipher.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string SystemLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const std::string locale = Environment(name); !locale.empty()) return Split(locale, ':')[0];
+    return {};
+}
+
+void ShowNotification(const std::string& title, const std::string& text) {
+    if (!notify_is_initted() && !notify_init(program_invocation_short_name)) return;
+    NotifyNotification* notification =
+        notify_notification_new(title.c_str(), text.c_str(), program_invocation_short_name);
+    notify_notification_show(notification, nullptr);
+    g_object_unref(notification);
+}
+
+}  // namespace
+
+Device Device::ThisMachine() {
+    utsname system{};
+    uname(&system);
+    // The machine's own id must stay private, so only a salted digest of it leaves here.
+    const std::string machine = ReadFile("/etc/machine-id").value_or(system.nodename);
+    return {.id = ToHex(Md5(Format("device of a player:{0}:{1}", machine, getuid()))),
+            .operatingSystem = Format("{0} {1}", system.sysname, system.release),
+            .language = LanguageOfLocale(SystemLocale()),
+            .openLink =
+                [](const std::string& address) {
+                    if (SDL_OpenURL(address.c_str()) != 0) LogWarning("[Device] Cannot open {0}", address);
+                },
+            .notify = &ShowNotification};
+}
+
+std::string Device::LanguageOfLocale(std::string_view locale) {
+    constexpr std::pair<std::string_view, const char*> kLanguages[] = {{"en", "English"},
+                                                                       {"ko", "Korean"},
+                                                                       {"ja", "Japanese"},
+                                                                       {"zh_TW", "ChineseTraditional"},
+                                                                       {"zh_HK", "ChineseTraditional"},
+                                                                       {"zh_MO", "ChineseTraditional"},
+                                                                       {"zh", "ChineseSimplified"},
+                                                                       {"ru", "Russian"},
+                                                                       {"id", "Indonesian"},
+                                                                       {"vi", "Vietnamese"}};
+    const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
+    for (const auto& [code, language] : kLanguages)
+        if (code == withRegion || code == withRegion.substr(0, withRegion.find('_'))) return language;
+    return "Unknown";
+}
+
+bool Device::OpenLink(const std::string& address) const {
+    for (const char* scheme : {"https://", "http://", "mailto:", "market://"}) {
+        if (!address.starts_with(scheme)) continue;
+        if (openLink) openLink(address);
+        return true;
+    }
+    return false;
+}
+
+std::string DefaultDataFolder(std::string_view programName) {
+    const std::string chosen = Environment("XDG_DATA_HOME");
+    return Format("{0}/{1}", chosen.starts_with('/') ? chosen : Environment("HOME") + "/.local/share", programName);
+}
+
+}  // namespace engine
