@@ -24,6 +24,7 @@ public:
     void SetNormalSprite(std::string_view name);
 
     void OnPress(bool pressed) override;
+    void OnDrag(Vec2 delta) override;
 
 protected:
     void OnCreated() override;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Widget;
+
 /// What widgets and panels share: an opacity that multiplies down the tree, and a place in the drawing order.
 ///
 /// A camera draws by panel depth, then by widget depth, then in tree order. An element that is given no depth takes
@@ -23,6 +25,8 @@ public:
 
     /// Has its geometry built afresh. Every setter sees to that by itself.
     virtual void Invalidate() {}
+    /// None for a panel.
+    virtual Widget* AsWidget() { return nullptr; }
 
 protected:
     Color m_color;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -17,13 +19,12 @@ public:
 private:
     void OnCreated() override { Arrange(); }
     void OnLateFrame() override;
-    size_t Fingerprint() const;
 
     Vec2 m_cell{100, 100};
     /// 0 puts all in one row.
     int m_columns = 0;
     bool m_centered = false;
-    size_t m_arranged = 0;
+    std::vector<Handle<Node>> m_arranged;
 };
 
 }  // namespace engine

@@ -70,14 +70,15 @@ public:
 
     /// The lines as they are set now.
     const TextLayout& Layout() const;
-    /// Where the top left corner of the first line's row lies, in the label's space.
-    Vec2 TextOrigin() const;
+    /// Where the lines lie, in the label's space.
+    Rect TextRect() const;
 
 private:
     void OnFieldsSet() override;
     void Prepare() override;
     void Build(std::vector<Quad>& quads) override;
-    void BuildPass(std::vector<Quad>& quads, const Vec2& offset, float spread, const Color* color) const;
+    void BuildPass(std::vector<Quad>& quads, const Vec2& offset, float growth, const Color* color) const;
+    Vec2 AlignShare() const;
     Overflow EffectiveOverflow() const;
     void FollowLanguage() const;
 

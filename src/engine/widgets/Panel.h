@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/render/DrawQueue.h"
 #include "engine/widgets/Element.h"
 
 namespace engine {
 
 /// Groups the widgets below it, to fade them together, put them at a depth or cut them off at a rectangle.
-class Panel : public Element {
+/// Models and particles below it are drawn over its widgets and under those of any deeper panel.
+class Panel : public Element, public DrawGroup {
 public:
     void Describe(Fields& fields) override;
 
@@ -19,6 +21,7 @@ public:
     /// The base region moved by the offset.
     Vec4 FinalClipRegion() const { return {m_clipCenter + m_clipOffset, m_clipSize}; }
     Rect ClipRect() const;
+    Rect WorldClipRect() const;
     /// Scrolled down, y is negative; scrolled right, x is positive.
     const Vec2& ClipOffset() const { return m_clipOffset; }
     void SetClipOffset(const Vec2& offset) { m_clipOffset = offset; }
@@ -27,6 +30,10 @@ public:
     void MoveContent(const Vec2& by);
 
 private:
+    int GroupDepth() const override { return Depth(); }
+    float GroupOpacity() const override;
+    std::optional<Rect> GroupScissor(const Camera& camera) const override;
+
     Vec2 m_clipCenter, m_clipSize, m_clipOffset;
 };
 

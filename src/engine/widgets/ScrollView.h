@@ -52,12 +52,14 @@ public:
     bool IsFlying() const;
 
 protected:
-    void OnFirstFrame() override;
+    void OnFieldsSet() override;
     void OnDisabled() override;
     void OnLateFrame() override;
 
 private:
     Vec2 Axes() const;
+    /// The moves of the content that leave no gap in the view.
+    Rect Range() const;
     /// How far the content would have to move to leave no gap.
     Vec2 Overshoot() const;
     void StartMoving();

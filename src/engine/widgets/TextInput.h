@@ -2,25 +2,25 @@
 
 #include <string>
 
+#include "engine/platform/Input.h"
 #include "engine/widgets/Touch.h"
 
 namespace engine {
 
 class Label;
 class Widget;
-struct InputEvent;
 
 /// One line of text that the player edits. A touch gives it the focus, and one elsewhere takes it away.
 class TextInput : public TouchArea {
 public:
     void Describe(Fields& fields) override;
 
-    std::string GetValue() const;
+    const std::string& GetValue() const { return m_value; }
     /// Cut to the limit, without control characters. Raises `change` when it differs.
     void SetValue(std::string_view value);
-    /// `label`, or else the first below. What the template has it show is the hint for an empty field.
+    /// `label`, or else the first below.
     Label* GetLabel() const;
-    /// Replaces the hint.
+    /// What it shows, faintly, while it is empty: a text or a key.
     void SetHint(std::string_view hint);
 
     bool HasFocus() const { return m_focused; }
@@ -38,14 +38,14 @@ private:
     void OnDisabled() override { SetFocus(false); }
     void OnFrame() override;
     void Take(const InputEvent& event);
-    void TakeKey(const InputEvent& event);
+    void TakeKey(Key key);
     void Replace(size_t first, size_t count, std::string_view text);
     void Show();
+    void PlaceCaret(Label& label);
 
     Handle<Label> m_label;
     Handle<Widget> m_caretMark;
-    std::string m_initial, m_hint;
-    std::u32string m_value, m_composition;
+    std::string m_value, m_hint, m_composition;
     size_t m_caret = 0;
     int m_limit = 64;
     float m_blink = 0;

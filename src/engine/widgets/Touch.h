@@ -6,7 +6,6 @@
 namespace engine {
 
 class BoxCollider;
-class Camera;
 
 /// Derive a component from this too, and it hears the touches on its own node's box collider. Nothing bubbles up.
 class TouchListener {
@@ -35,8 +34,7 @@ protected:
 
 /// While enabled, lets the colliders that its node's camera sees be touched. The deepest camera is asked first.
 class TouchCamera : public Component {
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnCreated() override;
 };
 
 /// Makes its node touchable. Unless the node has a box collider already, it gets one of `size`, or else one that
@@ -47,8 +45,6 @@ public:
 
     /// Made on demand, so it may be asked for before the node was ever shown.
     BoxCollider& GetCollider();
-    /// Whether a click would run anything that is bound here.
-    bool IsBound() const { return m_click || m_press || m_doubleClick || OnClicked; }
 
     void OnPress(bool pressed) override;
     void OnClick() override;

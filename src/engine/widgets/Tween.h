@@ -3,12 +3,12 @@
 #include <array>
 #include <optional>
 
+#include "engine/animation/Easing.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
 
 QUORVI_ENUM_CLASS(TweenLoop, Once, Repeat, PingPong);
-QUORVI_ENUM_CLASS(TweenEase, Linear, In, Out, InOut);
 
 /// While enabled, moves its node's alpha, colour, position, turn or scale between two values, on unscaled time. One
 /// that runs once disables itself at the end.
@@ -34,7 +34,7 @@ private:
     Span<Color> m_color;
     float m_seconds = 1, m_delay = 0;
     TweenLoop m_loop = TweenLoop::Once;
-    TweenEase m_ease = TweenEase::InOut;
+    Ease m_ease = Ease::smooth;
     Binding m_finished;
 
     float m_progress = 0, m_waited = 0;

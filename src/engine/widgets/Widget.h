@@ -59,11 +59,12 @@ public:
     /// Gives the collider this widget's rectangle, now and whenever its size is set.
     void Fit(BoxCollider& collider);
 
+    Widget* AsWidget() final { return this; }
     void Invalidate() override { m_stale = true; }
     /// What it draws, in its own space.
     const std::vector<Quad>& Quads();
-    /// Changes whenever the quads do.
-    uint32_t QuadsVersion() const { return m_quadsVersion; }
+    /// Changes whenever the quads do, and is never that of another widget.
+    uint64_t QuadsVersion() const { return m_quadsVersion; }
     virtual bool IsGray() const { return false; }
 
 protected:
@@ -74,7 +75,7 @@ protected:
     virtual void Build(std::vector<Quad>&) {}
     /// The gradient's tint at a share of the height, from the bottom.
     Color GradientAt(float share) const { return Lerp(m_gradient[1], m_gradient[0], share); }
-    /// A part of this widget's rectangle, showing a part of a texture, or plain colour for none.
+    /// A part of this widget's rectangle with its gradient, showing a part of a texture, or plain colour for none.
     Quad MakeQuad(const Rect& part, const Rect& source, const Texture* texture) const;
 
     /// Zero until a template or code gives one.
@@ -89,7 +90,7 @@ private:
     float m_heightPerWidth = 0;
     Handle<BoxCollider> m_collider;
     std::vector<Quad> m_quads;
-    uint32_t m_quadsVersion = 0;
+    uint64_t m_quadsVersion = 0;
     bool m_stale = true;
 };
 

@@ -19,8 +19,6 @@ public:
 private:
     void OnEnabled() override { Rescale(); }
     void OnLateFrame() override { Rescale(); }
-
-    bool m_scaled = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Texture;
 /// What a quad is painted with: plain colour, a texture or a page of glyphs.
 struct Paint {
     const Texture* texture = nullptr;
-    int glyphPage = -1;
+    bool glyphs = false;
 
     bool operator==(const Paint&) const = default;
 };
@@ -21,12 +21,11 @@ struct Paint {
 struct Quad {
     struct Corner {
         Vec2 position;
-        /// 0..1, from the top left corner of the texture.
+        /// 0..1, from the bottom left corner of the texture.
         Vec2 source;
         Color color;
     };
 
-    /// A rectangle. The y of `source` is its top edge.
     static Quad Of(const Rect& place, const Rect& source, const Color& top, const Color& bottom);
 
     /// Bottom left, top left, top right, bottom right.

@@ -1,0 +1,151 @@
+#include "engine/widgets/text/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+#include "engine/widgets/text/FontLibrary.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSmallestFont = 8;
+constexpr float kTabStopEms = 2;
+/// Sizes are whole units, and a text must fit the box that was measured from it.
+constexpr float kTolerance = 0.01f;
+
+bool IsBlank(char32_t c) { return c <= U' ' || c == 0x3000; }
+
+/// Chinese and Japanese are written without spaces. Korean has them, and breaks only there.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFF60);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst = U"，。、！？：；）」』》】”’…％,.!?:;)%";
+    constexpr std::u32string_view kNeverLast = U"（「『《【“‘(";
+    if (IsBlank(before)) return true;
+    if (before == U'-') return after > U'9';
+    return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == kNeverFirst.npos &&
+           kNeverLast.find(before) == kNeverLast.npos;
+}
+
+}  // namespace
+
+void TextLayout::Shape(std::string_view text, bool markup, std::string_view language, std::string_view family) {
+    m_text.Read(text, markup);
+    m_glyphs.clear();
+    m_arranged = false;
+    const std::u32string_view characters = m_text.characters;
+    if (characters.empty()) return;
+
+    FontLibrary& fonts = TheWorld().Get<FontLibrary>();
+    Face& usual = fonts.FaceForText(characters, language, family);
+    const auto faceAt = [&](size_t i) { return &fonts.FaceForCharacter(characters[i], usual, language); };
+    for (size_t first = 0, end = 1; first < characters.size(); first = end++) {
+        Face* face = faceAt(first);
+        while (end < characters.size() && faceAt(end) == face) ++end;
+        for (const ShapedGlyph& glyph : face->Shape(characters.substr(first, end - first)))
+            m_glyphs.push_back(
+                {face, glyph.id, static_cast<uint32_t>(first + glyph.character), glyph.advance, glyph.offset});
+    }
+}
+
+void TextLayout::Arrange(const Box& box) {
+    if (m_arranged && box == m_box) return;
+    m_box = box;
+    m_arranged = true;
+    ++m_version;
+
+    Wrap(box.fontSize);
+    if (box.shrink && !Fits(false) && !ShrinkToFit(false)) ShrinkToFit(true);
+    m_cut = !Fits(true);
+    m_lines.resize(std::min(m_lines.size(), std::max<size_t>(RoomForLines(), 1)));
+}
+
+bool TextLayout::ShrinkToFit(bool mayBreakWords) {
+    const int smallest = std::min(kSmallestFont, m_box.fontSize);
+    int low = smallest, high = m_box.fontSize;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        Wrap(middle);
+        if (Fits(mayBreakWords)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    Wrap(low);
+    return Fits(mayBreakWords);
+}
+
+size_t TextLayout::RoomForLines() const {
+    size_t room = m_box.maxLines > 0 ? m_box.maxLines : StyledText::kLongest + 1;
+    // The ink of a line is an em high: the rest of its row may stand out of the box.
+    if (m_box.size.y > 0 && LineStep() > 0) {
+        const float more = std::floor((m_box.size.y - m_fontSize + kTolerance) / LineStep());
+        room = std::min(room, static_cast<size_t>(std::max(0.0f, more + 1)));
+    }
+    return room;
+}
+
+bool TextLayout::Fits(bool mayBreakWords) const {
+    return (mayBreakWords || !m_brokeWord) && m_lines.size() <= RoomForLines() &&
+           (m_box.size.x <= 0 || Extent().x <= m_box.size.x + kTolerance);
+}
+
+void TextLayout::Wrap(int fontSize) {
+    m_fontSize = fontSize;
+    m_brokeWord = false;
+    m_lines.clear();
+    for (size_t next = 0; next < m_glyphs.size();) m_lines.push_back(WrapLine(next, next));
+}
+
+float TextLayout::Step(const Glyph& glyph, float x) const {
+    const char32_t character = m_text.characters[glyph.character];
+    const float stop = kTabStopEms * m_fontSize;
+    if (character == U'\t' && stop > 0) return stop - std::fmod(x, stop);
+    return character < U' ' ? 0 : glyph.advance * m_fontSize + m_box.spacing.x;
+}
+
+TextLayout::Line TextLayout::WrapLine(size_t first, size_t& next) {
+    Line line{first, first, 0}, atLastBreak = line;
+    float x = 0;
+    for (size_t i = first; i < m_glyphs.size(); ++i) {
+        const char32_t character = CharacterOf(i);
+        if (character == U'\n') {
+            next = i + 1;
+            return line;
+        }
+        m_glyphs[i].x = x;
+        x += Step(m_glyphs[i], x);
+        if (!IsBlank(character)) {
+            if (line.width > 0 && MayBreakBetween(CharacterOf(i - 1), character)) atLastBreak = line;
+            const float width = x - m_box.spacing.x;
+            if (m_box.size.x > 0 && width > m_box.size.x + kTolerance && i > first) {
+                m_brokeWord |= atLastBreak.end == first;
+                if (atLastBreak.end > first) line = atLastBreak;
+                break;
+            }
+            line.width = width;
+        }
+        line.end = i + 1;
+    }
+    next = line.end;
+    return line;
+}
+
+Vec2 TextLayout::Extent() const {
+    if (m_lines.empty()) return {};
+    return {std::ranges::max(m_lines, {}, &Line::width).width, m_lines.size() * LineStep() - m_box.spacing.y};
+}
+
+float TextLayout::CaretAt(size_t character) const {
+    float x = 0;
+    for (size_t i = 0; !m_lines.empty() && i < m_lines.front().end && m_glyphs[i].character < character; ++i)
+        x = m_glyphs[i].x + Step(m_glyphs[i], m_glyphs[i].x);
+    return x;
+}
+
+}  // namespace engine
