@@ -30,7 +30,7 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
 template <class Map>
 Rect Around(const Rect& rect, const Map& map) {
     Vec2 low(map(Vec3(Lowest(rect), 0))), high = low;
-    for (const Vec2 share : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& share : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 corner(map(Vec3(PointIn(rect, share), 0)));
         low = glm::min(low, corner);
         high = glm::max(high, corner);

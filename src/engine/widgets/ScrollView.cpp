@@ -160,7 +160,7 @@ void ScrollView::OnDisabled() {
     OnStoppedMoving();
 }
 
-void ScrollView::OnLateFrame() {
+void ScrollView::OnAnimate() {
     const float seconds = UnscaledDeltaTime();
     if (m_dragging && seconds > 0) {
         const Vec2 speed = glm::clamp(std::exchange(m_draggedThisFrame, {}) / seconds, -kTopSpeed, kTopSpeed);

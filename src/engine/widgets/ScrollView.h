@@ -54,7 +54,8 @@ public:
 protected:
     void OnFieldsSet() override;
     void OnDisabled() override;
-    void OnLateFrame() override;
+    /// Before the late hooks, in which lists fill what has come into view.
+    void OnAnimate() override;
 
 private:
     Vec2 Axes() const;
