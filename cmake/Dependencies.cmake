@@ -29,3 +29,7 @@ target_link_libraries(Navigation INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 find_library(CSV_LIBRARY csv REQUIRED)
 add_library(Csv INTERFACE IMPORTED)
 target_link_libraries(Csv INTERFACE ${CSV_LIBRARY})
+
+find_file(SOUND_FONT TimGM6mb.sf2 PATH_SUFFIXES share/sounds/sf2 share/soundfonts REQUIRED)
+add_library(SoundFont INTERFACE IMPORTED)
+target_compile_definitions(SoundFont INTERFACE QUORVI_SOUND_FONT="${SOUND_FONT}")
