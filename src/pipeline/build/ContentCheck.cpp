@@ -1,4 +1,5 @@
 
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +12,8 @@ namespace {
 
 QUORVI_CONTENT_STEP(Templates, {engine::Resources::kTemplateExtension, &CompileYaml});
 QUORVI_CONTENT_STEP(Scenes, {engine::Scenes::kExtension, &CompileYaml});
+QUORVI_CONTENT_STEP(Clips, {engine::Clip::kExtension, &CompileYaml});
+QUORVI_CONTENT_STEP(Animators, {engine::AnimatorGraph::kExtension, &CompileYaml});
 
 void Load(const std::string& file) {
     engine::Resources& resources = engine::TheWorld().GetResources();

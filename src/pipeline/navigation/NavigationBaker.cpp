@@ -184,7 +184,7 @@ std::vector<Triangle> TrianglesOfParts(const Model& model, const Value& names) {
 /// Where a model was compiled to, given its path or its bare name.
 std::string ModelPath(Job& job, const Value& name) {
     if (Contains(name.AsText(), "/")) return name.AsText() + ".glb";
-    for (const char* extension : {".map", ".model", ".glb"}) {
+    for (const char* extension : {".model", ".glb"}) {
         const std::string source = job.Find(name.AsText() + extension);
         if (!source.empty()) return source.substr(0, source.rfind('.')) + ".glb";
     }
