@@ -47,15 +47,17 @@ TEST(AudioSteps, SoundsAreEquallyLoudWhateverTheirLayers) {
     const float plain = peakOf("{reverb: 0, layers: [{wave: sine, time: 1}]}");
     EXPECT_NEAR(peakOf("{reverb: 0, layers: [{wave: sine, time: 1, level: -20}, {wave: sine, time: 1}]}"), plain, 1e-3);
     EXPECT_NEAR(peakOf("{reverb: 0, level: -6, layers: [{wave: sine, time: 1}]}"), plain / 2, 1e-3);
-    for (const char* yaml : {"{layers: []}", "{layers: [{wave: sine, time: 0}]}", "{layers: [{wave: sine, time: 1, pitch: 0}]}",
-                             "{layers: [{wave: sine, time: 1, repeat: 0}]}", "{layers: [{wave: sine, time: 1, gain: 2}]}"})
+    for (const char* yaml :
+         {"{layers: []}", "{layers: [{wave: sine, time: 0}]}", "{layers: [{wave: sine, time: 1, pitch: 0}]}",
+          "{layers: [{wave: sine, time: 1, repeat: 0}]}", "{layers: [{wave: sine, time: 1, gain: 2}]}"})
         EXPECT_THROW(peakOf(yaml), DataError) << yaml;
 }
 
 TEST(AudioSteps, FindSilenceClippingAndAClickAtTheLoop) {
     const auto faultOf = [](float peak, double seconds) {
         Signal signal{8000};
-        for (size_t i = 0; i < signal.FrameAt(seconds); ++i) signal.frames.emplace_back(peak * std::sin((i % 160) * engine::kPi / 80));
+        for (size_t i = 0; i < signal.FrameAt(seconds); ++i)
+            signal.frames.emplace_back(peak * std::sin((i % 160) * engine::kPi / 80));
         return FaultOf(engine::Sound("Hum", EncodeVorbis(signal)));
     };
     EXPECT_EQ(faultOf(0.001f, 1), "is silent");

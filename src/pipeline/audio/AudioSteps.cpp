@@ -20,7 +20,8 @@ constexpr int kFaintestPeak = 1000, kClippedPeak = 32767;
 void WriteSound(Job& job, const std::string& path, Signal signal, const Value& source) {
     signal.Limit(kCeiling);
     const Sound sound(path, EncodeVorbis(signal));
-    if (const auto fault = FaultOf(sound); !fault.empty()) throw DataError(source.GetOrigin().Prefix() + path + " " + std::string(fault));
+    if (const auto fault = FaultOf(sound); !fault.empty())
+        throw DataError(source.GetOrigin().Prefix() + path + " " + std::string(fault));
     job.Write(path, sound.Encoded());
 }
 
@@ -41,7 +42,8 @@ void CompileScore(Job& job) {
 void CountSounds(Findings& findings) {
     Resources& resources = TheWorld().GetResources();
     for (const std::string& path : resources.List("Sound", Sound::kExtension))
-        if (const auto sound = resources.Load<Sound>(path)) ++findings.figures[sound->IsStreamed() ? "music" : "sounds"];
+        if (const auto sound = resources.Load<Sound>(path))
+            ++findings.figures[sound->IsStreamed() ? "music" : "sounds"];
 }
 
 }  // namespace
@@ -62,7 +64,8 @@ std::string_view FaultOf(const Sound& sound) {
     constexpr size_t kNearby = 512;
     int steepest = 0;
     for (size_t i = 2; i < kNearby; ++i)
-        for (const size_t at : {i, samples.size() + 1 - i}) steepest = std::max(steepest, std::abs(samples[at] - samples[at - 2]));
+        for (const size_t at : {i, samples.size() + 1 - i})
+            steepest = std::max(steepest, std::abs(samples[at] - samples[at - 2]));
     const int seam = std::max(std::abs(samples[0] - samples.end()[-2]), std::abs(samples[1] - samples.back()));
     return seam > 2 * steepest + 300 ? "clicks where it loops" : "";
 }

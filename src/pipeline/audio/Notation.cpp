@@ -14,13 +14,13 @@ constexpr double kSlack = 1e-3;
 constexpr int kLowestRoot = 40, kLowestChordTone = 55;
 
 const std::map<std::string_view, std::vector<int>> kChordKinds{
-    {"", {0, 4, 7}}, {"m", {0, 3, 7}}, {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"M7", {0, 4, 7, 11}},
-    {"sus", {0, 5, 7}}, {"dim", {0, 3, 6}}};
+    {"", {0, 4, 7}},       {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+    {"M7", {0, 4, 7, 11}}, {"sus", {0, 5, 7}}, {"dim", {0, 3, 6}}};
 
-const std::map<std::string_view, int> kDrums{
-    {"k", 36}, {"s", 38}, {"rim", 37}, {"clap", 39}, {"h", 42}, {"o", 46}, {"lo", 41}, {"mid", 45}, {"hi", 48},
-    {"crash", 49}, {"tam", 54}, {"bongo", 60}, {"conga", 63}, {"tumba", 64}, {"shake", 70}, {"block", 76},
-    {"ting", 81}, {"sleigh", 83}};
+const std::map<std::string_view, int> kDrums{{"k", 36},     {"s", 38},     {"rim", 37},   {"clap", 39},  {"h", 42},
+                                             {"o", 46},     {"lo", 41},    {"mid", 45},   {"hi", 48},    {"crash", 49},
+                                             {"tam", 54},   {"bongo", 60}, {"conga", 63}, {"tumba", 64}, {"shake", 70},
+                                             {"block", 76}, {"ting", 81},  {"sleigh", 83}};
 
 /// Takes a note's letter and its sharp or flat off the text, and answers the semitones above C.
 std::optional<int> TakePitch(std::string_view& text) {
@@ -51,8 +51,10 @@ void Notation::Expand(const Value& line, int depth, std::vector<Word>& words) co
         const int count = pieces.size() == 1 ? 1 : ParseInt(pieces[1]).value_or(0);
         if (count < 1 || count > 256) word.Refuse("a count of 1 to 256 after its *");
         for (int i = 0; i < count; ++i) {
-            if (const Value* named = m_lines.Find(word.text)) Expand(*named, depth + 1, words);
-            else words.push_back(word);
+            if (const Value* named = m_lines.Find(word.text))
+                Expand(*named, depth + 1, words);
+            else
+                words.push_back(word);
         }
     }
 }
@@ -91,7 +93,8 @@ Notation::Phrase Notation::Read(const Value& line) const {
 void Notation::ReadWord(const Word& word, Phrase& phrase) const {
     if (word.text == "|") {
         if (std::abs(std::remainder(phrase.length, m_stepsPerBar)) > kSlack)
-            word.Refuse("it at the end of a bar, not within bar " + std::to_string(static_cast<int>(phrase.length / m_stepsPerBar) + 1));
+            word.Refuse("it at the end of a bar, not within bar " +
+                        std::to_string(static_cast<int>(phrase.length / m_stepsPerBar) + 1));
         return;
     }
     const auto pieces = Split(ReplaceAll(word.text, "!", ""), ':');

@@ -39,7 +39,8 @@ Arrangement Arrange(const Value& score) {
 Signal PerformScore(const Value& score) {
     score.AllowOnly({"tempo", "bar", "loop", "reverb", "level", "parts", "lines", "sections"});
     if (score.At("tempo").AsDouble() < 20) score.At("tempo").Refuse("a tempo of 20 or more");
-    if (score.Get("bar", 8).AsInt() < 1 || score.At("parts").AsMap().empty()) score.Refuse("parts, and a bar of 1 step or more");
+    if (score.Get("bar", 8).AsInt() < 1 || score.At("parts").AsMap().empty())
+        score.Refuse("parts, and a bar of 1 step or more");
     const double secondsPerStep = 30 / score.At("tempo").AsDouble();
     Arrangement arrangement = Arrange(score);
 
@@ -48,14 +49,18 @@ Signal PerformScore(const Value& score) {
     for (const auto& [name, part] : score.At("parts").AsMap()) {
         part.AllowOnly({"instrument", "octave", "hold", "level", "pan"});
         const Signal played = orchestra.Play(part, arrangement.notesOfPart[name], secondsPerStep);
-        mix.Add(played, 0, FromDecibels(part.Get("level", 0).AsFloat()) / played.Measure().usual, part.Get("pan", 0).AsFloat());
+        mix.Add(played, 0, FromDecibels(part.Get("level", 0).AsFloat()) / played.Measure().usual,
+                part.Get("pan", 0).AsFloat());
     }
     mix.Reverberate(score.Get("reverb", 0.3).AsFloat(), kRoomSeconds);
 
     const bool loops = score.Get("loop", true).AsBool();
-    if (loops) mix.Fold(arrangement.steps * secondsPerStep);
-    else mix.Trim();
-    mix.Scale(FromDecibels((loops ? kMusicLoudness : kCueLoudness) + score.Get("level", 0).AsFloat()) / mix.Measure().usual);
+    if (loops)
+        mix.Fold(arrangement.steps * secondsPerStep);
+    else
+        mix.Trim();
+    mix.Scale(FromDecibels((loops ? kMusicLoudness : kCueLoudness) + score.Get("level", 0).AsFloat()) /
+              mix.Measure().usual);
     return mix;
 }
 

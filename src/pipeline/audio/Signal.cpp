@@ -81,7 +81,8 @@ void Signal::Reverberate(float share, float seconds) {
     constexpr std::array kDelays{0.0233, 0.0297, 0.0371, 0.0411, 0.0533, 0.0619, 0.0731, 0.0893};
     std::array<Echo, kDelays.size()> echoes;
     for (size_t i = 0; i < echoes.size(); ++i)
-        echoes[i] = {std::vector<float>(FrameAt(kDelays[i])), FromDecibels(static_cast<float>(-60 * kDelays[i] / seconds))};
+        echoes[i] = {std::vector<float>(FrameAt(kDelays[i])),
+                     FromDecibels(static_cast<float>(-60 * kDelays[i] / seconds))};
     Filter mud;
     mud.Tune(180.0f / rate);
 

@@ -91,7 +91,9 @@ private:
         const float bend = m_vibrato.y * std::sin(2 * kPi * m_vibrato.x * time) + m_roughness * m_wander;
         const float step = m_pitch.At(progress) * std::exp2(bend / 12);
         m_cycles += step;
-        const auto phase = [this](double multiple, double offset = 0) { return static_cast<float>(std::fmod(m_cycles * multiple + offset, 1)); };
+        const auto phase = [this](double multiple, double offset = 0) {
+            return static_cast<float>(std::fmod(m_cycles * multiple + offset, 1));
+        };
         switch (m_wave) {
             case Wave::sine: return std::sin(2 * kPi * phase(1));
             case Wave::saw: return Saw(phase(1), step);
@@ -102,7 +104,8 @@ private:
         }
         float sum = 0;
         for (const float partial : kMetalPartials)
-            if (partial * step < 0.4f) sum += std::sin(2 * kPi * phase(partial)) * std::exp(-progress * partial) / std::sqrt(partial);
+            if (partial * step < 0.4f)
+                sum += std::sin(2 * kPi * phase(partial)) * std::exp(-progress * partial) / std::sqrt(partial);
         return sum;
     }
 
@@ -115,7 +118,8 @@ private:
     }
 
     float Envelope(float time) const {
-        const float level = time < m_attack ? std::pow(time / m_attack, 2.0f) : std::pow(Clamp01((m_seconds - time) / (m_seconds - m_attack)), m_fall);
+        const float level = time < m_attack ? std::pow(time / m_attack, 2.0f)
+                                            : std::pow(Clamp01((m_seconds - time) / (m_seconds - m_attack)), m_fall);
         return level * (1 - m_tremolo.y * (1 - std::cos(2 * kPi * m_tremolo.x * time)) / 2);
     }
 
@@ -134,8 +138,9 @@ private:
 };
 
 Signal RenderTones(const Value& layer, Random& random) {
-    layer.AllowOnly({"at", "level", "pan", "wave", "pitch", "time", "attack", "fall", "low", "high", "bands", "q", "vibrato",
-                     "tremolo", "rough", "drive", "repeat", "every", "rise", "fade", "scatter"});
+    layer.AllowOnly({"at",    "level", "pan",    "wave",  "pitch", "time",    "attack",
+                     "fall",  "low",   "high",   "bands", "q",     "vibrato", "tremolo",
+                     "rough", "drive", "repeat", "every", "rise",  "fade",    "scatter"});
     const float scatter = layer.Get("scatter", 0).AsFloat(), every = layer.Get("every", 0.1).AsFloat();
     if (every < 0 || scatter < 0) layer.Refuse("an `every` and a `scatter` of 0 or more");
     Signal signal{kRate};
@@ -157,7 +162,8 @@ Signal RenderNotes(const Value& layer, std::optional<Orchestra>& orchestra) {
     if (const Value* time = layer.Find("time")) {
         signal.frames.resize(signal.FrameAt(std::clamp(time->AsFloat(), 0.01f, kLongestLayer)));
         const auto count = static_cast<float>(signal.frames.size());
-        for (size_t i = 0; i < signal.frames.size(); ++i) signal.frames[i] *= std::pow(Clamp01(2 - 2 * i / count), 2.0f);
+        for (size_t i = 0; i < signal.frames.size(); ++i)
+            signal.frames[i] *= std::pow(Clamp01(2 - 2 * i / count), 2.0f);
     }
     return signal;
 }
@@ -173,12 +179,15 @@ Signal SynthesizeSound(const Value& recipe) {
         const Signal signal = layer.Find("notes") ? RenderNotes(layer, orchestra) : RenderTones(layer, random);
         const double start = layer.Get("at", 0).AsDouble();
         if (!(signal.Peak() > 1e-5f) || start < 0) layer.Refuse("a layer that is heard");
-        mix.Add(signal, start, FromDecibels(layer.Get("level", 0).AsFloat()) / signal.Measure().loudest, layer.Get("pan", 0).AsFloat());
+        mix.Add(signal, start, FromDecibels(layer.Get("level", 0).AsFloat()) / signal.Measure().loudest,
+                layer.Get("pan", 0).AsFloat());
     }
     if (mix.frames.empty()) recipe.Refuse("at least one layer");
     mix.Reverberate(recipe.Get("reverb", 0.08).AsFloat(), kRoomSeconds);
-    if (const Value* loop = recipe.Find("loop")) mix.Fold(std::max(loop->AsDouble(), 0.01));
-    else mix.Trim();
+    if (const Value* loop = recipe.Find("loop"))
+        mix.Fold(std::max(loop->AsDouble(), 0.01));
+    else
+        mix.Trim();
     mix.Scale(FromDecibels(kEffectLoudness + recipe.Get("level", 0).AsFloat()) / mix.Measure().loudest);
     return mix;
 }

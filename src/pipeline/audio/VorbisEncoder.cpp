@@ -23,17 +23,19 @@ sf_count_t SizeOf(void* bytes) { return static_cast<sf_count_t>(static_cast<Byte
 SF_VIRTUAL_IO AppendingOutput() {
     return {.get_filelen = &SizeOf,
             .seek = [](sf_count_t, int, void* bytes) { return SizeOf(bytes); },
-            .write = [](const void* data, sf_count_t size, void* bytes) {
-                static_cast<Bytes*>(bytes)->append(static_cast<const char*>(data), size);
-                return size;
-            },
+            .write =
+                [](const void* data, sf_count_t size, void* bytes) {
+                    static_cast<Bytes*>(bytes)->append(static_cast<const char*>(data), size);
+                    return size;
+                },
             .tell = &SizeOf};
 }
 
 /// The encoder numbers each stream at random.
 void ResetSerialNumber(Bytes& file) {
     for (size_t start = 0; start < file.size();) {
-        const std::string_view rest = std::string_view(file).substr(start), page = rest.substr(0, engine::OggPageSize(rest));
+        const std::string_view rest = std::string_view(file).substr(start),
+                               page = rest.substr(0, engine::OggPageSize(rest));
         const uint32_t serial = 1;
         std::memcpy(&file[start + engine::kOggSerialOffset], &serial, sizeof serial);
         const uint32_t sum = engine::OggPageChecksum(page);
@@ -53,7 +55,8 @@ Bytes EncodeVorbis(const Signal& signal) {
 
     for (size_t first = 0; first < signal.frames.size(); first += kFramesAtOnce) {
         const auto count = static_cast<sf_count_t>(std::min(kFramesAtOnce, signal.frames.size() - first));
-        if (sf_writef_float(file.get(), &signal.frames[first].x, count) != count) throw engine::DataError(sf_strerror(file.get()));
+        if (sf_writef_float(file.get(), &signal.frames[first].x, count) != count)
+            throw engine::DataError(sf_strerror(file.get()));
     }
     file.reset();
     ResetSerialNumber(bytes);

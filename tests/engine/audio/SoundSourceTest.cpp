@@ -1,11 +1,10 @@
-#include "engine/audio/SoundSource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "pipeline/audio/VorbisEncoder.h"
 
