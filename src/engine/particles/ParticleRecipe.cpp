@@ -23,7 +23,7 @@ void ParticleRecipe::Describe(Fields& fields) {
     fields.Add("count", count);
     fields.Add("bursts", bursts);
     fields.Add("life", life);
-    fields.Add("interfaceUnits", interfaceUnits);
+    fields.Add("interfaceScale", interfaceScale);
     fields.Add("leftBehind", leftBehind);
     fields.Add("offset", offset);
     fields.Add("turn", turn);

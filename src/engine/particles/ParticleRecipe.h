@@ -44,8 +44,9 @@ struct ParticleRecipe {
     std::vector<Burst> bursts;
     Range life{1, 1};
 
-    /// Lengths are those of the interface's design, whatever the scale of the node and its parents.
-    bool interfaceUnits = false;
+    /// When above 0, a length of 1 is so many units of the interface's design, whatever the scale of the node and its
+    /// parents.
+    float interfaceScale = 0;
     /// Particles stay where they were born when the node moves on.
     bool leftBehind = false;
     Vec3 offset;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/particles/ParticlePainter.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -25,9 +26,12 @@ void ParticleSystem::Describe(Fields& fields) {
     Renderer::Describe(fields);
     m_recipe.Describe(fields);
     fields.Add("playOnEnable", m_playOnEnable);
+    fields.Add("leads", m_leads);
 }
 
 void ParticleSystem::OnFieldsSet() {
+    Renderer::OnFieldsSet();
+    if (m_leads) TakeTheLead();
     const ParticleRecipe& r = m_recipe;
     if (r.duration <= 0 || r.life.low <= 0) throw DataError("a particle system's duration and life must be above 0");
     if (r.colors.empty()) throw DataError("a particle system needs a colour");
@@ -35,6 +39,29 @@ void ParticleSystem::OnFieldsSet() {
         throw DataError("a particle's tile is not there");
     for (const ParticleRecipe::Burst& burst : r.bursts)
         if (burst.time < 0 || burst.time >= r.duration) throw DataError("a burst lies outside its system's duration");
+}
+
+void ParticleSystem::TakeTheLead() {
+    float end = 0.01f, longestLoopingLife = 0;
+    GetNode().VisitBelow<ParticleSystem>(
+        [&](ParticleSystem& system) {
+            if (system.m_leads) return;
+            ParticleRecipe& led = system.m_recipe;
+            led.interfaceScale = m_recipe.interfaceScale;
+            led.unscaledTime = m_recipe.unscaledTime;
+            const bool emitsAtOnce = led.rate <= 0 && led.bursts.empty();
+            end = std::max(end, led.delay + (emitsAtOnce ? 0 : led.duration) + led.life.high);
+            if (led.loop) longestLoopingLife = std::max(longestLoopingLife, led.life.high);
+        },
+        Search::IncludeHidden);
+
+    m_recipe.duration = end;
+    m_recipe.size = {};
+    if (longestLoopingLife <= 0) return;
+    // Unseen particles keep it playing after a stop, until those of the others have died.
+    m_recipe.loop = true;
+    m_recipe.rate = 30;
+    m_recipe.life = {longestLoopingLife, longestLoopingLife};
 }
 
 void ParticleSystem::Play() {
@@ -139,7 +166,7 @@ void ParticleSystem::Emit(double time, int count) {
 EmitterPose ParticleSystem::CurrentPose() const {
     const Node& node = GetNode();
     const Quat rotation = node.Rotation();
-    const float scale = m_recipe.interfaceUnits ? kInterfaceUnit : glm::length(Vec3(node.WorldMatrix()[0]));
+    const float scale = m_recipe.interfaceScale > 0 ? m_recipe.interfaceScale * kInterfaceUnit : glm::length(Vec3(node.WorldMatrix()[0]));
     return {node.Position() + rotation * m_recipe.offset * scale, rotation * m_recipe.turn, scale};
 }
 
@@ -148,6 +175,11 @@ void ParticleSystem::Show(DrawQueue& queue, const Placement& placement) {
     const Material* material = SharedMaterials().empty() ? nullptr : SharedMaterials()[0].get();
     ParticlePainter painter(queue, m_recipe, material, placement.opacity);
     const EmitterPose pose = CurrentPose();
+    if (m_recipe.mesh) {
+        // Solids hide one another, and they move little enough for their starting places to settle the order.
+        const Vec3 away = Inverse(pose.rotation) * queue.GetCamera().GetNode().Forward();
+        std::ranges::sort(m_particles, {}, [&away](const Particle& particle) { return -glm::dot(particle.origin, away); });
+    }
     for (const Particle& particle : m_particles)
         painter.Add(particle, static_cast<float>(m_now - particle.birth),
                     m_recipe.leftBehind ? particle.birthPose : pose);

@@ -40,6 +40,9 @@ public:
     ParticleRecipe m_recipe;
     /// It plays whenever it becomes live. Hiding it always stops and clears it.
     bool m_playOnEnable = true;
+    /// It shows nothing, and plays for as long as the systems below it do. They take its `interfaceScale` and
+    /// `unscaledTime`.
+    bool m_leads = false;
 
 protected:
     void OnEnabled() override;
@@ -49,6 +52,7 @@ protected:
 
 private:
     void Show(DrawQueue& queue, const Placement& placement) override;
+    void TakeTheLead();
     void PlayAlone();
     void ClearAlone();
     void Advance(double seconds);

@@ -49,6 +49,8 @@ public:
     const Look& GetLook() const;
 
 private:
+    friend class Renderer;
+
     struct Property {
         std::string name;
         Color color;
@@ -62,6 +64,7 @@ private:
     std::string m_name;
     const Shader* m_shader;
     std::vector<Property> m_properties;
+    bool m_isOwnCopy = false;
     mutable Look m_look;
     mutable bool m_lookStale = true;
 };

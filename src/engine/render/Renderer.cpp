@@ -16,6 +16,7 @@ const std::vector<Asset<Material>>& Renderer::GetMaterials() {
     for (Asset<Material>& material : m_materials) {
         if (!material || Owns(material)) continue;
         material = std::make_shared<Material>(*material);
+        material->m_isOwnCopy = true;
         std::erase_if(m_ownCopies, [](const auto& copy) { return copy.expired(); });
         m_ownCopies.push_back(material);
     }
@@ -35,6 +36,12 @@ void Renderer::SetMaterials(std::vector<Asset<Material>> materials) { m_material
 
 bool Renderer::Owns(const Asset<Material>& material) const {
     return std::ranges::any_of(m_ownCopies, [&material](const auto& copy) { return copy.lock() == material; });
+}
+
+void Renderer::OnFieldsSet() {
+    // The copy of a live node must not share what its source goes on writing to.
+    if (std::ranges::any_of(m_materials, [](const auto& material) { return material && material->m_isOwnCopy; }))
+        GetMaterials();
 }
 
 void Renderer::OnEnabled() {

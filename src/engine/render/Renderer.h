@@ -29,6 +29,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFieldsSet() override;
 
     /// Adds its triangles for a camera that sees its layer.
     virtual void Show(DrawQueue& queue, const Placement& placement) = 0;

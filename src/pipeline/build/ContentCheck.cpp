@@ -12,6 +12,7 @@ namespace {
 
 QUORVI_CONTENT_STEP(Templates, {engine::Resources::kTemplateExtension, &CompileYaml});
 QUORVI_CONTENT_STEP(Scenes, {engine::Scenes::kExtension, &CompileYaml});
+QUORVI_CONTENT_STEP(Materials, {".material", &CompileYaml});
 QUORVI_CONTENT_STEP(Clips, {engine::Clip::kExtension, &CompileYaml});
 QUORVI_CONTENT_STEP(Animators, {engine::AnimatorGraph::kExtension, &CompileYaml});
 

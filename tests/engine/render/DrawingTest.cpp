@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffects.h"
+#include "engine/render/RenderSystem.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+DriverSettings SmallView(Size size = {64, 64}) {
+    DriverSettings settings = TestSettings(true);
+    settings.world.viewSize = size;
+    return settings;
+}
+
+Node& Spawn(const char* yaml) { return Instantiate(TemplateFromYaml(yaml)); }
+
+class Drawing : public testing::Test {
+protected:
+    /// Counted from the top left.
+    testing::AssertionResult Shows(uint32_t rgb, int x = 32, int y = 32) {
+        const Image image = m_driver.Screenshot();
+        const uint8_t* pixel = image.At(x, y);
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(pixel[channel] - static_cast<int>(rgb >> (16 - 8 * channel) & 255)) > 3)
+                return testing::AssertionFailure() << "shows " << ToText(pixel[0] << 16 | pixel[1] << 8 | pixel[2], "X6");
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// A square of two units that faces the camera and ignores the light.
+    static MeshRenderer& AddSquare(uint32_t rgb, const Vec3& position, Node* parent = nullptr) {
+        Node& node = CreateNode("Square", parent);
+        node.SetLocalPosition(position);
+        auto& renderer = node.Add<MeshRenderer>();
+        std::vector<MeshVertex> corners;
+        for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+            corners.push_back({.position = {uv * 2.0f - 1.0f, 0}, .normal = -kForward, .uv = uv, .glow = 1});
+        renderer.m_mesh = std::make_shared<Mesh>("Square", corners, std::vector<std::vector<uint32_t>>{{0, 1, 2, 0, 2, 3}});
+        renderer.SetMaterial(std::make_shared<Material>(*Shader::Find(Shader::kModel)));
+        renderer.GetMaterial()->SetColor("_Color", Color::FromRgb(rgb));
+        return renderer;
+    }
+
+    Driver m_driver{SmallView()};
+    Camera& m_camera = *Spawn("Camera: {fieldOfView: 90, background: '0000FF'}").Get<Camera>();
+};
+
+TEST_F(Drawing, FlashesFadesAndDissolves) {
+    Material& material = *AddSquare(0xFF0000, {0, 0, 2}).GetMaterial();
+    EXPECT_TRUE(Shows(0xFF0000));
+    material.SetFloat("_flash", 0.5f);
+    EXPECT_TRUE(Shows(0xFF8080));
+
+    material.SetColor("_Color", {1, 0, 0, 0.25f});
+    material.SetShader(Shader::Find(Shader::kTransparent));
+    EXPECT_TRUE(Shows(0x4000BF));
+    material.SetShader(Shader::Find(Shader::kAdditive));
+    EXPECT_TRUE(Shows(0x4000FF));
+
+    material.SetShader(Shader::Find(Shader::kModel));
+    EXPECT_TRUE(Shows(0xFF8080));
+    material.SetFloat("_Die_Slide", 0.001f);
+    EXPECT_TRUE(Shows(0x0000FF));
+}
+
+TEST_F(Drawing, TexturesStandUprightAndRepeat) {
+    Image image(1, 4);
+    image.pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    Material& material = *AddSquare(0xFFFFFF, {0, 0, 1}).GetMaterial();
+    material.SetTexture("_MainTex", std::make_shared<Texture>("RedOverGreen", image));
+    EXPECT_TRUE(Shows(0xFF0000, 32, 16));
+    material.SetTextureOffset("_MainTex", {0, -1.5f});
+    EXPECT_TRUE(Shows(0x00FF00, 32, 16));
+}
+
+TEST_F(Drawing, CamerasStackByDepthWithinTheirLayersAndViewports) {
+    m_camera.m_layers = {"Default"};
+    AddSquare(0xFF0000, {0, 0, 1});
+    AddSquare(0x00FF00, {0, 0, 5}).GetNode().SetLayer(Layer("UI"));
+    Camera& over = *Spawn("Camera: {depth: 1, clear: Depth, layers: [UI], viewport: [0, 0.5, 0.5, 0.5]}").Get<Camera>();
+    EXPECT_TRUE(Shows(0x00FF00, 16, 16));
+    EXPECT_TRUE(Shows(0xFF0000, 1, 1));
+    EXPECT_TRUE(Shows(0xFF0000, 16, 48));
+
+    over.m_clear = Clear::Nothing;
+    EXPECT_TRUE(Shows(0xFF0000, 16, 16));
+    over.m_clear = Clear::Color;
+    EXPECT_TRUE(Shows(0x000000, 1, 1));
+    TheWorld().Get<RenderSystem>().SetSmoothEdges(true);
+    EXPECT_TRUE(Shows(0x00FF00, 16, 16));
+    EXPECT_TRUE(Shows(0xFF0000, 16, 48));
+    over.m_depth = -1;
+    EXPECT_TRUE(Shows(0xFF0000, 16, 16));
+}
+
+TEST_F(Drawing, ImageEffectsSpareLaterCameras) {
+    m_camera.m_layers = {"Default"};
+    AddSquare(0xFFFFFF, {0, 0, 4});
+    Spawn("Camera: {depth: 1, background: FF0000, layers: [], viewport: [0, 0, 0.1, 0.1]}");
+    auto& saturation = m_camera.GetNode().Add<Saturation>();
+    saturation.m_saturation = 0;
+    EXPECT_TRUE(Shows(0x1C1C1C, 41, 32));
+    EXPECT_TRUE(Shows(0xFF0000, 1, 62));
+
+    saturation.SetEnabled(false);
+    EXPECT_TRUE(Shows(0x0000FF, 41, 32));
+    m_camera.GetNode().Add<Bloom>().m_spread = 4;
+    EXPECT_GT(m_driver.Screenshot().At(41, 32)[0], 20);
+    EXPECT_TRUE(Shows(0x0000FF, 60, 4));
+}
+
+TEST_F(Drawing, LeavesOutWhatIsOutOfSightButNotWhatIsMirrored) {
+    AddSquare(0xFF0000, {0, 0, 3}).GetNode().SetLocalScale({-1, 1, 1});
+    AddSquare(0x00FF00, {9, 0, 3});
+    AddSquare(0x00FF00, {0, 0, -3});
+    EXPECT_TRUE(Shows(0xFF0000));
+    EXPECT_EQ(TheWorld().Get<RenderSystem>().LastFrame().triangles, 2);
+}
+
+TEST_F(Drawing, ParticlesStayBehindOrFollow) {
+    Node& following = Spawn("{at: [0, 2, 4], ParticleSystem: {count: 1, colors: [FF0000]}}");
+    Node& left = Spawn("{at: [0, -2, 4], ParticleSystem: {count: 1, colors: ['00FF00'], additive: 1, leftBehind: true}}");
+    m_driver.Step();
+    for (Node* node : {&following, &left}) node->SetPosition(node->Position() + kRight * 2.0f);
+    EXPECT_TRUE(Shows(0xFF0000, 48, 16));
+    EXPECT_TRUE(Shows(0x00FFFF, 32, 48));
+    EXPECT_EQ(TheWorld().Get<RenderSystem>().LastFrame().drawCalls, 1);
+}
+
+/// Stands in for a panel: one green triangle over the whole view.
+struct GreenPanel : Component, DrawGroup, DrawSource {
+    int GroupDepth() const override { return depth; }
+    void Submit(DrawQueue& queue) override {
+        const uint32_t first = queue.Scratch().IndexCount(), green = Color{0, 1, 0, 1}.Packed();
+        queue.Scratch().AddTriangle({{-9, -9, 1}, {}, green}, {{0, 9, 1}, {}, green}, {{9, -9, 1}, {}, green});
+        queue.AddScratch(first, nullptr, {.order = {depth, 0}}, false);
+    }
+    int depth = 5;
+};
+
+TEST_F(Drawing, ParticlesAndModelsSortAgainstPanels) {
+    m_camera.m_orthographic = true;
+    auto &owner = CreateNode("Owner").Add<GreenPanel>(), &other = CreateNode("Other").Add<GreenPanel>();
+    for (GreenPanel* panel : {&owner, &other}) TheWorld().Get<RenderSystem>().Add(*panel);
+    other.depth = 4;
+    AddSquare(0xFFFF00, {0, -1.5f, 2}, &owner.GetNode());
+
+    // 320 of the design's 1280 units are 16 of these 64 pixels, whatever the node's scale.
+    Node& effect = Spawn("{at: [0, 0, 3], scale: 0.01, ParticleSystem: {count: 1, colors: [FF0000], interfaceScale: 320}}");
+    effect.SetParent(&owner.GetNode(), Keep::WorldPose);
+    m_driver.Step();
+    EXPECT_TRUE(Shows(0xFF0000, 39, 32));
+    EXPECT_TRUE(Shows(0x00FF00, 41, 32));
+    EXPECT_TRUE(Shows(0xFFFF00, 32, 60));
+
+    other.depth = 6;
+    EXPECT_TRUE(Shows(0x00FF00));
+    EXPECT_TRUE(Shows(0x00FF00, 32, 60));
+    effect.SetParent(nullptr, Keep::WorldPose);
+    EXPECT_TRUE(Shows(0xFF0000));
+}
+
+TEST(StoredFrame, IsDrawnAgain) {
+    Driver driver(SmallView({256, 256}));
+    TheWorld().Get<RenderSystem>().SetSmoothEdges(false);
+    Node& scene = SpawnTemplate("Render/Showcase");
+    const auto materialOf = [&](const char* name) { return scene.FindChild(name)->GetBelow<MeshRendererBase>()->GetMaterial(); };
+    materialOf("Fading")->SetShader(Shader::Find(Shader::kTransparent));
+    materialOf("Fading")->SetColor("_Color", kWhite.WithAlpha(0.5f));
+    materialOf("Burning")->SetFloat("_Die_Slide", 0.6f);
+    driver.Wait(0.3f);
+
+    const Image drawn = driver.Screenshot();
+    const auto stored = Image::Decode(ReadFile("tests/engine/render/ShowcaseFrame.png").value_or(""));
+    ASSERT_TRUE(stored);
+    int wrong = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i)
+        wrong += std::abs(drawn.pixels[i] - stored->pixels.at(i)) > 12;
+    const std::string kept = testing::TempDir() + "ShowcaseFrame.png";
+    EXPECT_LT(wrong, 400) << (WriteFileAtomically(kept, drawn.EncodePng()) ? "see " + kept : "");
+}
+
+}  // namespace
