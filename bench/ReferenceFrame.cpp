@@ -69,7 +69,8 @@ void FinishDrawing() { glFinish(); }
 
 double ReferenceFrameSeconds() {
     const Program lit(kVertexSource, kLitSource), textured(kVertexSource, kTexturedSource);
-    const GpuObject layout(GpuObject::Kind::VertexArray), buffer(GpuObject::Kind::Buffer), texture(GpuObject::Kind::Texture);
+    const GpuObject layout(GpuObject::Kind::VertexArray), buffer(GpuObject::Kind::Buffer),
+        texture(GpuObject::Kind::Texture);
 
     const std::vector<Vertex> vertices = MakeVertices();
     glBindVertexArray(layout.Id());

@@ -166,7 +166,8 @@ void ParticleSystem::Emit(double time, int count) {
 EmitterPose ParticleSystem::CurrentPose() const {
     const Node& node = GetNode();
     const Quat rotation = node.Rotation();
-    const float scale = m_recipe.interfaceScale > 0 ? m_recipe.interfaceScale * kInterfaceUnit : glm::length(Vec3(node.WorldMatrix()[0]));
+    const float scale = m_recipe.interfaceScale > 0 ? m_recipe.interfaceScale * kInterfaceUnit
+                                                    : glm::length(Vec3(node.WorldMatrix()[0]));
     return {node.Position() + rotation * m_recipe.offset * scale, rotation * m_recipe.turn, scale};
 }
 
@@ -178,7 +179,8 @@ void ParticleSystem::Show(DrawQueue& queue, const Placement& placement) {
     if (m_recipe.mesh) {
         // Solids hide one another, and they move little enough for their starting places to settle the order.
         const Vec3 away = Inverse(pose.rotation) * queue.GetCamera().GetNode().Forward();
-        std::ranges::sort(m_particles, {}, [&away](const Particle& particle) { return -glm::dot(particle.origin, away); });
+        std::ranges::sort(m_particles, {},
+                          [&away](const Particle& particle) { return -glm::dot(particle.origin, away); });
     }
     for (const Particle& particle : m_particles)
         painter.Add(particle, static_cast<float>(m_now - particle.birth),

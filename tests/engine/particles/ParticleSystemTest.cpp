@@ -1,7 +1,6 @@
-#include "engine/particles/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -87,9 +86,11 @@ TEST(ParticleSystem, ALeaderOutlastsWhatItLeads) {
         ParticleSystem: {leads: true}
         children:
           - ParticleSystem: {delay: 1, duration: 0.125, count: 1, life: 0.5}
-          - children: [{ParticleSystem: {duration: 1.5, rate: 8, life: 0.25}}])")), 14);
+          - children: [{ParticleSystem: {duration: 1.5, rate: 8, life: 0.25}}])")),
+              14);
 
-    ParticleSystem& aura = Spawn("{ParticleSystem: {leads: true}, children: [ParticleSystem: {loop: true, rate: 8, life: 2}]}");
+    ParticleSystem& aura =
+        Spawn("{ParticleSystem: {leads: true}, children: [ParticleSystem: {loop: true, rate: 8, life: 2}]}");
     EXPECT_EQ(FramesUntilStopped(aura), 100);
     aura.Stop();
     EXPECT_EQ(FramesUntilStopped(aura), 16);
@@ -115,7 +116,8 @@ TEST(ParticleSystem, FollowsTheTimeScaleUnlessTold) {
 
 TEST(ParticleSystem, RefusesARecipeThatCannotRun) {
     Driver driver(TestSettings());
-    for (const char* fields : {"duration: 0", "life: 0", "size: [2, 1]", "colors: []", "tile: 1", "bursts: [{time: 1}]"})
+    for (const char* fields :
+         {"duration: 0", "life: 0", "size: [2, 1]", "colors: []", "tile: 1", "bursts: [{time: 1}]"})
         EXPECT_THROW(SpawnSystem(fields), DataError) << fields;
 }
 

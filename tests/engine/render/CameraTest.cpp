@@ -1,7 +1,6 @@
-#include "engine/render/Camera.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "support/TestWorld.h"
 

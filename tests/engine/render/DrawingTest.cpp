@@ -26,7 +26,8 @@ protected:
         const uint8_t* pixel = image.At(x, y);
         for (int channel = 0; channel < 3; ++channel) {
             if (std::abs(pixel[channel] - static_cast<int>(rgb >> (16 - 8 * channel) & 255)) > 3)
-                return testing::AssertionFailure() << "shows " << ToText(pixel[0] << 16 | pixel[1] << 8 | pixel[2], "X6");
+                return testing::AssertionFailure()
+                       << "shows " << ToText(pixel[0] << 16 | pixel[1] << 8 | pixel[2], "X6");
         }
         return testing::AssertionSuccess();
     }
@@ -39,7 +40,8 @@ protected:
         std::vector<MeshVertex> corners;
         for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
             corners.push_back({.position = {uv * 2.0f - 1.0f, 0}, .normal = -kForward, .uv = uv, .glow = 1});
-        renderer.m_mesh = std::make_shared<Mesh>("Square", corners, std::vector<std::vector<uint32_t>>{{0, 1, 2, 0, 2, 3}});
+        renderer.m_mesh =
+            std::make_shared<Mesh>("Square", corners, std::vector<std::vector<uint32_t>>{{0, 1, 2, 0, 2, 3}});
         renderer.SetMaterial(std::make_shared<Material>(*Shader::Find(Shader::kModel)));
         renderer.GetMaterial()->SetColor("_Color", Color::FromRgb(rgb));
         return renderer;
@@ -123,7 +125,8 @@ TEST_F(Drawing, LeavesOutWhatIsOutOfSightButNotWhatIsMirrored) {
 
 TEST_F(Drawing, ParticlesStayBehindOrFollow) {
     Node& following = Spawn("{at: [0, 2, 4], ParticleSystem: {count: 1, colors: [FF0000]}}");
-    Node& left = Spawn("{at: [0, -2, 4], ParticleSystem: {count: 1, colors: ['00FF00'], additive: 1, leftBehind: true}}");
+    Node& left =
+        Spawn("{at: [0, -2, 4], ParticleSystem: {count: 1, colors: ['00FF00'], additive: 1, leftBehind: true}}");
     m_driver.Step();
     for (Node* node : {&following, &left}) node->SetPosition(node->Position() + kRight * 2.0f);
     EXPECT_TRUE(Shows(0xFF0000, 48, 16));
@@ -150,7 +153,8 @@ TEST_F(Drawing, ParticlesAndModelsSortAgainstPanels) {
     AddSquare(0xFFFF00, {0, -1.5f, 2}, &owner.GetNode());
 
     // 320 of the design's 1280 units are 16 of these 64 pixels, whatever the node's scale.
-    Node& effect = Spawn("{at: [0, 0, 3], scale: 0.01, ParticleSystem: {count: 1, colors: [FF0000], interfaceScale: 320}}");
+    Node& effect =
+        Spawn("{at: [0, 0, 3], scale: 0.01, ParticleSystem: {count: 1, colors: [FF0000], interfaceScale: 320}}");
     effect.SetParent(&owner.GetNode(), Keep::WorldPose);
     m_driver.Step();
     EXPECT_TRUE(Shows(0xFF0000, 39, 32));
@@ -168,7 +172,9 @@ TEST(StoredFrame, IsDrawnAgain) {
     Driver driver(SmallView({256, 256}));
     TheWorld().Get<RenderSystem>().SetSmoothEdges(false);
     Node& scene = SpawnTemplate("Render/Showcase");
-    const auto materialOf = [&](const char* name) { return scene.FindChild(name)->GetBelow<MeshRendererBase>()->GetMaterial(); };
+    const auto materialOf = [&](const char* name) {
+        return scene.FindChild(name)->GetBelow<MeshRendererBase>()->GetMaterial();
+    };
     materialOf("Fading")->SetShader(Shader::Find(Shader::kTransparent));
     materialOf("Fading")->SetColor("_Color", kWhite.WithAlpha(0.5f));
     materialOf("Burning")->SetFloat("_Die_Slide", 0.6f);
@@ -178,8 +184,7 @@ TEST(StoredFrame, IsDrawnAgain) {
     const auto stored = Image::Decode(ReadFile("tests/engine/render/ShowcaseFrame.png").value_or(""));
     ASSERT_TRUE(stored);
     int wrong = 0;
-    for (size_t i = 0; i < drawn.pixels.size(); ++i)
-        wrong += std::abs(drawn.pixels[i] - stored->pixels.at(i)) > 12;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) wrong += std::abs(drawn.pixels[i] - stored->pixels.at(i)) > 12;
     const std::string kept = testing::TempDir() + "ShowcaseFrame.png";
     EXPECT_LT(wrong, 400) << (WriteFileAtomically(kept, drawn.EncodePng()) ? "see " + kept : "");
 }

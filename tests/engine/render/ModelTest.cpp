@@ -1,6 +1,6 @@
-#include "engine/render/Model.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Model.h"
 
 using namespace engine;
 
