@@ -48,6 +48,8 @@ public:
     /// Its hash is 0 outside a transition. Every transition is seen here for at least one frame.
     AnimatorStateInfo NextState() const { return m_next ? InfoOf(*m_next) : AnimatorStateInfo{}; }
     bool IsInTransition() const { return m_next.has_value(); }
+    /// Whether a request waits for the next evaluation.
+    bool HasRequest() const { return m_request.has_value(); }
 
     /// Scales clips and transitions on top of the time scale. Requests are applied at 0 too.
     float Speed() const { return m_speed; }

@@ -9,7 +9,8 @@ bool AniEvent_String::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder)
 }
 
 bool AniEvent_Effect::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
-    return AniEventInfo::EncodeDecode(mode, coder) && CodeFields(mode, coder, m_strEffectName, m_strBoneName, m_bFollow);
+    return AniEventInfo::EncodeDecode(mode, coder) &&
+           CodeFields(mode, coder, m_strEffectName, m_strBoneName, m_bFollow);
 }
 
 bool AniEvent_PosDir::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {

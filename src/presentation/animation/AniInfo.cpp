@@ -12,16 +12,11 @@ bool AniInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
 
 std::shared_ptr<AniEventInfo> AniInfo::CreateAniEventInfo(AniEventInfoType eType) {
     switch (eType) {
-        case ATIT_Base:
-            return std::make_shared<AniEventInfo>();
-        case ATIT_String:
-            return std::make_shared<AniEvent_String>();
-        case ATIT_Effect:
-            return std::make_shared<AniEvent_Effect>();
-        case ATIT_AttackHit:
-            return std::make_shared<AniEvent_AttackHit>();
-        case ATIT_PosDir:
-            return std::make_shared<AniEvent_PosDir>();
+        case ATIT_Base: return std::make_shared<AniEventInfo>();
+        case ATIT_String: return std::make_shared<AniEvent_String>();
+        case ATIT_Effect: return std::make_shared<AniEvent_Effect>();
+        case ATIT_AttackHit: return std::make_shared<AniEvent_AttackHit>();
+        case ATIT_PosDir: return std::make_shared<AniEvent_PosDir>();
     }
     return nullptr;
 }

@@ -24,7 +24,8 @@ CorvaneAniEventDataListenerEventParam AnimationEventControl::HandlerOf(std::stri
         {kAttackHitEnd, OnEvent_AttackHit_End}, {kDashStart, OnEvent_Dash_Start},
         {kAttackTrail, OnEvent_AttackTrail}};
     for (const auto& [name, field] : fields)
-        if (name == strEventName && field) return [handler = field](const AniEventData& slot) { handler(*slot.m_EventInfo); };
+        if (name == strEventName && field)
+            return [handler = field](const AniEventData& slot) { handler(*slot.m_EventInfo); };
     return nullptr;
 }
 

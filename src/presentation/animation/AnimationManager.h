@@ -84,7 +84,9 @@ protected:
 private:
     int PlayChecked(std::string_view strAniName, bool bForceNoBlend = false);
     int CutTo(std::string_view strAniName);
-    int PlayKindOfDeath(std::string_view strAniName) { return GetAniInfo(strAniName) ? PlayChecked(strAniName) : PlayDead(); }
+    int PlayKindOfDeath(std::string_view strAniName) {
+        return GetAniInfo(strAniName) ? PlayChecked(strAniName) : PlayDead();
+    }
     void SetFlag(std::string_view flag, bool value);
     void StepEvents();
     /// Schedules the events of a state that the animator is entering by itself.

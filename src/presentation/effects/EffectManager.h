@@ -29,10 +29,12 @@ public:
                       const engine::Vec3& vDir, bool bFollow) {
         CreateEffect(strEffectName, strEffectBone, vPos, engine::Facing(vDir), bFollow);
     }
-    void CreateEffect(std::string_view strEffectName, const engine::Vec3& vPos, const engine::Quat& qRot, bool bFollow) {
+    void CreateEffect(std::string_view strEffectName, const engine::Vec3& vPos, const engine::Quat& qRot,
+                      bool bFollow) {
         CreateEffect(strEffectName, {}, vPos, qRot, bFollow);
     }
-    void CreateEffect(std::string_view strEffectName, const engine::Vec3& vPos, const engine::Vec3& vDir, bool bFollow) {
+    void CreateEffect(std::string_view strEffectName, const engine::Vec3& vPos, const engine::Vec3& vDir,
+                      bool bFollow) {
         CreateEffect(strEffectName, {}, vPos, vDir, bFollow);
     }
 
@@ -51,8 +53,10 @@ public:
     bool OnEvent_SoundStop(const AniEventInfo& eventInfo);
 
     /// An effect that goes back to the pool by itself when it ends. Hold it as an `EffectUse` if it may.
-    static engine::Node* AddEffectInPool(std::string_view strEffectName, const engine::Vec3& vPos, const engine::Quat& qRot);
-    static engine::Node* AddEffectInPool(std::string_view strEffectName, const engine::Vec3& vPos, const engine::Vec3& vDir) {
+    static engine::Node* AddEffectInPool(std::string_view strEffectName, const engine::Vec3& vPos,
+                                         const engine::Quat& qRot);
+    static engine::Node* AddEffectInPool(std::string_view strEffectName, const engine::Vec3& vPos,
+                                         const engine::Vec3& vDir) {
         return AddEffectInPool(strEffectName, vPos, engine::Facing(vDir));
     }
     static engine::Node* AddEffectInPool(std::string_view strEffectName, engine::Node* tranParent);

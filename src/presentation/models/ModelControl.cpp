@@ -80,8 +80,11 @@ void ModelControl::InitMeshRenderer() {
         } else {
             m_MeshRenderers.emplace_back(dynamic_cast<engine::MeshRenderer*>(renderer));
         }
-        const auto takesSkins = [](const auto& material) { return engine::Contains(engine::ToLower(material->Name()), "mon_"); };
-        if (std::ranges::any_of(renderer->SharedMaterials(), takesSkins)) m_listChangeSkinMeshRenderer.emplace_back(renderer);
+        const auto takesSkins = [](const auto& material) {
+            return engine::Contains(engine::ToLower(material->Name()), "mon_");
+        };
+        if (std::ranges::any_of(renderer->SharedMaterials(), takesSkins))
+            m_listChangeSkinMeshRenderer.emplace_back(renderer);
     }
 }
 
@@ -112,7 +115,8 @@ CParts* ModelControl::GetParts(EQUIP_DETAIL_TYPE equipType) {
     return found == m_meshParts.end() ? nullptr : &*found;
 }
 
-void ModelControl::ChangeParts(std::string_view strPrefabsName, std::string_view strEffect, EQUIP_DETAIL_TYPE equipType) {
+void ModelControl::ChangeParts(std::string_view strPrefabsName, std::string_view strEffect,
+                               EQUIP_DETAIL_TYPE equipType) {
     if (equipType != EDT_WEAPON && equipType != EDT_WINGS) return ChangeSkinnedMeshParts(strPrefabsName, equipType);
     ResourceManager& resources = *ResourceManager::Instance();
     const bool weapon = equipType == EDT_WEAPON;
@@ -157,7 +161,8 @@ void ModelControl::Rebind(SkinnedMeshRenderer& worn, const SkinnedMeshRenderer& 
     worn.m_localBounds = piece.m_localBounds;
 
     // The new materials become the normal look, or a fade would never be taken off them.
-    std::erase_if(m_listSaveShader, [&worn](const auto& saved) { return std::ranges::count(worn.SharedMaterials(), saved.mat); });
+    std::erase_if(m_listSaveShader,
+                  [&worn](const auto& saved) { return std::ranges::count(worn.SharedMaterials(), saved.mat); });
     worn.SetMaterials(piece.SharedMaterials());
     for (const Asset<Material>& material : worn.GetMaterials()) SetInitShader(material);
     for (stSkinnedMeshRenderer& skinned : m_listDefaultSkinnedMeshRenderer)
@@ -232,7 +237,8 @@ bool ModelControl::OnChangeDissolveShader() {
 
 void ModelControl::SetDissolveShaderValue(float fVisibility) {
     VisitSkinnedMaterials([fVisibility](Material& material) {
-        material.SetFloat(material.GetShader().Name() == Shader::kDissolve ? kDissolveAmount : kSlideAmount, fVisibility);
+        material.SetFloat(material.GetShader().Name() == Shader::kDissolve ? kDissolveAmount : kSlideAmount,
+                          fVisibility);
     });
 }
 

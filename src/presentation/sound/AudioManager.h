@@ -36,7 +36,9 @@ public:
     /// A name without a setting gets the default one.
     SoundSettingItem& GetSoundSetting(std::string_view strName);
     void SetSoundSetting(const SoundSettingItem& item) { GetSoundSetting(item.m_SoundName) = item; }
-    void AddSoundSetting(std::string_view strName, int nOverCount) { GetSoundSetting(strName).m_MaxOverlapCount = nOverCount; }
+    void AddSoundSetting(std::string_view strName, int nOverCount) {
+        GetSoundSetting(strName).m_MaxOverlapCount = nOverCount;
+    }
     /// Stops all sounds, forgets the next track and resets the settings.
     void LogOut();
 

@@ -8,7 +8,8 @@ bool EffectSound::AudioSourceInfo::Holds(std::string_view strName) const {
     return m_AudioSource->GetSound() && m_AudioSource->GetSound()->Name() == strName;
 }
 
-void EffectSound::SoundPlay(const SoundSettingItem& setting, engine::Asset<engine::Sound> clip, bool bLoop, bool bOneShot) {
+void EffectSound::SoundPlay(const SoundSettingItem& setting, engine::Asset<engine::Sound> clip, bool bLoop,
+                            bool bOneShot) {
     if (!m_bActive || !m_objOwner) return;
     if (CountPlaying(setting.m_SoundName) >= std::max(setting.m_MaxOverlapCount, 1)) return;
     if (!clip) clip = ResourceManager::Instance()->GetAudioClip(setting.m_SoundName);
@@ -37,7 +38,8 @@ int EffectSound::CountPlaying(std::string_view strName) const {
 
 EffectSound::AudioSourceInfo& EffectSound::FreeSource(double now) {
     for (AudioSourceInfo& info : m_listAudioSourceInfo)
-        if (!info.m_AudioSource->GetSound() || (info.m_fLifeTime < now && !info.m_AudioSource->IsPlaying())) return info;
+        if (!info.m_AudioSource->GetSound() || (info.m_fLifeTime < now && !info.m_AudioSource->IsPlaying()))
+            return info;
     return m_listAudioSourceInfo.emplace_back(AudioSourceInfo{&m_objOwner->Add<engine::SoundSource>()});
 }
 
