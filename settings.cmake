@@ -6,3 +6,5 @@ quorvi_setting(QUORVI_FILE_PASS_PHRASE kFilePassPhrase "wop@lug&tekmo]##$fa"
                "Keys saves and binary records. Saves made under one pass phrase cannot be read under another.")
 quorvi_setting(QUORVI_TIME_SERVICE_ADDRESS kTimeServiceAddress "" "The web time service; empty for the system's clock.")
 quorvi_setting(QUORVI_STORE_ADDRESS kStoreAddress "" "The store page that a forced update opens, unless the content server names one.")
+quorvi_setting(QUORVI_CONTENT_SERVER_ADDRESS kContentServerAddress ""
+               "The folder on the web that holds gifts, coupons, leagues and patches; empty for the built-in files.")

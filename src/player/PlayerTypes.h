@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,3 +53,11 @@ using TitleMap = engine::OrderedMap<int, std::shared_ptr<TitleNameItemInfo>>;
 using EnchantList = std::vector<stMainAbilityInfo>;
 using LearnedSkillList = std::vector<std::shared_ptr<PlayerSkillInfo>>;
 using QuestList = std::vector<std::shared_ptr<QuestInfo>>;
+
+/// The first element whose key has that value; null when there is none.
+template <class T, class Value, class Key>
+std::shared_ptr<T> FindShared(const std::vector<std::shared_ptr<T>>& list, const Value& value, Key key) {
+    for (const std::shared_ptr<T>& element : list)
+        if (std::invoke(key, *element) == value) return element;
+    return nullptr;
+}

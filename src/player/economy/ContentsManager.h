@@ -17,21 +17,21 @@ public:
     };
 
     /// All of these add a signed amount, so pass a cost negated. None saves; the `Update` forms refresh the screens.
-    void AddGold(double dCount);
-    void AddGem(double dCount);
-    void AddToken(double dCount);
-    void AddEnchantSton(double dCount);
-    void AddMedal(double dCount);
+    void AddGold(double dCount) { AddGoods(GT_GOLD, dCount); }
+    void AddGem(double dCount) { AddGoods(GT_GEM, dCount); }
+    void AddToken(double dCount) { AddGoods(GT_TOKEN, dCount); }
+    void AddEnchantSton(double dCount) { AddGoods(GT_ENCHANTSTONE, dCount); }
+    void AddMedal(double dCount) { AddGoods(GT_MEDAL, dCount); }
     void SubGold(double dCount) { AddGold(dCount); }
     void SubGem(double dCount) { AddGem(dCount); }
     void SubToken(double dCount) { AddToken(dCount); }
     void SubEnchantSton(double dCount) { AddEnchantSton(dCount); }
     void SubMedal(double dCount) { AddMedal(dCount); }
-    void UpdateAddGold(double dCount);
-    void UpdateAddGem(double dCount);
-    void UpdateAddToken(double dCount);
-    void UpdateAddEnchantSton(double dCount);
-    void UpdateAddMedal(double dCount);
+    void UpdateAddGold(double dCount) { UpdateAddGoods(GT_GOLD, dCount); }
+    void UpdateAddGem(double dCount) { UpdateAddGoods(GT_GEM, dCount); }
+    void UpdateAddToken(double dCount) { UpdateAddGoods(GT_TOKEN, dCount); }
+    void UpdateAddEnchantSton(double dCount) { UpdateAddGoods(GT_ENCHANTSTONE, dCount); }
+    void UpdateAddMedal(double dCount) { UpdateAddGoods(GT_MEDAL, dCount); }
     void UpdateSubGold(double dCount) { UpdateAddGold(dCount); }
     void UpdateSubGem(double dCount) { UpdateAddGem(dCount); }
     void UpdateSubToken(double dCount) { UpdateAddToken(dCount); }
@@ -114,15 +114,23 @@ public:
     void OnBossRumbleCoolTimeRewardOpenImmediately(std::shared_ptr<COpenCoolTimeItemInfo> openItemInfo, int nCost);
     void OnRewardBossRumbleCoolTimeRewardItem(std::shared_ptr<COpenCoolTimeItemInfo> openItemInfo);
 
+    /// Opens the reward popup for an item, with a text that takes its name and the amount.
+    static void Congratulate(const rtDataItem& item, double dCount, std::string_view textKey, std::string_view amount);
+
 private:
     engine::Routine StartBossRumbleCoolTimeRewardItemUnlock(
         std::shared_ptr<COpenCoolTimeItemInfo> openItemInfo,
         CorvaneEventListenerCOpenCoolTimeItemInfoParam refreshEvent);
 
+    static PlayerGameInfo& Player();
+    void AddGoods(GOODS_TYPE eGoodsType, double dCount);
+    void UpdateAddGoods(GOODS_TYPE eGoodsType, double dCount);
     /// Checks the price and pays it.
     bool Pay(GOODS_TYPE eGoodsType, double dCost, bool bShowShop = true);
     /// Answers the last item granted.
     std::shared_ptr<ItemInfo> AddItems(const ItemRecordList& records);
+    /// Pays a shop row with whatever item it asks for, unless the stock is short.
+    bool PayShopRow(const rtDataShop& row, float fPrice);
     void GrantBox(const rtDataShop& buyShopItem, const rtDataRandomBox* box, int nBuyCount);
     void AfterGrant();
     void UpdateItemsAndQuests();

@@ -4,6 +4,19 @@
 
 #include "player/PlayerEnums.h"
 
+/// Cuts toward zero, stopping at the ends of the range. NaN gives 0.
+int SaturatedInt(double value);
+
+/// The rule of the reward draws: the first row at which the running sum of the weights reaches the draw, so a draw of
+/// 0 takes the first row whatever its weight. Null when none does.
+template <class Rows, class Row, class Weight>
+const Row* FirstToReach(const Rows& rows, Weight Row::*weight, Weight draw) {
+    Weight sum = 0;
+    for (const Row* row : rows)
+        if ((sum += row->*weight) >= draw) return row;
+    return nullptr;
+}
+
 /// The growth curve, and the prices and payouts that follow from the tuning table.
 namespace GlobalFuntion {
 

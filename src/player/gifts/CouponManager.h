@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +11,15 @@ namespace engine {
 class Value;
 }
 
+class JsonCoder;
 struct stCouponData;
 
 /// The names that players may type in place of coupon numbers.
 class CouponNameLink {
 public:
     struct CouponNameLinkInfo {
+        void JsonFields(JsonCoder& json);
+
         std::string strCouponLinkName;
         std::string strCouponName;
     };
@@ -51,8 +55,8 @@ private:
 
 /// One gift or coupon, as the content server describes it.
 struct stCouponData {
-    /// Throws a `DataError` when the value is no object or holds a number that is none.
-    static stCouponData FromJson(const engine::Value& object);
+    /// Nothing when the value is no object, holds a number that is none, or gives a negative count.
+    static std::optional<stCouponData> FromJson(const engine::Value& object);
     /// From the day after the start date to the end of the limit date, by the device's clock. False for a bad date.
     bool IsWithinDates() const;
 

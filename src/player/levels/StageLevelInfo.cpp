@@ -4,21 +4,12 @@
 
 namespace {
 
-void CodeItem(ENCODEDECODE mode, rtDataEncodeDecode& coder, int& number) { coder.EncodeDecode(mode, number); }
-
-template <class Record>
-void CodeItem(ENCODEDECODE mode, rtDataEncodeDecode& coder, std::shared_ptr<Record>& record) {
-    if (!record) record = std::make_shared<Record>();
-    record->EncodeDecode(mode, coder);
-}
-
-/// The list grows item by item, so that a damaged count cannot ask for more memory than the bytes would fill.
-template <class T>
-void CodeList(ENCODEDECODE mode, rtDataEncodeDecode& coder, std::vector<T>& list) {
-    int count = static_cast<int>(list.size());
-    coder.EncodeDecode(mode, count);
-    for (int i = 0; i < count && !coder.HasError(); ++i)
-        CodeItem(mode, coder, mode == ENCODEDECODE::Decode ? list.emplace_back() : list[i]);
+/// Codes one entry of a list of shared records.
+auto RecordCoder(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
+    return [mode, &coder]<class Record>(std::shared_ptr<Record>& record) {
+        if (!record) record = std::make_shared<Record>();
+        return record->EncodeDecode(mode, coder);
+    };
 }
 
 }  // namespace
@@ -33,8 +24,8 @@ bool Spawn::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
 
 bool SpawnGroup::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
     coder.EncodeDecode(mode, m_nIndex);
-    CodeList(mode, coder, m_listSpawn);
-    CodeList(mode, coder, m_listNextIndex);
+    CodeList(mode, coder, m_listSpawn, RecordCoder(mode, coder));
+    CodeList(mode, coder, m_listNextIndex, [&](int& index) { return CodeFields(mode, coder, index); });
     return !coder.HasError();
 }
 
@@ -45,7 +36,7 @@ std::shared_ptr<Spawn> SpawnGroup::GetSpawn(int nIndex) const {
 bool StageLevelInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
     for (std::string* text : {&m_strLevelInfoName, &m_strMainBGM, &m_strBossBGM, &m_strSceneName})
         coder.EncodeDecode(mode, *text);
-    CodeList(mode, coder, m_listSpawnGroup);
+    CodeList(mode, coder, m_listSpawnGroup, RecordCoder(mode, coder));
     return !coder.HasError();
 }
 

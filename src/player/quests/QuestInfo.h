@@ -7,6 +7,13 @@
 class CAchievementInfo;
 class CAssignmentInfo;
 
+namespace GlobalFuntion {
+/// Empty when the platform does not know the achievement.
+inline const std::string& GetAchievementIDByPlatform(const rtDataAchievement* achieveData) {
+    return achieveData->m_GoogleAchievementID;
+}
+}  // namespace GlobalFuntion
+
 /// What the quests ask of a unit.
 struct QuestUnit {
     /// Its table row; an `rtDataEnemy` for a monster.
@@ -88,9 +95,12 @@ protected:
     const rtDataAssignment* m_QuestData = nullptr;
 
 private:
-    CAchievementInfo* AchievementRecord() const;
+    template <class Subject, class Count>
+    bool AddBySubType(const Subject& subject, Count count);
 
     std::shared_ptr<CAssignmentInfo> m_AssignmentInfo;
+    /// The same record, when this is an achievement.
+    std::shared_ptr<CAchievementInfo> m_AchievementInfo;
     bool m_bDone = false;
     bool m_bApply = false;
     ASSIGNMENT_TYPE m_eAssignmentType = ASST_NONE;

@@ -15,6 +15,8 @@ class GameData : public SerializerJson {
 public:
     /// Fills a newly made record with a new game. A save is read over that.
     void Init();
+    /// Gives a record to each currency that has none, as in a new game or after the tables gained one.
+    void AddMissingGoods();
     /// Owned, and worn by both heroes. An index without an equipment row adds nothing.
     void CreateStartEquipItem(int nIndex);
     /// The equipment rows that the tuning table starts the hero with; 0 stands for none.
@@ -76,4 +78,9 @@ public:
     std::vector<CSecretRewardInfo> m_listSecretRewarded;
     LeagueRecordList m_listLeagueData;
     std::vector<int> m_listRebrithUpgrade;
+
+private:
+    void JsonValues(JsonCoder& json);
+    void JsonRecords(JsonCoder& json);
+    void JsonLists(JsonCoder& json);
 };

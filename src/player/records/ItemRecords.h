@@ -9,8 +9,10 @@ class CItemBaseInfo : public SerializerJson {
 public:
     void Init(int nIndex, int nLevel, int nCount);
     virtual ItemInfoType GetItemInfoType() const { return IIT_Base; }
+    /// Its index, level and count alone, in a record of its own.
+    std::shared_ptr<CItemBaseInfo> PlainCopy() const { return std::make_shared<CItemBaseInfo>(*this); }
     /// The kind that an element of an item array names. Throws a `DataError` when it names none.
-    static ItemInfoType GetJsonItemType(const engine::Value& element);
+    static ItemInfoType GetJsonItemType(JsonCoder& element);
     void JsonFields(JsonCoder& json) override;
 
     int m_GUID = 0;
@@ -65,6 +67,5 @@ public:
     ItemRecordList m_listRewardItemInfo;
 };
 
-/// Codes a list of items of several kinds. A kind that is not among `kinds` is read as a plain item.
-void JsonItemList(JsonCoder& json, std::string_view key, ItemRecordList& list,
-                  std::initializer_list<ItemInfoType> kinds);
+/// Codes a list of items of several kinds, each read by the class that it names. A chest is read as a plain item.
+void JsonItemList(JsonCoder& json, std::string_view key, ItemRecordList& list);

@@ -404,7 +404,8 @@ private:
     void InitBossRumbleEquipItem();
     /// Looks the selected rows up again, as the tables may have been replaced.
     void InitStage();
-    void CheckNewGoods();
+    void CheckNewGoods() { Data().AddMissingGoods(); }
+    void InitEventTimer();
     /// Enters an item in the list of all and in the list of its kind.
     void FileItem(const std::shared_ptr<ItemInfo>& item);
     /// Of several saved pieces for one slot the last is kept.

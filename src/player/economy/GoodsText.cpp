@@ -1,0 +1,59 @@
+#include "player/economy/GoodsText.h"
+
+#include <cmath>
+
+#include "data/CorvaneDataManager.h"
+#include "engine/scene/World.h"
+#include "foundation/helpers/TextParsing.h"
+
+namespace UIFuntion {
+namespace {
+
+/// The unit suffixes, split again only when the tuning text has changed.
+class Suffixes {
+public:
+    const std::vector<std::string>& Get() {
+        if (const std::string& text = CorvaneDataManager::TuningText("UIGoodsMeasureString"); text != m_text) {
+            m_text = text;
+            m_suffixes = VelmorFuntion::ParsingArrayString(text);
+        }
+        return m_suffixes;
+    }
+
+private:
+    std::string m_text;
+    std::vector<std::string> m_suffixes;
+};
+
+}  // namespace
+
+std::string GetMeasureString(double dValue) {
+    if (dValue < 1000 || !std::isfinite(dValue)) return engine::ToText(dValue, "0.##");
+    return GetMeasureString(engine::ToText(dValue, "0"));
+}
+
+std::string GetMeasureString(std::string_view strValue) {
+    const std::vector<std::string>& suffixes = engine::TheWorld().Get<Suffixes>().Get();
+    if (suffixes.empty() || strValue.size() < 4) return std::string(strValue);
+
+    const size_t group = std::min((strValue.size() - 4) / 3, suffixes.size() - 1);
+    const size_t wholeDigits = strValue.size() - 3 * (group + 1);
+    std::string text(strValue.substr(0, wholeDigits));
+    if (const std::string_view decimals = strValue.substr(wholeDigits, 2); decimals != "00")
+        text.append(".").append(decimals);
+    return text + suffixes[group];
+}
+
+std::string GetGoodsString(GOODS_TYPE eType) {
+    using CorvaneDataManager::ToLocalize;
+    switch (eType) {
+        case GT_GOLD: return ToLocalize("$strKey_gold_1");
+        case GT_GEM: return ToLocalize("$strKey_jewel_1");
+        case GT_TOKEN: return ToLocalize("$strKey_token_1");
+        case GT_MEDAL: return ToLocalize("$strKey_medal_1");
+        case GT_ENCHANTSTONE: return ToLocalize("$strKey_buildstone_1");
+        default: return "";
+    }
+}
+
+}  // namespace UIFuntion
