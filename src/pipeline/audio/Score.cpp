@@ -9,7 +9,7 @@ using namespace engine;
 
 /// The sound font holds nothing that a higher rate would keep.
 constexpr int kRate = 32000;
-constexpr float kMusicLoudness = -22, kCueLoudness = -18, kRoomSeconds = 1.7f;
+constexpr float kMusicLoudness = -24, kCueLoudness = -18, kRoomSeconds = 1.7f;
 
 struct Arrangement {
     TextMap<std::vector<Note>> notesOfPart;

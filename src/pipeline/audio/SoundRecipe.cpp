@@ -14,7 +14,7 @@ using namespace engine;
 QUORVI_ENUM_CLASS(Wave, sine, saw, square, metal, noise, crackle);
 
 constexpr int kRate = 44100;
-constexpr float kEffectLoudness = -17, kRoomSeconds = 0.9f, kLongestLayer = 10;
+constexpr float kEffectLoudness = -16, kRoomSeconds = 0.9f, kLongestLayer = 10;
 /// The overtones of a struck bar, as multiples of its pitch.
 constexpr float kMetalPartials[] = {1, 1.51f, 2.32f, 2.76f, 4.07f, 5.4f};
 
