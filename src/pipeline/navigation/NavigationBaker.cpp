@@ -188,7 +188,8 @@ std::string ModelPath(Job& job, const Value& name) {
         const std::string source = job.Find(name.AsText() + extension);
         if (!source.empty()) return source.substr(0, source.rfind('.')) + ".glb";
     }
-    name.Refuse("the name of a model");
+    // A recipe may write further models, which have no source of their own.
+    return job.Source().substr(0, job.Source().rfind('/') + 1) + name.AsText() + ".glb";
 }
 
 void CompileNavigation(Job& job) {
