@@ -1,5 +1,6 @@
 #include "presentation/models/ModelControl.h"
 
+#include "engine/animation/Animator.h"
 #include <algorithm>
 
 #include "foundation/helpers/NodeSearch.h"
@@ -103,6 +104,8 @@ bool ModelControl::RestoreShader(Material& mat) const {
 }
 
 Node* ModelControl::GetUseBone(std::string_view strBoneName) {
+    // Shots start at a bone, and must start at the same place whether the game is drawn or not.
+    if (auto* animator = GetNode().Get<engine::Animator>()) animator->SettlePose();
     for (Node* bone : m_templistUseBone)
         if (bone && bone->Name() == strBoneName) return bone;
     Node* bone = VelmorFuntion::FindChildTransform(&GetNode(), strBoneName);
