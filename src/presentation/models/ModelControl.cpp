@@ -1,8 +1,8 @@
 #include "presentation/models/ModelControl.h"
 
-#include "engine/animation/Animator.h"
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "foundation/helpers/NodeSearch.h"
 #include "foundation/resources/ResourceManager.h"
 
