@@ -11,11 +11,11 @@ class PlayerUnitInfo : public ActorUnitInfo {
 public:
     void SetInfo(const rtDataPlayer* row);
 
-    virtual void SetLearnSkillInfo(std::shared_ptr<const LearnedSkillList> skills) {
+    void SetLearnSkillInfo(std::shared_ptr<const LearnedSkillList> skills) {
         m_listLearnSkill = std::move(skills);
     }
     /// Equips the learned skill of each slot, with the slot's rune.
-    virtual void SetActiveSkillInfo(const SkillSlots& slots);
+    void SetActiveSkillInfo(const SkillSlots& slots);
     const SkillList& GetActiveSkills() const override { return m_listEquipedActiveSkill; }
     /// Ends the cool-down of every learned skill.
     void InitSkillCoolTime();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/units/Unit.h"
+
+class Hit;
+class Skill;
+
+/// Flies a pooled effect level towards a unit, and strikes with the launching skill as that then is.
+class Projectile : public engine::Component {
+public:
+    /// The skill and the resolver are the owner's.
+    void Init(Skill& skill, Unit& unitOwner, Unit* unitTarget, Hit& hit);
+    void StartPos(const engine::Vec3& vStart);
+    void SetPause(bool bPause) { m_bPause = bPause; }
+
+    /// False once it has hit or lost its target.
+    bool IsActive() const { return m_bActive; }
+    /// None once its effect is back in the pool.
+    Unit* GetOwner() const { return m_unitOwner; }
+    const engine::Vec3& GetPosition() const { return m_vCurPosition; }
+    const engine::Vec3& GetDirection() const { return m_vMoveDirection; }
+
+private:
+    void OnFrame() override;
+    void OnDisabled() override;
+    /// False on arrival.
+    bool Move_Base(const engine::Vec3& vTargetPosition);
+    void Hit_Attack();
+
+    engine::Handle<Unit> m_unitOwner, m_unitTarget;
+    Skill* m_skill = nullptr;
+    Hit* m_getHit = nullptr;
+    engine::Vec3 m_vCurPosition{}, m_vMoveDirection = engine::kForward;
+    float m_fSpeed = 5;
+    bool m_bActive = false, m_bPause = false;
+};
