@@ -97,7 +97,9 @@ void AI::SetEnemyTarget() {
     }
 }
 
-Unit* AI::FindAlly() const { return FindUnitFuntion::GetFindNearUnit(m_listAllyList, m_ownerUnit, UnitInfo::kAnyDistance); }
+Unit* AI::FindAlly() const {
+    return FindUnitFuntion::GetFindNearUnit(m_listAllyList, m_ownerUnit, UnitInfo::kAnyDistance);
+}
 
 Unit* AI::FindEnemy() const {
     if (Unit* taunter = FindTaunter()) return taunter;

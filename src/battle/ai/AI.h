@@ -26,7 +26,9 @@ public:
     bool UseActiveSkill(int nIndex);
     void SetUseAutoActiveSkill(bool bUse) { m_bUseAutoActiveSkill = bUse; }
     /// The listener hears why a button did nothing.
-    void SetEvent(CorvaneEventListenerStringParam alramLineEvent) { OnAlramLineMessageEvent = std::move(alramLineEvent); }
+    void SetEvent(CorvaneEventListenerStringParam alramLineEvent) {
+        OnAlramLineMessageEvent = std::move(alramLineEvent);
+    }
 
     /// Each list holds a unit once.
     void AddEnemyUnit(Unit* unit);

@@ -83,7 +83,8 @@ void AIMonster::FindAllyAttack() {
     };
     // Nearly always nothing could change, which the few that are flinching show without a walk over all allies.
     const auto isNews = [&](const Unit* unit) {
-        return unit && unit->GetUnitType() == UT_MONSTER && AttackerOf(*unit) != m_unitAggroTarget && flinchesNearby(unit);
+        return unit && unit->GetUnitType() == UT_MONSTER && AttackerOf(*unit) != m_unitAggroTarget &&
+               flinchesNearby(unit);
     };
     if (std::ranges::none_of(engine::TheWorld().Get<FlinchingUnits>().all, isNews)) return;
 

@@ -34,7 +34,8 @@ void Buff::OnUpdate() {
 void Buff::OnEnd() {
     m_bActive = false;
     DeleteBuffEffect();
-    if (!m_startedData->m_strAnimationName.empty() && !m_OwnerUnit.IsDead()) m_OwnerUnit.GetAnimationManager()->PlayIdle();
+    if (!m_startedData->m_strAnimationName.empty() && !m_OwnerUnit.IsDead())
+        m_OwnerUnit.GetAnimationManager()->PlayIdle();
     m_startedData = nullptr;
     m_SkillInfo = nullptr;
     m_UnitAttacker = nullptr;
@@ -44,8 +45,8 @@ void Buff::CreateBuffEffect() {
     const bool overHead = m_startedData->m_buffHeadEffect;
     const engine::Vec3 position = m_OwnerUnit.GetPosition() + engine::kUp * (overHead ? m_OwnerUnit.GetColHeight() : 0);
     m_OwnerUnit.GetEffectManager()->CreateEffect(m_startedData->m_strEffectName,
-                                                 overHead ? std::string() : m_startedData->m_strEffectBoneName, position,
-                                                 m_OwnerUnit.GetDirection(), true);
+                                                 overHead ? std::string() : m_startedData->m_strEffectBoneName,
+                                                 position, m_OwnerUnit.GetDirection(), true);
 }
 
 void Buff::DeleteBuffEffect() { m_OwnerUnit.GetEffectManager()->StopEffect(m_startedData->m_strEffectName); }

@@ -106,7 +106,9 @@ Buff* BuffManager::CreateBuff(BUFF_TYPE type) {
 }
 
 bool BuffManager::CheckCatchBuff(BUFF_TYPE type) const {
-    const auto overcomes = [](float resistance) { return resistance < 1 && 1 - resistance > engine::RandomFloat(0, 1); };
+    const auto overcomes = [](float resistance) {
+        return resistance < 1 && 1 - resistance > engine::RandomFloat(0, 1);
+    };
     const UnitInfo& info = *m_OwnerUnit->GetUnitInfo();
     switch (type) {
         case BT_BLEEDING: return overcomes(info.GetAbilityBleedingResistValue());
@@ -164,7 +166,8 @@ void BuffManager::OnEnemyDead(double dDamage) {
 
 void BuffManager::AddPassiveBuff(BUFF_TYPE type) {
     if (std::ranges::count(m_listUsePassiveBuff, type, &Buff::GetBuffType) > 0) return;
-    if (std::unique_ptr<Buff> passive = MakePassive(type, *m_OwnerUnit)) m_listUsePassiveBuff.push_back(std::move(passive));
+    if (std::unique_ptr<Buff> passive = MakePassive(type, *m_OwnerUnit))
+        m_listUsePassiveBuff.push_back(std::move(passive));
 }
 
 void BuffManager::DelPassiveBuff(BUFF_TYPE type) {

@@ -16,7 +16,8 @@ public:
 
     /// The buffs of the hit's skill, in order, up to the first that the owner resists.
     void AddBuff(const HitInfo& hitInfo);
-    /// Starts a buff, or refreshes a running one of the same row or of a grade no higher. None for a type without a class.
+    /// Starts a buff, or refreshes a running one of the same row or of a grade no higher. None for a type without a
+    /// class.
     Buff* AddBuff(const rtDataBuff* buffData, SkillInfoPtr skillInfo, Unit* unitAttacker);
     /// A time above 0 replaces the rows' own.
     void AddBuff(const rtDataBuffItem* buffItem, float fRemainTime);

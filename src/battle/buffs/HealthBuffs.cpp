@@ -28,7 +28,8 @@ void BuffBleeding::DotDamage() {
 
 void BuffBleedingSkillAttack::DotDamage() {
     if (!m_UnitAttacker) return;
-    m_OwnerUnit.OnDotHit(m_UnitAttacker, m_UnitAttacker->GetUnitInfo()->GetSkillAttackValue() * m_BuffData->m_buffValue);
+    m_OwnerUnit.OnDotHit(m_UnitAttacker,
+                         m_UnitAttacker->GetUnitInfo()->GetSkillAttackValue() * m_BuffData->m_buffValue);
 }
 
 void BuffRecoveryPerSecond::Start() {
@@ -44,10 +45,13 @@ void BuffRecoveryPerSecond::OnUpdate() {
 void BuffRecoveryPerSecond::StartRecoverry(float share) const { Heal(m_OwnerUnit.GetUnitInfo()->GetMaxHp() * share); }
 
 void PassiveRecoveryPerSecond::OnUpdate() {
-    if (IsTickDue(kPassiveRecoveryPeriod)) StartRecoverry(m_OwnerUnit.GetUnitInfo()->GetAbilityRecoveryPerSecondValue());
+    if (IsTickDue(kPassiveRecoveryPeriod))
+        StartRecoverry(m_OwnerUnit.GetUnitInfo()->GetAbilityRecoveryPerSecondValue());
 }
 
-void PassiveHitGetHp::OnEnemyHit(double dDamage) { Heal(m_OwnerUnit.GetUnitInfo()->GetAbilityHitGetHpValue() * dDamage); }
+void PassiveHitGetHp::OnEnemyHit(double dDamage) {
+    Heal(m_OwnerUnit.GetUnitInfo()->GetAbilityHitGetHpValue() * dDamage);
+}
 
 void PassiveDeadGetHp::OnEnemyDead(double dDamage) {
     Heal(m_OwnerUnit.GetUnitInfo()->GetAbilityDeadGetHpValue() * dDamage);

@@ -36,8 +36,9 @@ HitInfo Hit::MakeHit(const Skill& skill, float fDelayTime) const {
 }
 
 bool Hit::CheckCritical(const Skill& skill) const {
-    return engine::RandomFloat(0, 1) < m_OwnerUnit.GetUnitInfo()->GetCriticalUsableRateValue() +
-                                           skill.GetSkillInfo()->GetSkillAbilityValue(AT_CRITICAL_DAMAGE_USABLE_RATE_UP);
+    return engine::RandomFloat(0, 1) <
+           m_OwnerUnit.GetUnitInfo()->GetCriticalUsableRateValue() +
+               skill.GetSkillInfo()->GetSkillAbilityValue(AT_CRITICAL_DAMAGE_USABLE_RATE_UP);
 }
 
 UnitList Hit::GetTargetList(const Skill& skill) const { return GetTargetList(skill, *skill.GetSkillInfo()); }
@@ -105,5 +106,6 @@ void HitNormal::HolyBulletItemHit(const Skill& skill, const SkillInfo& itemSkill
 }
 
 void HitPassive::StartHit(Skill& skill, float fDelayTime) {
-    TargetHit(GetTargetList(skill), {.unitAttacker = &m_OwnerUnit, .skill = skill.GetSkillInfo(), .fDelayTime = fDelayTime});
+    TargetHit(GetTargetList(skill),
+              {.unitAttacker = &m_OwnerUnit, .skill = skill.GetSkillInfo(), .fDelayTime = fDelayTime});
 }

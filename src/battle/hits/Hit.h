@@ -6,7 +6,8 @@
 class GameItemInfo;
 class Skill;
 
-/// Picks the targets of a skill's strike and hands each its hit. The kinds differ in where they look and what they skip.
+/// Picks the targets of a skill's strike and hands each its hit. The kinds differ in where they look and what they
+/// skip.
 class Hit {
 public:
     explicit Hit(Unit& owner) : m_OwnerUnit(owner) {}
@@ -21,9 +22,11 @@ public:
 protected:
     UnitList GetTargetList(const Skill& skill, const SkillInfo& skillInfo) const;
     /// The area search: around the owner, and in front of it when the skill has an angle.
-    virtual UnitList FindNearUnits(const UnitList& listTagettable, const Skill& skill, const SkillInfo& skillInfo) const;
+    virtual UnitList FindNearUnits(const UnitList& listTagettable, const Skill& skill,
+                                   const SkillInfo& skillInfo) const;
     /// The same search around a point.
-    UnitList FindUnitsAround(const engine::Vec3& point, const UnitList& listTagettable, const SkillInfo& skillInfo) const;
+    UnitList FindUnitsAround(const engine::Vec3& point, const UnitList& listTagettable,
+                             const SkillInfo& skillInfo) const;
 
     HitInfo MakeHit(const Skill& skill, float fDelayTime) const;
     static void TargetHit(Unit* unitTarget, const HitInfo& hitInfo);

@@ -19,13 +19,15 @@ double HitDamage::CalHitDamage(const HitInfo& hitInfo, const Unit& hitOwner) {
     const float spread = engine::RandomFloat(0, CorvaneDataManager::TuningFloat("DamageMinMaxRateValue")) + 1;
     float critical = 1;
     if (hitInfo.bCritical)
-        critical = CorvaneDataManager::TuningFloat("CriticalDamageRateValue") + 1 + attacker.GetCiriticlaDamageRateValue();
+        critical =
+            CorvaneDataManager::TuningFloat("CriticalDamageRateValue") + 1 + attacker.GetCiriticlaDamageRateValue();
 
     double damage = (attack - target.GetDefenceValue()) / std::max(1, hitInfo.nHitCount) * spread * critical;
     damage = std::max(0.0, damage);
     damage *= 1 - (ranged ? target.GetLongDistanceDamageDownValue() : target.GetShortDistanceDamageDownValue());
     if (hitOwner.GetUnitDetailType() == UDT_BOSS) damage *= 1 + attacker.GetAbilityBossDamageUpValue();
 
-    const double rate = hitInfo.dDamageRate + (hitInfo.bUseHolyBullet ? attacker.GetAbilityHolyBulletDamageUpValue() : 0);
+    const double rate =
+        hitInfo.dDamageRate + (hitInfo.bUseHolyBullet ? attacker.GetAbilityHolyBulletDamageUpValue() : 0);
     return std::max(kLeastDamage, damage * rate);
 }

@@ -39,4 +39,6 @@ void HitJumpAttack::StartHit(Skill& skill, float fDelayTime) {
     }
 }
 
-void HitSlash::StartHit(Skill& skill, float fDelayTime) { TargetHit(skill.GetUnitTarget(), MakeHit(skill, fDelayTime)); }
+void HitSlash::StartHit(Skill& skill, float fDelayTime) {
+    TargetHit(skill.GetUnitTarget(), MakeHit(skill, fDelayTime));
+}

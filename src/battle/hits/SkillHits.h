@@ -10,7 +10,8 @@ public:
     using Hit::Hit;
 
 private:
-    UnitList FindNearUnits(const UnitList& listTagettable, const Skill& skill, const SkillInfo& skillInfo) const override;
+    UnitList FindNearUnits(const UnitList& listTagettable, const Skill& skill,
+                           const SkillInfo& skillInfo) const override;
 };
 
 /// Strikes around the skill's target, or around the owner when there is none.
@@ -19,7 +20,8 @@ public:
     using Hit::Hit;
 
 private:
-    UnitList FindNearUnits(const UnitList& listTagettable, const Skill& skill, const SkillInfo& skillInfo) const override;
+    UnitList FindNearUnits(const UnitList& listTagettable, const Skill& skill,
+                           const SkillInfo& skillInfo) const override;
 };
 
 /// Strikes each unit at most once in a dash.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/units/Unit.h"
-#include "engine/collision/Cast.h"
+#include "engine/collision/Casts.h"
 #include "engine/collision/Collider.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/World.h"

@@ -36,7 +36,8 @@ void CountBossAndTroops(PreLoadingList& list, const rtDataStage& stage) {
     if (stage.m_nIndexBoss > 0) CheckMonsterPreLoadingCount(list, {0, stage.m_nIndexBoss, 1});
     const std::vector<int>& troops = stage.m_nArrayBossTroopEnemyIndex;
     for (const int enemy : troops)
-        if (enemy != 0) CheckMonsterPreLoadingCount(list, {0, enemy, static_cast<int>(std::ranges::count(troops, enemy))});
+        if (enemy != 0)
+            CheckMonsterPreLoadingCount(list, {0, enemy, static_cast<int>(std::ranges::count(troops, enemy))});
 }
 
 std::string_view EffectOf(const AniEventInfo& event) {
@@ -59,7 +60,8 @@ Group* UnitMemPoolManager::GroupOf(UNIT_TYPE type, int nIndex) {
     const std::string key = KeyOf(type, nIndex);
     PoolGroup* group = GetPoolGroup(key);
     if (!group) {
-        group = &EnterPoolGroup(std::make_unique<Group>(type, nIndex, m_ModelInfoManager), key, GetNode(), kParentPrefix);
+        group =
+            &EnterPoolGroup(std::make_unique<Group>(type, nIndex, m_ModelInfoManager), key, GetNode(), kParentPrefix);
         group->Init(0, true, std::is_same_v<Group, UnitPlayerPoolGroup>);
     }
     return dynamic_cast<Group*>(group);
@@ -79,7 +81,8 @@ Player* UnitMemPoolManager::CreatePlayer(const PlayerGameInfo& gameInfo, const V
 Monster* UnitMemPoolManager::CreateMonster(int nIndex, int nLevel, const Vec3& position, const Vec3& direction,
                                            Unit* master, bool bBoss, bool bUseBossSpawnEffect) {
     auto* group = GroupOf<UnitMonsterPoolGroup>(UT_MONSTER, nIndex);
-    return group ? group->AddMonsterUnitResource(nLevel, {position, direction}, master, bBoss, bUseBossSpawnEffect) : nullptr;
+    return group ? group->AddMonsterUnitResource(nLevel, {position, direction}, master, bBoss, bUseBossSpawnEffect)
+                 : nullptr;
 }
 
 Guardian* UnitMemPoolManager::CreateGuardian(int nIndex, int nLevel, const Vec3& position, const Vec3& direction,
@@ -117,7 +120,8 @@ template <class Group>
 void UnitMemPoolManager::SetPreResourceInfo(UNIT_TYPE type, int nIndex, int nMaxCount, bool bOverCreate,
                                             bool bNonDestroy) {
     Group* group = m_bPreLoadingReadyDone ? GroupOf<Group>(type, nIndex) : nullptr;
-    if (RequestPoolGroup(KeyOf(type, nIndex), nMaxCount, bOverCreate, bNonDestroy) && group) group->CreateUnitPreResource();
+    if (RequestPoolGroup(KeyOf(type, nIndex), nMaxCount, bOverCreate, bNonDestroy) && group)
+        group->CreateUnitPreResource();
 }
 
 void UnitMemPoolManager::CreateMonsterUnitPreResource(int nIndex, int nMaxCount, bool bOverCreate, bool bNonDestroy) {

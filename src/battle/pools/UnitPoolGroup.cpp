@@ -13,7 +13,9 @@
 
 namespace {
 
-Unit* UnitOf(const std::unique_ptr<ResourcePool>& resource) { return static_cast<const UnitPool&>(*resource).GetUnit(); }
+Unit* UnitOf(const std::unique_ptr<ResourcePool>& resource) {
+    return static_cast<const UnitPool&>(*resource).GetUnit();
+}
 
 }  // namespace
 
@@ -119,8 +121,8 @@ Monster* UnitMonsterPoolGroup::AddMonsterUnitResource(int nLevel, const UnitPlac
     return monster;
 }
 
-void UnitMonsterPoolGroup::SetMonsterUnitInfo(Monster& monster, int nLevel, const UnitPlacement& placement, Unit* master,
-                                              bool bBoss, bool bUseBossSpawnEffect) const {
+void UnitMonsterPoolGroup::SetMonsterUnitInfo(Monster& monster, int nLevel, const UnitPlacement& placement,
+                                              Unit* master, bool bBoss, bool bUseBossSpawnEffect) const {
     const auto record = RecordOf<MonsterUnitInfo>(monster);
     record->SetInfo(m_UnitData->As<rtDataEnemy>(), nLevel);
     Place(monster, placement, "Enemy");

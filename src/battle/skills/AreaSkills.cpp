@@ -2,8 +2,8 @@
 
 #include "engine/scene/World.h"
 #include "foundation/resources/ResourceManager.h"
-#include "presentation/animation/AnimationManager.h"
 #include "presentation/animation/AniEventInfo.h"
+#include "presentation/animation/AnimationManager.h"
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/AudioManager.h"
 

@@ -84,7 +84,8 @@ void SkillJumpAttack::Prepare() {
     MovingSkill::Prepare();
     m_fMoveDistance = m_SkillInfo->GetAttackRange();
     if (m_UnitTarget)
-        m_fMoveDistance = std::min(m_fMoveDistance, std::abs(FindUnitFuntion::GetDistanceUnit(m_OwnerUnit, *m_UnitTarget)));
+        m_fMoveDistance =
+            std::min(m_fMoveDistance, std::abs(FindUnitFuntion::GetDistanceUnit(m_OwnerUnit, *m_UnitTarget)));
     m_OwnerUnit.SetDirection(m_vMoveDir);
     m_MoveFader.Start(0, 1, kJumpSeconds);
     m_vTakeOff = m_vUseSkillPosition;
@@ -110,7 +111,8 @@ void SkillSlash::OnAttack_MoveStart() {
     if (!m_bActive || m_bSlashStart) return;
     m_bSlashStart = true;
     if (const AI* ai = m_OwnerUnit.GetAI())
-        m_listTargetUnit = FindUnitFuntion::GetFindNearUnits(ai->GetEnemyList(), m_OwnerUnit, FindUnitFuntion::kAnyRange);
+        m_listTargetUnit =
+            FindUnitFuntion::GetFindNearUnits(ai->GetEnemyList(), m_OwnerUnit, FindUnitFuntion::kAnyRange);
     if (UpdateNextTarget()) ShowRuneEffect();
 }
 

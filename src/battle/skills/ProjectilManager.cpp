@@ -1,5 +1,6 @@
 #include "battle/skills/ProjectilManager.h"
 
+#include "engine/animation/Animator.h"
 #include "presentation/animation/AniEventInfo.h"
 #include "presentation/effects/EffectMemPoolManager.h"
 #include "presentation/models/ModelControl.h"
@@ -15,8 +16,11 @@ void ProjectilManager::AddProjectile(Skill& skill, Unit* unitTarget, const AniEv
 }
 
 engine::Vec3 ProjectilManager::LaunchPoint(const AniEvent_AttackHit& eventInfo) const {
+    // The bone must be in the same place whether or not the world is drawn.
+    if (auto* animator = m_OwnerUnit.GetNode().Get<engine::Animator>()) animator->SettlePose();
     ModelControl* model = m_OwnerUnit.GetModelControl();
-    const engine::Node* bone = model && !eventInfo.m_strBoneName.empty() ? model->GetUseBone(eventInfo.m_strBoneName) : nullptr;
+    const engine::Node* bone =
+        model && !eventInfo.m_strBoneName.empty() ? model->GetUseBone(eventInfo.m_strBoneName) : nullptr;
     const engine::Node& anchor = bone ? *bone : m_OwnerUnit.GetNode();
     return anchor.Position() + anchor.Rotation() * eventInfo.GetOffsetPos();
 }

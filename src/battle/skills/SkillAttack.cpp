@@ -4,8 +4,8 @@
 #include "battle/units/FindUnitFuntion.h"
 #include "engine/scene/World.h"
 #include "player/items/GameItemInfo.h"
-#include "presentation/animation/AnimationManager.h"
 #include "presentation/animation/AniEventInfo.h"
+#include "presentation/animation/AnimationManager.h"
 #include "presentation/effects/EffectManager.h"
 
 using engine::Vec3;
@@ -100,7 +100,8 @@ bool SkillAttack::IsTargetBeyond(float attackRanges) const {
 }
 
 Vec3 SkillAttack::AimDirection() const {
-    const Vec3 aim = m_UnitTarget ? engine::Normalized(m_UnitTarget->GetPosition() - m_OwnerUnit.GetPosition()) : Vec3(0);
+    const Vec3 aim =
+        m_UnitTarget ? engine::Normalized(m_UnitTarget->GetPosition() - m_OwnerUnit.GetPosition()) : Vec3(0);
     return aim == Vec3(0) ? m_OwnerUnit.GetDirection() : aim;
 }
 

@@ -69,7 +69,9 @@ void SkillManager::SetPause(bool bPause) {
 
 bool SkillManager::IsSkillActive() const { return m_CurSkill && m_CurSkill->IsActive(); }
 
-const SkillInfo* SkillManager::GetCurSkillInfo() const { return m_CurSkill ? m_CurSkill->GetSkillInfo().get() : nullptr; }
+const SkillInfo* SkillManager::GetCurSkillInfo() const {
+    return m_CurSkill ? m_CurSkill->GetSkillInfo().get() : nullptr;
+}
 
 GameItemInfo* SkillManager::GetCurUseGameItem() const { return m_CurSkill ? m_CurSkill->GetGameItem().get() : nullptr; }
 

@@ -78,7 +78,8 @@ Kind* UnitManager::Register(Kind* unit, UnitList& role) {
     return unit;
 }
 
-Guardian* UnitManager::CreateGuardian(int nIndex, int nLevel, const Vec3& position, const Vec3& direction, Unit* master) {
+Guardian* UnitManager::CreateGuardian(int nIndex, int nLevel, const Vec3& position, const Vec3& direction,
+                                      Unit* master) {
     return Register(Pools().CreateGuardian(nIndex, nLevel, position, direction, master), m_listGuardianUnit);
 }
 

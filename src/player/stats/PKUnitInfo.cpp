@@ -17,14 +17,16 @@ std::shared_ptr<Item> ItemOf(const std::shared_ptr<CItemBaseInfo>& record) {
 std::shared_ptr<LearnedSkillList> SkillsOf(const BasePlayerInfo& playerInfo) {
     auto skills = std::make_shared<LearnedSkillList>();
     for (const auto& slot : playerInfo.m_SlotSkill)
-        if (slot->m_nSkillIndex != 0) skills->emplace_back(std::make_shared<PlayerSkillInfo>())->SetInfo(slot->m_nSkillIndex);
+        if (slot->m_nSkillIndex != 0)
+            skills->emplace_back(std::make_shared<PlayerSkillInfo>())->SetInfo(slot->m_nSkillIndex);
     return skills;
 }
 
 std::shared_ptr<EquipMap> EquipmentOf(const BasePlayerInfo& playerInfo) {
     auto equipment = std::make_shared<EquipMap>();
     for (const auto& record : playerInfo.m_listEquiped)
-        if (const auto item = ItemOf<EquipItemInfo, rtDataEquip>(record)) (*equipment)[item->GetEquipDeatilType()] = item;
+        if (const auto item = ItemOf<EquipItemInfo, rtDataEquip>(record))
+            (*equipment)[item->GetEquipDeatilType()] = item;
     return equipment;
 }
 

@@ -11,9 +11,7 @@ class PlayerUnitInfo : public ActorUnitInfo {
 public:
     void SetInfo(const rtDataPlayer* row);
 
-    void SetLearnSkillInfo(std::shared_ptr<const LearnedSkillList> skills) {
-        m_listLearnSkill = std::move(skills);
-    }
+    void SetLearnSkillInfo(std::shared_ptr<const LearnedSkillList> skills) { m_listLearnSkill = std::move(skills); }
     /// Equips the learned skill of each slot, with the slot's rune.
     void SetActiveSkillInfo(const SkillSlots& slots);
     const SkillList& GetActiveSkills() const override { return m_listEquipedActiveSkill; }
