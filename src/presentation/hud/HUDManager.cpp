@@ -59,6 +59,7 @@ HUD& HUDManager::TakeElement(const HUD& source) {
         HUD& element = **retired;
         m_listUnusedText.erase(retired);
         // Last among its siblings, so that the newest is drawn on top.
+        element.GetNode().SetParent(nullptr, engine::Keep::LocalPose);
         element.GetNode().SetParent(&GetNode(), engine::Keep::LocalPose);
         return element;
     }
