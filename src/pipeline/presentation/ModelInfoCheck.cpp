@@ -28,7 +28,8 @@ std::vector<std::string> MissingNames(const AniEventInfo& event, const engine::N
         if (!placed) return;
         const bool optional = placed->m_strEffectName.empty() && event.m_strEventName != AniEventName::kShowEffect;
         expect(optional || resources.GetEffectTemplate(placed->m_strEffectName), "effect", placed->m_strEffectName);
-        expect(placed->m_strBoneName.empty() || model.FindDescendant(placed->m_strBoneName), "bone", placed->m_strBoneName);
+        expect(placed->m_strBoneName.empty() || model.FindDescendant(placed->m_strBoneName), "bone",
+               placed->m_strBoneName);
     };
     expectEffectAtBone(event.As<AniEvent_Effect>());
     expectEffectAtBone(event.As<AniEvent_AttackHit>());
@@ -50,7 +51,8 @@ std::vector<std::string> MissingNames(const AniEventInfo& event, const engine::N
 void CheckModelInfos(Findings& findings) {
     constexpr std::string_view kEnding = "_ModelInfo";
     CharacterModelInfoManager infos;
-    for (const std::string& path : engine::TheWorld().GetResources().List("Info/Character", engine::RawFile::kExtension)) {
+    for (const std::string& path :
+         engine::TheWorld().GetResources().List("Info/Character", engine::RawFile::kExtension)) {
         const std::string_view name = engine::BareName(path);
         if (!name.ends_with(kEnding)) continue;
         CheckModelInfo(*infos.InfoLoad(name.substr(0, name.size() - kEnding.size())), findings);
@@ -75,9 +77,11 @@ void CheckModelInfo(const CharacterModelInfo& info, Findings& findings) {
     }
     for (const auto& animation : info.m_listAniInfo) {
         const auto refuse = [&](std::string_view what) {
-            findings.Dangling(Format("{0}: {1} names the {2}, which does not exist", file, animation->m_strAniName, what));
+            findings.Dangling(
+                Format("{0}: {1} names the {2}, which does not exist", file, animation->m_strAniName, what));
         };
-        if (!animator->HasState(animation->m_strAniPlayName)) refuse(Format("state \"{0}\"", animation->m_strAniPlayName));
+        if (!animator->HasState(animation->m_strAniPlayName))
+            refuse(Format("state \"{0}\"", animation->m_strAniPlayName));
         for (const auto& event : animation->m_listAniEvent)
             for (const std::string& name : MissingNames(*event, *model)) refuse(name);
     }

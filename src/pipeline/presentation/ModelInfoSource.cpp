@@ -74,7 +74,9 @@ std::string Written(const std::string& text) { return engine::WriteJson(text); }
 std::string Written(bool flag) { return flag ? "true" : "false"; }
 std::string Written(int number) { return engine::ToText(number); }
 std::string Written(float number) { return engine::ToText(number, "0.######"); }
-std::string Written(const Vec3& v) { return engine::Format("[{0}, {1}, {2}]", Written(v.x), Written(v.y), Written(v.z)); }
+std::string Written(const Vec3& v) {
+    return engine::Format("[{0}, {1}, {2}]", Written(v.x), Written(v.y), Written(v.z));
+}
 
 std::string WriteEvent(AniEventInfo& event) {
     std::string line = engine::Format("      - {{time: {0}, event: {1}", Written(event.m_fEventTimeScale),
@@ -114,7 +116,8 @@ CharacterModelInfo ReadModelInfo(const Value& source, std::string_view modelName
     CharacterModelInfo info;
     info.Init(modelName);
     info.m_fMoveColRoundRate = source.Get("moveRoundRate", 0).AsFloat();
-    for (const auto& [name, animation] : source.At("animations").AsMap()) info.AddAniInfo(ReadAnimation(name, animation));
+    for (const auto& [name, animation] : source.At("animations").AsMap())
+        info.AddAniInfo(ReadAnimation(name, animation));
     return info;
 }
 

@@ -29,7 +29,8 @@ void FontData::ApplyTo(engine::Label& label) const {
     label.SetFontSize(m_FontSize);
     label.SetSpacing(m_Spacing);
     label.SetFontStyle(m_FontStyle);
-    label.SetGradient(m_ApplyGradient ? m_GradientTop : engine::kWhite, m_ApplyGradient ? m_GradientBottom : engine::kWhite);
+    label.SetGradient(m_ApplyGradient ? m_GradientTop : engine::kWhite,
+                      m_ApplyGradient ? m_GradientBottom : engine::kWhite);
     label.SetStroke(m_EffectStyle == LabelEffect::Outline ? m_EffectDistance.x : 0, m_EffectColor);
     label.SetShadow(m_EffectStyle == LabelEffect::Shadow ? m_EffectDistance : engine::Vec2(0), m_EffectColor);
     label.SetOverflow(m_OverFlowMethod);

@@ -48,7 +48,8 @@ Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {
 void HUD::UpdateFollowVisible() {
     if (!m_bFollow || !m_GameCamera || !m_UICamera || !m_Unit) return;
     const Vec3 seen = m_GameCamera->WorldToViewport(GetFollowUnitPosition());
-    GetNode().SetActive(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && (m_GameCamera->m_orthographic || seen.z > 0));
+    GetNode().SetActive(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 &&
+                        (m_GameCamera->m_orthographic || seen.z > 0));
 }
 
 bool HUD::UpdateWaitTime() {

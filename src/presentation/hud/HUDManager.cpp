@@ -100,7 +100,8 @@ void HUDManager::AddViewName(PresentedUnit* unit, std::string_view strViewName, 
     constexpr Color kRed{1, 0, 0, 1};
     const FontData* style = unit ? GetFontData(strKey) : nullptr;
     if (auto* name = style ? CreateText<HUDText>(unit, HUD_NAME) : nullptr)
-        name->SetInfo(unit, strViewName, *style, unit->GetPosition(), unit->GetUnitType() == UT_PK ? kRed : colorName, true);
+        name->SetInfo(unit, strViewName, *style, unit->GetPosition(), unit->GetUnitType() == UT_PK ? kRed : colorName,
+                      true);
 }
 
 void HUDManager::AddUnitGage(PresentedUnit* unit, HUD_TYPE eGageType) {

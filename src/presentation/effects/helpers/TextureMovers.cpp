@@ -39,5 +39,6 @@ void Material_UVScroll::OnCreated() {
 void Material_UVScroll::OnLateFrame() {
     uvOffset += uvAnimationRate * engine::DeltaTime();
     uvOffset = {std::fmod(uvOffset.x, 1.0f), std::fmod(uvOffset.y, 1.0f)};
-    if (materialToScroll && getRenderer && getRenderer->IsEnabled()) materialToScroll->SetTextureOffset(textureName, uvOffset);
+    if (materialToScroll && getRenderer && getRenderer->IsEnabled())
+        materialToScroll->SetTextureOffset(textureName, uvOffset);
 }

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "data/serializers/SerializerLib.h"
+#include "pipeline/build/Yaml.h"
+#include "pipeline/presentation/ModelInfoCheck.h"
+#include "pipeline/presentation/ModelInfoSource.h"
+#include "support/TestWorld.h"
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+namespace {
+
+CharacterModelInfo FromYaml(std::string_view yaml, std::string_view name = "M") {
+    return pipeline::ReadModelInfo(pipeline::ParseYaml(yaml), name);
+}
+
+engine::Bytes BodyOf(CharacterModelInfo info) {
+    rtDataEncodeDecode coder;
+    info.EncodeDecode(ENCODEDECODE::Encode, coder);
+    return coder.GetEncodeInfo();
+}
+
+constexpr std::string_view kEveryKind = R"(
+animations:
+  Idle: {}
+  Attack:
+    state: Swing
+    blend: 0.25
+    loop: true
+    events:
+      - {time: 0.5, event: AttackHit, effect: E, bone: B, offset: [1, 2, 3], turn: [4, 5, 6], lane: 2}
+      - {time: 0.5, event: ShowEffect, effect: "E: 1", bone: B, follow: true, undo: true}
+      - {time: 0.00001, event: SoundPlay, value: a;b, force: true}
+      - {time: 1, event: AttackTrail, turn: [0, -90, 0]}
+      - {time: 0, event: Dash_Start}
+)";
+
+TEST(ModelInfo, HasTheAgreedLayout) {
+    CharacterModelInfo info = FromYaml(
+        "animations: {A: {state: S, blend: 2, events: [{time: 1, event: AttackHit, effect: E, bone: B, turn: [0, 0, "
+        "2], undo: true, lane: 7}]}}");
+    info.m_listAniInfo[0]->m_AniState = 9;
+    const std::string zero(4, '\0'), one = "\0\0\x80\x3f"s, two = "\0\0\0\x40"s;
+    const auto whole = [](char low) { return low + std::string(3, '\0'); };
+    const auto text = [](const std::string& letters) { return static_cast<char>(letters.size()) + "\0"s + letters; };
+    EXPECT_EQ(BodyOf(info), text("M") + zero + whole(1) +                                          // the model
+                                text("A") + text("S") + whole(9) + two + "\1\0"s + whole(1) +      // the animation
+                                whole(3) + one + text("OnEvent_AttackHit") + "\0\1"s + whole(7) +  // any event
+                                zero + zero + zero + zero + zero + two + text("E") + text("B"));   // a hit
+}
+
+TEST(ModelInfo, SurvivesTheRecordAndTheEditorsSource) {
+    CharacterModelInfo info = FromYaml(kEveryKind), loaded;
+    ASSERT_TRUE(SerializerLib::LoadToBinary(*SerializerLib::GetBinaryData(info), loaded));
+    EXPECT_EQ(BodyOf(FromYaml(pipeline::WriteModelInfo(loaded))), BodyOf(info));
+    EXPECT_EQ(loaded.GetAniInfo("Swing")->m_listAniEvent.at(3)->As<AniEvent_PosDir>()->m_vOffsetDirY, -90);
+}
+
+TEST(ModelInfo, DamageStopsTheReadAndKeepsWhatCameBefore) {
+    const engine::LogCapture log;
+    CharacterModelInfo info = FromYaml(kEveryKind), loaded;
+    const engine::Bytes whole = *SerializerLib::GetBinaryData(info, false);
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_FALSE(SerializerLib::LoadToBinary(whole.substr(0, i), loaded, false));
+        SerializerLib::LoadToBinary(engine::Bytes(whole).replace(i, 1, 1, '\x7f'), loaded, false);
+        EXPECT_LT(loaded.m_listAniInfo.size(), 10u);
+    }
+    const size_t tag = whole.find("OnEvent_AttackHit") - 10;
+    EXPECT_FALSE(SerializerLib::LoadToBinary(engine::Bytes(whole).replace(tag, 1, 1, '\5'), loaded, false));
+    EXPECT_TRUE(loaded.GetAniInfo("Idle"));
+}
+
+TEST(ModelInfo, IsLoadedOnceAndAMissingOneIsEmpty) {
+    engine::Driver driver(TestSettings());
+    CharacterModelInfoManager infos;
+    EXPECT_TRUE(infos.GetClientCharacter("Hero_Knight")->GetAniInfo("Idle"));
+    EXPECT_EQ(infos.GetClientCharacter("Hero_Knight"), infos.GetClientCharacter("Hero_Knight"));
+    EXPECT_TRUE(infos.GetClientCharacter("Nobody")->m_listAniInfo.empty());
+    EXPECT_TRUE(driver.GetLog().Contains("File is null - Path :Info/Character/Nobody_ModelInfo"));
+}
+
+TEST(ModelInfo, TheSourceIsRefusedWhereItIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {{"{time: 0.5, event: Explode}", "Explode"},
+                                                         {"{time: 1.5, event: AttackHit}", "a time from 0 to 1"},
+                                                         {"{time: 0, event: SoundPlay, bone: Head}", "no \"bone\""}};
+    for (const auto& [event, complaint] : cases) {
+        EXPECT_THAT(
+            [event = event] { FromYaml("animations:\n  A: {events: ["s + event + "]}"); },
+            testing::ThrowsMessage<engine::DataError>(testing::AllOf(HasSubstr("text:2:"), HasSubstr(complaint))));
+    }
+}
+
+TEST(ModelInfo, TheCheckFindsEveryNameThatPointsAtNothing) {
+    engine::Driver driver(TestSettings());
+    pipeline::Findings findings;
+    pipeline::CheckModelInfo(FromYaml(R"(
+animations:
+  Idle:
+    events:
+      - {time: 0, event: ShowEffect, effect: FX_Blood, bone: Head}
+      - {time: 0, event: CameraShakking, value: Shake_Big}
+      - {time: 0, event: AttackHit, effect: NoEffect, bone: NoBone}
+      - {time: 0, event: SoundPlay, value: FX_open_card;NoSound}
+      - {time: 0, event: CameraShakking, value: NoShake}
+  Dance: {}
+)",
+                                      "Mon_Slime"),
+                             findings);
+    EXPECT_EQ(findings.figures["dangling_names"], 5);
+    for (const char* name : {"NoEffect", "NoBone", "NoSound", "NoShake", "state \"Dance\"", "\"Move\" has no entry"})
+        EXPECT_THAT(findings.mistakes, testing::Contains(HasSubstr(name)));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "TestUnit.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/ProgressBar.h"
+#include "presentation/cameras/CameraManager.h"
+#include "presentation/hud/HUDManager.h"
+#include "support/Allocations.h"
+#include "support/TestTables.h"
+#include "support/TestWorld.h"
+
+using engine::Label;
+using engine::ProgressBar;
+using engine::Vec3;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class FloatingTexts : public testing::Test {
+protected:
+    FloatingTexts() {
+        LoadGameTables();
+        // Level with the hero's head, which is therefore in the middle of the screen.
+        rig.Init(&hero, {}, 10, hero.height);
+        layer.Init(rig.m_InGameCamera, screen.GetBelow<engine::Camera>());
+        driver.Step();
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Label* label : layer.GetNode().GetAllBelow<Label>()) texts.push_back(label->Text());
+        return texts;
+    }
+
+    engine::Driver driver{TestSettings()};
+    engine::Node& screen = SpawnTemplate("Presentation/HUDScreen");
+    HUDManager& layer = *screen.GetBelow<HUDManager>();
+    CameraManager& rig = *SpawnTemplate("Other/CameraRig").Get<CameraManager>();
+    TestUnit &hero = TestUnit::On(engine::CreateNode("Hero")), &monster = TestUnit::On(engine::CreateNode("Monster"));
+};
+
+TEST_F(FloatingTexts, NumbersOfOneUnitTakeTurnsThenRiseAndGo) {
+    for (const char* number : {"1", "2", "3"}) layer.AddText(&monster, "Damage", number, {}, HUD_DAMAGE);
+    layer.AddText(&hero, "Gold", "9", {}, HUD_GOLD);
+    EXPECT_THAT(Texts(), ElementsAre("1", "9"));
+    const engine::Node& first = screen.GetBelow<Label>()->GetNode();
+    const float startY = first.Position().y;
+    driver.Step(3);
+    EXPECT_THAT(Texts(), ElementsAre("1", "2", "9"));
+    driver.Step(3);
+    EXPECT_THAT(Texts(), ElementsAre("1", "2", "3", "9"));
+    EXPECT_GT(first.Position().y, startY);
+    driver.Wait(2);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(FloatingTexts, ANameFollowsAboveTheHeadWhileItsUnitIsAliveAndInView) {
+    hero.type = UT_PK;
+    layer.AddViewName(&hero, "name", engine::kWhite);
+    layer.AddViewName(&monster, "$strKey_hero_1", "name", engine::kWhite);
+    EXPECT_THAT(Texts(), ElementsAre("Grub", CorvaneDataManager::ToLocalize("$strKey_hero_1")));
+    EXPECT_EQ(screen.GetBelow<Label>()->GetColor(), (engine::Color{1, 0, 0, 1}));
+
+    hero.GetNode().SetPosition({1, 0, 20});
+    driver.Step();
+    EXPECT_THAT(Texts(), ElementsAre("Grub"));
+    EXPECT_EQ(screen.GetBelow<HUD>()->GetNode().LocalPosition(), Vec3(0, 20, 0));
+    hero.dead = true;
+    driver.Step();
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
+    layer.AddUnitGage(&monster, HUD_GAGE);
+    layer.SetHpGage(&monster, 0.25f);
+    const ProgressBar* bar = screen.GetBelow<ProgressBar>();
+    EXPECT_EQ(bar->GetValue(), 0.25f);
+    monster.GetNode().SetActive(false);
+    driver.Step();
+    EXPECT_FALSE(screen.GetBelow<ProgressBar>());
+
+    layer.AddUnitGage(&hero, HUD_GAGE);
+    layer.SetHpGage(&monster, 0);
+    EXPECT_EQ(screen.GetBelow<ProgressBar>(), bar);
+    EXPECT_EQ(bar->GetValue(), 1);
+}
+
+TEST_F(FloatingTexts, AnUnknownPresetOrKindShowsNothing) {
+    layer.AddText(&monster, "Poison", "1", {}, HUD_DAMAGE);
+    layer.AddText(&monster, "Damage", "1", {}, HUD_TEXT);
+    layer.AddText(&monster, "Damage", "1", {}, HUD_GAGE);
+    layer.AddUnitGage(&monster, HUD_GOLD);
+    EXPECT_THAT(layer.GetNode().Children(), IsEmpty());
+}
+
+TEST_F(FloatingTexts, AreReusedWithoutAllocating) {
+    const auto burst = [this](const char* number) {
+        layer.AddText(&monster, "Damage", number, {}, HUD_DAMAGE);
+        layer.AddText(&monster, "Heal", number, {}, HUD_DAMAGE);
+        layer.AddText(&monster, "Gold", number, {}, HUD_GOLD);
+        layer.AddCritical(&monster, {});
+        driver.Step(60);
+    };
+    burst("12,345");
+    burst("54,321");
+    const size_t before = AllocationCount();
+    burst("2,451");
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(layer.GetNode().Children().size(), 4u);
+    EXPECT_FALSE(screen.GetBelow<HUD>());
+}
+
+}  // namespace
