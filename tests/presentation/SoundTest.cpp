@@ -26,8 +26,10 @@ protected:
     static void AddTone(const char* name, int hertz) {
         pipeline::Signal signal{8000};
         for (size_t i = 0; i < signal.FrameAt(2); ++i)
-            signal.frames.emplace_back(kAmplitude * std::sin(static_cast<float>(i * hertz % 8000) * engine::kPi / 4000));
-        ResourceManager::Instance()->m_AudioResource.AddResource(name, std::make_shared<engine::Sound>(name, pipeline::EncodeVorbis(signal)));
+            signal.frames.emplace_back(kAmplitude *
+                                       std::sin(static_cast<float>(i * hertz % 8000) * engine::kPi / 4000));
+        ResourceManager::Instance()->m_AudioResource.AddResource(
+            name, std::make_shared<engine::Sound>(name, pipeline::EncodeVorbis(signal)));
     }
     /// Runs the game and the speaker side by side, in steps of a twentieth of a second.
     void Run(float seconds) {
@@ -39,12 +41,14 @@ protected:
     /// How loud the tone was in the last step, where one copy at full volume is 1.
     float Level(int hertz) const {
         std::complex<double> sum;
-        for (int i = 0; i < kFrames; ++i) sum += std::polar(1.0, 2.0 * engine::kPi * hertz * i / Mixer::kSampleRate) * (samples[2 * i] / 32768.0);
+        for (int i = 0; i < kFrames; ++i)
+            sum += std::polar(1.0, 2.0 * engine::kPi * hertz * i / Mixer::kSampleRate) * (samples[2 * i] / 32768.0);
         return static_cast<float>(std::abs(sum) * 2 / kFrames / kAmplitude);
     }
     testing::AssertionResult HeardAfter(float seconds, float low, float high) {
         Run(seconds);
-        if (std::abs(Level(kLow) - low) < kTolerance && std::abs(Level(kHigh) - high) < kTolerance) return testing::AssertionSuccess();
+        if (std::abs(Level(kLow) - low) < kTolerance && std::abs(Level(kHigh) - high) < kTolerance)
+            return testing::AssertionSuccess();
         return testing::AssertionFailure() << "heard " << Level(kLow) << " and " << Level(kHigh);
     }
 
