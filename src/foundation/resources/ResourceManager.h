@@ -44,6 +44,7 @@ public:
     void DelInfo(std::string_view name) { Release(m_InfoResource, name); }
     void DelAnimatorController(std::string_view name) { Release(m_AnimatorResource, name); }
     void DelMaterial(std::string_view name) { Release(m_MaterialResource, name); }
+    void ReleaseUnitResource(std::string_view name) { DelUnitTemplate(name); }
     void ReleaseEffectResource() { m_EffectResource.AllDestroy(); }
     /// Empties every cache.
     void LogOut();
