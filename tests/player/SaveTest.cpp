@@ -1,0 +1,255 @@
+#include <filesystem>
+
+#include "PlayerFixture.h"
+#include "data/serializers/SerializerLib.h"
+#include "data/time/TimeManager.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Preferences.h"
+#include "player/stats/PlayerUnitInfo.h"
+
+using engine::Value;
+
+namespace {
+
+constexpr const char* kSaveFile = "playergame.bytes";
+
+const engine::Folder& Files() { return engine::TheWorld().DataFolder(); }
+
+Value SavedDocument() { return *engine::ParseJson(*SerializerLib::DecryptByte(*Files().Read(kSaveFile))); }
+
+std::string Encrypted(const Value& document) { return SerializerLib::EncryptByte(engine::WriteJson(document)); }
+
+std::string KeysOf(const Value& object) {
+    std::vector<std::string> keys;
+    for (const Value::Member& member : object.AsMap()) keys.push_back(member.key);
+    return engine::Join(keys, " ");
+}
+
+void ExpectSameBytesAfterReload(PlayerGameInfo& player) {
+    player.SaveData();
+    const engine::Bytes first = *Files().Read(kSaveFile);
+    ReloadPlayer();
+    Files().Remove(kSaveFile);
+    player.SaveData();
+    EXPECT_EQ(SerializerLib::DecryptByte(*Files().Read(kSaveFile)), SerializerLib::DecryptByte(first));
+}
+
+class Save : public PlayerTest {
+protected:
+    /// Loads a save that is the present record after an edit.
+    void LoadEdited(const std::function<void(Value&)>& edit) {
+        player.SaveData();
+        Value document = SavedDocument();
+        edit(document);
+        Files().Write(kSaveFile, Encrypted(document));
+        ReloadPlayer();
+    }
+};
+
+TEST_F(Save, NewGameHoldsTheStartingKit) {
+    std::vector<std::pair<int, double>> items;
+    for (const auto& item : player.m_listItems) items.emplace_back(item->GetItemIndex(), item->GetItemCount());
+    const std::vector<std::pair<int, double>> kit = {{kExp, 0},    {kGold, 0},   {kGem, 0},    {kToken, 0},
+                                                     {kMedal, 0},  {kKey, 0},    {kPoint, 9},  {kPowder, 0},
+                                                     {kHelmet, 1}, {kPotion, 0}, {kBullet, 20}};
+    EXPECT_EQ(items, kit);
+    EXPECT_TRUE(player.GetItem(kHelmet)->GetEquiped());
+    EXPECT_EQ(*player.GetBossRumbleEquipItemInfo()->Find(EDT_HELMET), player.GetItem(kHelmet));
+    EXPECT_EQ(player.GetSlotSkillInfo(0)->m_nSelectRuneIndex, kRune);
+    EXPECT_EQ(player.GetArtifactBuyItemList().size(), 3u);
+}
+
+TEST(GameSave, NewAndLateGamesComeBackByteForByte) {
+    engine::Driver driver(TestSettings());
+    driver.GetWorld().GetClock().SetWallClock({2026, 3, 2, 12, 0, 0}, engine::Duration::FromHours(9));
+    PlayerGameInfo& player = StartNewGame();
+    ExpectSameBytesAfterReload(player);
+    StartLateGame();
+    ExpectSameBytesAfterReload(player);
+    EXPECT_EQ(player.GetGold(), 3.5e33);
+    const Value document = SavedDocument();
+    for (const Value::Member& member : document.AsMap()) {
+        const bool isEmptyList = member.value.IsList() && member.value.AsList().empty();
+        EXPECT_EQ(isEmptyList, member.key == "listSecretRewardedOld") << member.key;
+    }
+    EXPECT_GT(MakeHero()->GetAttackValue(), 1e6);
+    EXPECT_THAT(driver.GetLog().Errors(), IsEmpty());
+}
+
+TEST_F(Save, KeysAreThoseOfTheFileFormat) {
+    StartLateGame();
+    const Value save = SavedDocument();
+    const auto first = [](const Value& owner, const char* list) { return owner.At(list).AsList().front(); };
+    const Value &hero = save.At("PlayerInfo"), &rumble = save.At("BossRumbleInfo");
+    const std::string item = "ItemType GUID CUID nDataIndex nLevel dCount";
+    const std::string levels = "AddAttackLevel AddSkillAttackLevel AddHPLevel AddDefenceLevel";
+    const std::string progress = "nIndex dCurConditionCount bGetedReward";
+    const std::pair<Value, std::string> objects[] = {
+        {save,
+         "ForOneStore fDataVersion strCreateUIDVersion strSaveVersion GameInstallDate GameInstallVersion SaveTime "
+         "UniqueID TitleValue InventorySlotCount PotionIndex AccrueGold RebirthCount TokenRewardDayCount "
+         "CurRebirthBestLiveDay DateNextADSReward IntroDone ADSRewardIndex CurGoldExchangeCount LastReadNoticeTime "
+         "GamePlayTime NextEventRewardTime SurvivalStageBestLiveDay SurvivalStageLiveDay MiniGameRouletteIndex "
+         "PlayerInfo BossRumbleInfo StageClearInfo ChallengeInfo MissionInfo NewsstandShopItemInfo "
+         "LimitedPeriodShopItemInfo AttendanceInfo RestBonusRewardInfo GoldDungeonInfo listFirstTutorialInfo listItem "
+         "listLearnSkill listArtifactBuyList listAchievement listShopTimeLimitedItemInfo listShopBuyItemInfo "
+         "listUnconfirmedReward listLevelUpReward listSecretRewardedOld listUsedCouponNumber listSecretRewarded "
+         "listLeagueData listRebirthUpgrade"},
+        {hero, "NickName TitleName PlayerUnitIndex PlayerLevel " + levels +
+                   " FixedAddAttackLevel FixedAddSkillAttackLevel FixedAddHPLevel FixedAddDefenceLevel "
+                   "listSelectGuardian listEquiped listArtifact SlotSkill"},
+        {rumble, levels + " UsePoint BestScore listEquiped listOpenCoolTimeRewardItem"},
+        {first(hero, "SlotSkill"), "m_nSkillIndex m_nSelectRuneIndex listLearnRuneIndex SlotIndex"},
+        {first(hero, "listEquiped"), item + " listSubAbility"},
+        {save.At("listItem").AsList()[5], item + " lastChargeDateTime"},
+        {first(rumble, "listOpenCoolTimeRewardItem"),
+         item + " OpenStartTime Slot ADSViewCount OpenStart listRewardItemInfo"},
+        {save.At("MissionInfo"), progress + " OpenPoint PlayTime"},
+        {first(save, "listAchievement"), progress + " nListIndex nCurCount nMaxCount"},
+        {first(save, "listLeagueData"), "strLeagueID nLeaguePoint bJoinLeague bLeagueDone"}};
+    for (const auto& [object, keys] : objects) EXPECT_EQ(KeysOf(object), keys);
+    EXPECT_EQ(first(hero, "listEquiped").At("ItemType").AsText(), "IIT_Equip");
+}
+
+TEST_F(Save, DamagedFileIsKeptAsideAndNothingOfItIsRead) {
+    player.AddGem(77);
+    player.SaveData();
+    const engine::Bytes good = *Files().Read(kSaveFile);
+    const Value document = SavedDocument();
+    const auto withLastItem = [&](const char* element) {
+        Value damaged = document;
+        damaged.Find("listUnconfirmedReward")->Append(*engine::ParseJson(element));
+        return Encrypted(damaged);
+    };
+    const engine::Bytes damages[] = {
+        good.substr(0, good.size() - 3),         SerializerLib::EncryptByte("{\"AccrueGold\": 5,"),
+        withLastItem(R"({"nDataIndex": 1003})"), withLastItem(R"({"ItemType": "IIT_Potion"})"),
+        withLastItem(R"({"ItemType": 9})"),      withLastItem(R"({"ItemType": "IIT_Base", "dCount": "many"})")};
+    for (const bool hasFallback : {false, true}) {
+        if (hasFallback) Files().Write("playergamet.bytes", good);
+        for (const engine::Bytes& damaged : damages) {
+            Files().Write(kSaveFile, damaged);
+            ReloadPlayer();
+            EXPECT_EQ(player.GetGem(), hasFallback ? 77 : 0);
+            player.SetTutorialComplete(FTP_Training);
+            EXPECT_NE(Files().Read(kSaveFile), damaged);
+            EXPECT_EQ(std::ranges::count(Files().List(), damaged, [](auto& name) { return *Files().Read(name); }), 1);
+        }
+    }
+}
+
+TEST_F(Save, FailedWriteDoesNotStopTheGame) {
+    std::filesystem::create_directories(*Files().Locate(kSaveFile) + "/in the way");
+    player.SaveData();
+    EXPECT_TRUE(driver.GetLog().Contains(kSaveFile));
+}
+
+TEST_F(Save, NothingIsWrittenOrUploadedBeforeItIsAllowed) {
+    online.signedIn = true;
+    bool& trained = player.GetGameData()->m_listFirstTutorialInfo[FTP_Training].m_bDone;
+    for (bool* gate : {&player.m_bTitleLoaded, &trained}) {
+        *gate = false;
+        player.SaveDataEverywhere();
+        *gate = true;
+    }
+    EXPECT_FALSE(Files().Exists(kSaveFile));
+    online.ownsCloudCopy = false;
+    EXPECT_FALSE(player.SaveDataToSocial());
+    EXPECT_THAT(online.Take(), IsEmpty());
+    online.ownsCloudCopy = true;
+    EXPECT_TRUE(player.SaveDataToSocial());
+    EXPECT_THAT(online.Take(), ElementsAre("upload"));
+}
+
+TEST_F(Save, OlderFormsAreBroughtUpToDate) {
+    player.SetSecretReward(7);
+    player.GetGameData()->m_GamePlayTime = engine::Duration::FromHours(1);
+    player.SetUnconfirmedRewardInfo({Record(kKey, 2)});
+    LoadEdited([](Value& save) {
+        save.Set("listSecretRewardedOld", Value::List{5});
+        save.Take("GamePlayTime");
+        save.Take("InventorySlotCount");
+        save.Find("PlayerInfo")->Find("SlotSkill")->Append(Value::Map{{"m_nSkillIndex", 4}});
+    });
+    const GameData& data = *player.GetGameData();
+    ASSERT_EQ(data.m_listSecretRewarded.size(), 2u);
+    EXPECT_TRUE(data.m_listSecretRewarded[1].IsRewarded(5));
+    EXPECT_THAT(data.m_listSecretRewardedOld, IsEmpty());
+    EXPECT_EQ(data.m_GamePlayTime.ticks, 0);
+    EXPECT_EQ(data.m_nInventorySlotCount, 60);
+    EXPECT_EQ(data.m_listUnconfirmedReward[0]->GetItemInfoType(), IIT_Base);
+    EXPECT_EQ(data.m_listUnconfirmedReward[0]->m_dCount, 2);
+    EXPECT_EQ(player.GetSlotSkillInfo(0)->m_nSkillIndex, kSkill);
+}
+
+TEST_F(Save, RecordsThatTheTablesNoLongerFitStillLoad) {
+    Grant(kOtherHelmet, 1);
+    GameData& data = *player.GetGameData();
+    data.m_PlayerInfo.m_listEquiped.push_back(player.GetEquipItem(kOtherHelmet)->GetEquipItemInfo());
+    player.GetItem(kOtherHelmet)->m_ItemBaseInfo->m_nLevel = 9;
+    data.m_listItem.emplace_back(std::make_shared<CItemBaseInfo>())->Init(424242, 0, 1);
+    data.m_listItem.emplace_back(std::make_shared<CItemBaseInfo>())->Init(kArtifact, 2, 3);
+    data.m_listLearnSkill.push_back(CSkillLearnInfo::Learn(424242, 1));
+    data.m_PlayerInfo.m_nPlayerLevel = 99;
+    data.m_MissionInfo->m_nIndex = data.m_ADSRewardIndex = 424242;
+    player.AddMedal(2);
+    EditRow<rtDataGoods>(kMedal).m_bChargeItem = true;
+    player.DelItem(kPoint);
+    SaveAndReload();
+
+    EXPECT_FALSE(player.GetItem(424242));
+    EXPECT_THAT(Snapshot(), testing::HasSubstr("\"nDataIndex\": 424242"));
+    EXPECT_EQ(data.m_PlayerInfo.m_listEquiped.size(), 1u);
+    EXPECT_TRUE(player.GetItem(kOtherHelmet)->GetEquiped());
+    EXPECT_EQ(player.GetEquipItem(kOtherHelmet)->GetEquipEnchantData()->m_EnchantValue, 3);
+    EXPECT_EQ(player.GetItem(kArtifact)->GetItemLevel(), 5);
+    EXPECT_EQ(player.GetItemCount(kArtifact), 0);
+    EXPECT_EQ(player.GetLearnSkillInfo()->size(), 1u);
+    EXPECT_EQ(player.GetAccountInfo()->Index, 5);
+    EXPECT_FALSE(quests.GetMission());
+    EXPECT_EQ(data.m_MissionInfo->m_nIndex, 0);
+    EXPECT_EQ(player.GetADSRewardIndex(), kShopVideo);
+    EXPECT_EQ(player.m_listChargeItemInfo.size(), 2u);
+    EXPECT_EQ(player.GetMedal(), 2);
+    EXPECT_EQ(player.GetItemCount(kPoint), 9);
+}
+
+TEST_F(Save, RestoreLeavesNothingOfTheDroppedRecord) {
+    const engine::DateTime restoredStart(2026, 3, 2, 1, 0, 0);
+    player.SetNextEventReward(restoredStart);
+    const ItemRecordList& waiting = player.GetUnconfirmedRewardInfo();
+    quests.NewMission();
+    player.GetUnconfirmedRewardInfo().push_back(Record(kGem, 1));
+    ReloadPlayer();
+
+    EXPECT_FALSE(quests.GetMission());
+    EXPECT_THAT(waiting, IsEmpty());
+    EXPECT_EQ(TimeManager::Instance()->GetResetRemainTime(RTT_CAMPSITE_EVENT).TotalHours(), 13);
+}
+
+TEST_F(Save, RestBonusStampOutlivesTheLastSave) {
+    player.SetSurvivalModeLiveDay(12);
+    player.SetRestBonusLastPlayTime();
+    EXPECT_FALSE(player.GetRestBonusReward()) << "not without the network time";
+    FetchNetworkTime();
+    player.SetRestBonusLastPlayTime();
+    EXPECT_THAT(engine::TheWorld().GetPreferences().GetText("BonusReward"), testing::EndsWith("_12_True"));
+    ReloadPlayer();
+    EXPECT_TRUE(player.GetRestBonusReward());
+}
+
+TEST(RestBonusText, ReadsWhatItCan) {
+    const std::pair<const char*, const char*> cases[] = {{"2026-01-02T03:04:05_7_False", "2026-01-02T03:04:05_7_False"},
+                                                         {"2026-01-02T03:04:05_x_true", "2026-01-02T03:04:05_0_True"},
+                                                         {"yesterday_7_False", "2020-05-05T00:00:00_3_True"},
+                                                         {"2026-01-02T03:04:05_7", "2020-05-05T00:00:00_3_True"},
+                                                         {"", "2020-05-05T00:00:00_3_True"}};
+    for (const auto& [text, expected] : cases) {
+        CRestBonusRewardInfo stamp;
+        stamp.SetLastPlayInfo(3, {2020, 5, 5});
+        stamp.SetDecode(text);
+        EXPECT_EQ(stamp.GetEncode(), expected);
+    }
+}
+
+}  // namespace
