@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// Plays an effect sound of the interface, once.
+void PlayUISound(const std::string& strSoundName);

@@ -1,0 +1,118 @@
+#include "ui/lists/UIItem.h"
+
+#include "data/records/rtDataItem.h"
+#include "foundation/helpers/Layout.h"
+#include "foundation/helpers/ValueTexts.h"
+#include "foundation/resources/ResourceManager.h"
+#include "player/economy/GoodsText.h"
+#include "player/items/ItemInfo.h"
+#include "ui/lists/ItemSprites.h"
+
+using namespace RUITools;
+
+QUORVI_COMPONENT(UIItem);
+
+namespace {
+
+constexpr std::string_view kStar = "Icon_Star_Img", kMissingStar = "Icon_Star_Back";
+
+}  // namespace
+
+void UIItem::Describe(engine::Fields& fields) {
+    UIListItemBase::Describe(fields);
+    fields.Add("m_Icon", m_Icon);
+    fields.Add("m_IconBG", m_IconBG);
+    fields.Add("m_labelLevel", m_labelLevel);
+    fields.Add("m_spriteEquipGrade", m_spriteEquipGrade);
+    fields.Add("m_labelItemName", m_labelItemName);
+    fields.Add("m_labelItemCount", m_labelItemCount);
+    fields.Add("m_tranStar", m_tranStar);
+    fields.Add("m_nDepthStar", m_nDepthStar);
+    fields.Add("m_nSizeStar", m_nSizeStar);
+}
+
+void UIItem::SetData(const rtDataItem* itemData) {
+    if (!itemData) return EmptySlot();
+    for (const Target part : {Target(m_Icon), Target(m_labelLevel), Target(m_labelItemName)}) SetActive(part, true);
+    for (const Target part :
+         {Target(m_tranStar), Target(m_IconBG), Target(m_labelItemCount), Target(m_spriteEquipGrade)})
+        SetActive(part, false);
+
+    if (m_Icon) {
+        SetSprite(m_Icon, UIFuntion::GetSpriteAtlas(m_Icon->GetAtlas(), itemData),
+                  UIFuntion::GetItemIconName(itemData->m_strIconName, true));
+    }
+    SetLabelText(m_labelLevel, "");
+    if (m_labelItemName) m_labelItemName->SetKey(itemData->m_strName);
+    if (const auto* equip = dynamic_cast<const rtDataEquip*>(itemData)) SetEquipGrade(equip->m_Grade);
+}
+
+void UIItem::SetInfo(std::shared_ptr<ItemInfo> itemInfo) {
+    Init();
+    m_ItemInfo = itemInfo;
+    if (!itemInfo) return EmptySlot();
+    SetData(itemInfo->GetItemData());
+    if (itemInfo->GetItemType() == IT_EQUIP) SetEquipGrade(itemInfo->GetEquipGrade());
+    UpdateLevelInfo();
+}
+
+void UIItem::UpdateLevelInfo() {
+    if (!m_ItemInfo) return;
+    const int nLevel = m_ItemInfo->GetItemLevel();
+    SetLabelText(m_labelLevel, nLevel > 0 ? engine::Format("Lv.{0}", nLevel) : "");
+}
+
+void UIItem::EmptySlot() {
+    for (const Target part : {Target(m_Icon), Target(m_IconBG), Target(m_labelLevel), Target(m_spriteEquipGrade),
+                              Target(m_labelItemName), Target(m_labelItemCount), Target(m_tranStar)})
+        SetActive(part, false);
+}
+
+void UIItem::SetEquipGrade(EQUIP_GRADE eGrade) {
+    SetActive(m_spriteEquipGrade, true);
+    SetSprite(m_spriteEquipGrade, UIFuntion::GetEquipGradeSpriteName(eGrade));
+    SetActive(m_IconBG, true);
+    SetSprite(m_IconBG, UIFuntion::GetEquipGradeBGSpriteName(eGrade));
+    SetEquipGradeStar(eGrade);
+}
+
+bool UIItem::AddStar() {
+    const engine::Node* source = ResourceManager::Instance()->GetUITemplate("UI_Star");
+    if (!source) return false;
+    auto& star = engine::Instantiate(*source->Get<engine::Sprite>(), m_tranStar);
+    star.GetNode().ResetLocalPose();
+    star.GetNode().SetLayerOfTree(m_tranStar->GetLayer());
+    star.SetSize(engine::Size(m_nSizeStar));
+    if (m_nDepthStar != 0) star.SetDepth(m_nDepthStar);
+    m_listStar.emplace_back(&star);
+    return true;
+}
+
+void UIItem::SetEquipGradeStar(EQUIP_GRADE eGrade) {
+    if (!m_tranStar) return;
+    SetActive(m_tranStar, true);
+    const int nStars = eGrade;
+    while (std::ssize(m_listStar) < nStars && AddStar()) {
+    }
+    for (int i = 0; i < std::ssize(m_listStar); ++i) {
+        SetActive(m_listStar[i], i < nStars);
+        if (i >= nStars) continue;
+        const float x = VelmorFuntion::GetPosForCenterSort(nStars, i, static_cast<float>(m_nSizeStar));
+        m_listStar[i]->GetNode().SetLocalPosition({x, 0, 0});
+        SetSprite(m_listStar[i], kStar);
+    }
+}
+
+void UIItem::SetItemCount(double dCount, bool bMeasure, bool bPlus) {
+    SetActive(m_labelItemCount, true);
+    const std::string strCount =
+        bMeasure ? UIFuntion::GetMeasureString(dCount) : VelmorFuntion::PositionalNumber(dCount);
+    SetLabelText(m_labelItemCount, bPlus ? "+" + strCount : strCount);
+}
+
+void UIItem::ShowExist(bool bExist) {
+    if (m_Icon) m_Icon->SetGray(!bExist);
+    SetActive(m_spriteEquipGrade, bExist);
+    if (!bExist) SetSprite(m_IconBG, "Equip_Back_Gray");
+    for (engine::Sprite* star : m_listStar) SetSprite(star, bExist ? kStar : kMissingStar);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "data/records/CommDefine.h"
+#include "ui/lists/UIListItemBase.h"
+
+class ItemInfo;
+class rtDataItem;
+
+/// An item's slot: icon, name, level, count, grade frame and stars. A template may leave out any of them.
+class UIItem : public UIListItemBase {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    virtual void Init() { m_ItemInfo = nullptr; }
+    /// Shows an item that the player holds; none empties the slot.
+    virtual void SetInfo(std::shared_ptr<ItemInfo> itemInfo);
+    /// Shows a table row, without level or count; none empties the slot.
+    virtual void SetData(const rtDataItem* itemData);
+    virtual void EmptySlot();
+    virtual void SetEquipGrade(EQUIP_GRADE eGrade);
+    /// `bMeasure` abbreviates the number, and `bPlus` puts a plus sign before it.
+    virtual void SetItemCount(double dCount, bool bMeasure = false, bool bPlus = false);
+    /// What the player does not own is grey.
+    virtual void ShowExist(bool bExist);
+
+    void UpdateLevelInfo();
+    void SetEquipGradeStar(EQUIP_GRADE eGrade);
+    const std::shared_ptr<ItemInfo>& GetItemInfo() const { return m_ItemInfo; }
+
+    std::shared_ptr<ItemInfo> m_ItemInfo;
+    engine::Handle<engine::Sprite> m_Icon, m_IconBG;
+    engine::Handle<engine::Label> m_labelLevel;
+    engine::Handle<engine::Sprite> m_spriteEquipGrade;
+    engine::Handle<engine::Label> m_labelItemName, m_labelItemCount;
+    engine::Handle<engine::Node> m_tranStar;
+    int m_nDepthStar = 0, m_nSizeStar = 20;
+    std::vector<engine::Handle<engine::Sprite>> m_listStar;
+
+private:
+    bool AddStar();
+};

@@ -1,0 +1,3 @@
+#include "ui/lists/UIScrollViewOptimize.h"
+
+QUORVI_COMPONENT(UIScrollViewOptimize);
