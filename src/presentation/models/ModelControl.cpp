@@ -42,6 +42,7 @@ void SetAlpha(Material& material, float alpha) {
 void CParts::Describe(engine::Fields& fields) {
     fields.Add("m_ePartsType", m_ePartsType);
     fields.Add("m_meshParts", m_meshParts);
+    fields.Add("m_objChildParts", m_objChildParts);
 }
 
 void ModelControl::Describe(engine::Fields& fields) {

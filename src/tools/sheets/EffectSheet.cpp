@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
+#include "tools/sheets/ContactSheet.h"
 
 using namespace engine;
 
@@ -14,21 +15,16 @@ constexpr int kCell = 220, kEffectsAcross = 2;
 /// The moments shown, as parts of an effect's length.
 constexpr float kMoments[] = {0.1f, 0.25f, 0.45f, 0.7f};
 constexpr int kStripWidth = kCell * std::size(kMoments);
-/// Far from whatever else is in the scene.
-const Vec3 kStage{0, 0, -5000};
 
 /// Sees the stage as the battle or the interface would, in a square at the top left of the view.
 Node& CreateCamera(bool forInterface) {
-    Node& node = CreateNode("SheetCamera");
-    Camera& camera = node.Add<Camera>();
-    const Vec2 part = Vec2(kCell) / Vec2(TheWorld().ViewSize());
-    camera.m_viewport = {0, 1 - part.y, part.x, part.y};
-    camera.m_depth = 10000;
+    Camera& camera = CreateSheetCamera(Size(kCell));
+    Node& node = camera.GetNode();
     camera.m_orthographic = forInterface;
     camera.m_size = 0.4f;
     camera.m_fieldOfView = 24;
     camera.m_background = Color::FromRgb(forInterface ? 0x352B58 : 0x4E8C46);
-    node.SetPosition(kStage + (forInterface ? Vec3(0, 0, -5) : Vec3(0, 14.2f, -13)));
+    node.SetPosition(kSheetStage + (forInterface ? Vec3(0, 0, -5) : Vec3(0, 14.2f, -13)));
     node.SetLocalAngles({forInterface ? 0 : 45, 0, 0});
     if (!forInterface) node.Add<Bloom>();
     return node;
@@ -41,7 +37,7 @@ Image FilmEffect(Driver& driver, const Node& source) {
     Node& camera = CreateCamera(first && first->m_recipe.interfaceScale > 0);
 
     const bool isWeather = source.Name().starts_with("FX_env_"), isShot = source.Name().starts_with("FX_shot_");
-    Node& effect = isWeather ? Instantiate(source, &camera) : Instantiate(source, kStage, kNoRotation);
+    Node& effect = isWeather ? Instantiate(source, &camera) : Instantiate(source, kSheetStage, kNoRotation);
     if (isShot) effect.SetLocalAngles({0, 90, 0});
 
     Image strip(kStripWidth, kCell);
@@ -49,12 +45,10 @@ Image FilmEffect(Driver& driver, const Node& source) {
     float time = 0;
     for (size_t cell = 0; cell < std::size(kMoments); ++cell) {
         for (; time < length * kMoments[cell]; time += kStep) {
-            if (isShot) effect.SetPosition(kStage + kRight * (kShotSpeed * time - 3));
+            if (isShot) effect.SetPosition(kSheetStage + kRight * (kShotSpeed * time - 3));
             TheWorld().Step(kStep, false);
         }
-        Image picture(kCell - 2, kCell - 2);
-        picture.Paste(driver.Screenshot(), 0, 0);
-        strip.Paste(picture, static_cast<int>(cell) * kCell, 0);
+        strip.Paste(TakeSheetPicture(driver, Size(kCell)), static_cast<int>(cell) * kCell, 0);
     }
     effect.DestroyNow();
     camera.DestroyNow();
@@ -64,12 +58,7 @@ Image FilmEffect(Driver& driver, const Node& source) {
 /// `effect-sheet FILE PART...`: films each effect whose path contains one of the parts, and prints their order.
 void SaveEffectSheet(Driver& driver, const ScriptWords& words) {
     Resources& resources = TheWorld().GetResources();
-    std::vector<std::string> paths = resources.List("Effect", Resources::kTemplateExtension);
-    std::erase_if(paths, [&words](const std::string& path) {
-        return std::none_of(words.begin() + 1, words.end(), [&path](const auto& part) { return Contains(path, part); });
-    });
-    if (paths.empty()) throw DriverError("No effect has such a path");
-
+    const std::vector<std::string> paths = TemplatesForSheet("Effect", words);
     const int count = static_cast<int>(paths.size());
     Image sheet(kStripWidth * std::min(count, kEffectsAcross), kCell * ((count - 1) / kEffectsAcross + 1));
     for (int i = 0; i < count; ++i) {
@@ -78,7 +67,7 @@ void SaveEffectSheet(Driver& driver, const ScriptWords& words) {
         sheet.Paste(FilmEffect(driver, *source), i % kEffectsAcross * kStripWidth, i / kEffectsAcross * kCell);
         std::cout << BareName(paths[i]) << ((i + 1) % kEffectsAcross && i + 1 < count ? " | " : "\n");
     }
-    if (!WriteFileAtomically(words[0], sheet.EncodePng())) throw DriverError("Cannot write " + words[0]);
+    SaveSheet(sheet, words[0]);
 }
 
 }  // namespace

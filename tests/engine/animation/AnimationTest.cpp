@@ -165,6 +165,24 @@ TEST_F(AnimatorTest, SendsAnEventOnceUnlessInterruptedAndStartsOverWhenHidden) {
     EXPECT_FALSE(animator.Flag("bCombo"));
 }
 
+TEST(Animator, GivesAModelTheSameTimingAndSettledPoseDrawnOrNot) {
+    for (const bool drawn : {false, true}) {
+        Driver driver(TestSettings(drawn));
+        Node& puppet = Instantiate(TemplateFromYaml("{model: Motion/Puppet, Animator: {graph: Motion/Puppet}}"));
+        auto& animator = *puppet.Get<Animator>();
+        const Node& hand = *puppet.FindDescendant("Hand");
+        animator.Play("Raise");
+        driver.GetWorld().Step(0.25f, false);
+        EXPECT_EQ(animator.CurrentState().normalizedTime, 0.5f);
+        EXPECT_EQ(hand.Position().y > 1.1f, drawn);
+        animator.SettlePose();
+        EXPECT_LT(glm::distance(hand.Position(), Vec3(1.414f, 2.414f, 0)), 0.01);
+
+        animator.SetGraph(GraphOf("states: {Still: {clip: {}}}"));
+        EXPECT_LT(glm::distance(hand.Position(), Vec3(2, 1, 0)), 0.01);
+    }
+}
+
 TEST(AnimatorGraph, RefusesMistakes) {
     World world;
     for (const char* yaml :

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/collision/Casts.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/World.h"
 #include "pipeline/build/Yaml.h"
 #include "pipeline/navigation/NavigationBaker.h"
 #include "support/Allocations.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -96,6 +98,19 @@ TEST_F(NavigationTest, EnabledAgentsReturnToTheMeshAndPart) {
     EXPECT_LT(walledIn.Position().z, -2);
     EXPECT_NEAR(glm::distance(first.Position(), second.Position()), 1, 0.02);
     EXPECT_EQ(walking.GetNode().Position(), Vec3(6, 0, 6));
+}
+
+TEST(NavigationMesh, LiesWhereItsCompiledModelsGroundIs) {
+    Driver driver(TestSettings());
+    Instantiate(
+        TemplateFromYaml("{WalkableArea: {mesh: Motion/Terrace}, MeshCollider: {model: Terrace, part: Ground}}"));
+    EXPECT_NEAR(CastLine({10, 9, 0}, {10, -9, 0}).value().point.y, 1, 1e-4);
+    EXPECT_NEAR(CastToBorder({3, 1, 0}, {17, 1, 0}).value().position.x, 9, 0.3);
+    NavigationPath path;
+    ASSERT_TRUE(FindPath({3, 1, 0}, {17, 1, 0}, path));
+    EXPECT_EQ(path.corners.back().x, 17);
+    ASSERT_FALSE(WalkableTriangles().empty());
+    EXPECT_NEAR(WalkableTriangles()[0][0].y, 1, 0.25);
 }
 
 TEST(NavigationMesh, BakesRepeatablyAndRefusesDamage) {
