@@ -1,5 +1,6 @@
 #include "battle/skills/AreaSkills.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/World.h"
 #include "foundation/resources/ResourceManager.h"
 #include "presentation/animation/AniEventInfo.h"
@@ -29,7 +30,9 @@ bool SkillAuthority::OnUpdate() {
 void SkillAuthority::Pull(Unit& unit) const {
     unit.InitState();
     const Vec3 center = m_OwnerUnit.GetPosition();
-    const Vec3 pulled = engine::StepTowards(unit.GetPosition(), center, kPullSpeed * engine::DeltaTime());
+    const Vec3 step = engine::StepTowards(unit.GetPosition(), center, kPullSpeed * engine::DeltaTime());
+    // It slides along obstacles rather than through them.
+    const Vec3 pulled = engine::NearestWalkablePoint(step).value_or(step);
     if (glm::distance(pulled, center) > m_OwnerUnit.GetColRadius() + unit.GetColRadius() + kPullGap)
         unit.SetPosition(pulled);
 }

@@ -86,6 +86,7 @@ void Monster::OnHide() {
     Actor::OnHide();
     // A boss that is still appearing would otherwise be made whole again half way out.
     StopRoutines();
+    RestoreMaterial();
     StartRoutine(Hide(kDissolveSeconds));
 }
 

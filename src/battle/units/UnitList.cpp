@@ -5,7 +5,7 @@
 #include "battle/units/Unit.h"
 
 bool HoldsUnit(const UnitList& list, const Unit* unit) {
-    return unit && std::ranges::find(list, unit, &engine::Handle<Unit>::Get) != list.end();
+    return unit && std::ranges::any_of(list, [unit](const Unit* entry) { return entry == unit; });
 }
 
 bool RemoveUnit(UnitList& list, const Unit* unit) {

@@ -41,9 +41,9 @@ std::optional<float> Collider::Intersect(const Ray& ray, float length) const {
     return IntersectLocal(local, length);
 }
 
-void Collider::OnEnabled() { TheWorld().Get<LiveColliders>().all.push_back(this); }
+void Collider::OnEnabled() { TheWorld().Get<LiveColliders>().Add(*this); }
 
-void Collider::OnDisabled() { std::erase(TheWorld().Get<LiveColliders>().all, this); }
+void Collider::OnDisabled() { TheWorld().Get<LiveColliders>().Remove(*this); }
 
 void BoxCollider::Describe(Fields& fields) {
     fields.Add("center", m_center);

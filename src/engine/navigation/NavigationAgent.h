@@ -25,12 +25,10 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnAnimate() override;
-    Vec3 WayOutOfOthers() const;
 
     float m_radius = 0.5f, m_height = 2, m_acceleration = 8, m_pushSpeed = 0;
-    /// Where it stands and how large it is there, as the others see it.
+    /// Where the last frame left it.
     Vec3 m_position;
-    Vec2 m_worldSize;
     bool m_settled = false;
 };
 

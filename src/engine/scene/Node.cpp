@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/LayerChanges.h"
 #include "engine/scene/TreeBuilder.h"
 #include "engine/scene/World.h"
 
@@ -43,7 +44,10 @@ void Node::RunActivityHooks() {
     }
 }
 
-void Node::SetLayer(Layer layer) { m_layer = layer; }
+void Node::SetLayer(Layer layer) {
+    if (layer != m_layer) ++m_world.Get<LayerChanges>().count;
+    m_layer = layer;
+}
 
 void Node::SetLayerOfTree(Layer layer) {
     SetLayer(layer);

@@ -4,7 +4,7 @@
 
 namespace {
 
-/// Codes one entry of a list of shared records.
+/// Codes the entries of a list of records, making each that is yet to be read.
 auto RecordCoder(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
     return [mode, &coder]<class Record>(std::shared_ptr<Record>& record) {
         if (!record) record = std::make_shared<Record>();
@@ -15,18 +15,13 @@ auto RecordCoder(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
 }  // namespace
 
 bool Spawn::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
-    coder.EncodeDecode(mode, m_nIndex);
-    coder.EncodeDecode(mode, m_nUnitIndex);
-    for (float* number : {&m_vPos.x, &m_vPos.y, &m_vPos.z, &m_vDir.x, &m_vDir.y, &m_vDir.z, &m_fScale})
-        coder.EncodeDecode(mode, *number);
-    return !coder.HasError();
+    return CodeFields(mode, coder, m_nIndex, m_nUnitIndex, m_vPos.x, m_vPos.y, m_vPos.z, m_vDir.x, m_vDir.y, m_vDir.z,
+                      m_fScale);
 }
 
 bool SpawnGroup::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
-    coder.EncodeDecode(mode, m_nIndex);
-    CodeList(mode, coder, m_listSpawn, RecordCoder(mode, coder));
-    CodeList(mode, coder, m_listNextIndex, [&](int& index) { return CodeFields(mode, coder, index); });
-    return !coder.HasError();
+    return CodeFields(mode, coder, m_nIndex) && CodeList(mode, coder, m_listSpawn, RecordCoder(mode, coder)) &&
+           CodeList(mode, coder, m_listNextIndex, [&](int& next) { return CodeFields(mode, coder, next); });
 }
 
 std::shared_ptr<Spawn> SpawnGroup::GetSpawn(int nIndex) const {
@@ -34,10 +29,8 @@ std::shared_ptr<Spawn> SpawnGroup::GetSpawn(int nIndex) const {
 }
 
 bool StageLevelInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
-    for (std::string* text : {&m_strLevelInfoName, &m_strMainBGM, &m_strBossBGM, &m_strSceneName})
-        coder.EncodeDecode(mode, *text);
-    CodeList(mode, coder, m_listSpawnGroup, RecordCoder(mode, coder));
-    return !coder.HasError();
+    return CodeFields(mode, coder, m_strLevelInfoName, m_strMainBGM, m_strBossBGM, m_strSceneName) &&
+           CodeList(mode, coder, m_listSpawnGroup, RecordCoder(mode, coder));
 }
 
 std::shared_ptr<SpawnGroup> StageLevelInfo::GetSpawnGroup(int nIndex) const {
