@@ -40,7 +40,8 @@ protected:
         const Image now = driver.Screenshot();
         int counts[2] = {};
         for (int y = 0; y < now.height; ++y)
-            for (int x = 0; x < now.width; ++x) counts[x >= now.width / 2] += !std::equal(now.At(x, y), now.At(x, y) + 3, before.At(x, y));
+            for (int x = 0; x < now.width; ++x)
+                counts[x >= now.width / 2] += !std::equal(now.At(x, y), now.At(x, y) + 3, before.At(x, y));
         EXPECT_EQ(counts[1], 0);
         return counts[0];
     }
@@ -161,7 +162,8 @@ TEST(HeroAnimations, LandEachOfTheirHitsOnceDrawnOrNot) {
                     animation.OnUpdate();
                     driver.GetWorld().Step(step);
                 }
-                EXPECT_EQ(frames[drawn].size() - earlier, animation.GetAnimationHitCount(info->m_strAniName)) << info->m_strAniName;
+                EXPECT_EQ(frames[drawn].size() - earlier, animation.GetAnimationHitCount(info->m_strAniName))
+                    << info->m_strAniName;
             }
             EXPECT_FALSE(driver.GetLog().Contains("not found"));
         }
