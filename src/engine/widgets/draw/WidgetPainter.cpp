@@ -29,11 +29,11 @@ void WidgetPainter::Submit(DrawQueue& queue) {
     if (!camera.m_orthographic) return;
 
     const int64_t frame = TheWorld().GetClock().Frame();
-    if (std::exchange(m_frame, frame) != frame || std::ranges::count(m_served, &camera) > 0) {
-        m_served.clear();
-        m_widgets = &m_stack.GatherWidgets();
-    }
-    m_served.push_back(&camera);
+    const auto& cameras = TheWorld().Get<RenderSystem>().Cameras();
+    const ptrdiff_t index = std::ranges::find(cameras, &camera) - cameras.begin();
+    if (frame != m_frame || index <= m_cameraIndex) m_widgets = &m_stack.GatherWidgets();
+    m_frame = frame;
+    m_cameraIndex = index;
 
     const Rect sight = Stack::ViewOf(camera);
     const Vec2 overhang(sight.height * kOverhang);

@@ -30,8 +30,8 @@ private:
 
     Stack m_stack;
     const std::vector<Stack::Entry>* m_widgets = nullptr;
-    /// The cameras that `m_widgets` was gathered for. One that comes again begins another drawing.
-    std::vector<const Camera*> m_served;
+    /// The place of the camera served last. One that is no later begins another drawing, also within a frame.
+    ptrdiff_t m_cameraIndex = 0;
     int64_t m_frame = -1;
     std::vector<Canvas::Item> m_seen;
     std::vector<std::unique_ptr<View>> m_views;

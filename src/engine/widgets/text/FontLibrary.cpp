@@ -20,7 +20,7 @@ std::array<std::string_view, 3> FamiliesFor(std::string_view language) {
                                        : language == "ChineseTraditional" ? "Noto Sans CJK TC"
                                        : language == "Japanese"           ? "Noto Sans CJK JP"
                                                                           : "Noto Sans CJK SC";
-    // The slab face lacks Vietnamese letters.
+    // Not every release of the slab face has all Vietnamese letters.
     return {language == "Vietnamese" ? "Roboto" : "Roboto Slab", "Roboto", eastAsian};
 }
 

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Inspection.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localizer.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/text/FontLibrary.h"
+#include "engine/widgets/text/TextLayout.h"
+#include "support/TestScreen.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Labels : testing::Test {
+    static Label& Make(std::string_view fields, std::string_view text) {
+        auto& label = *Instantiate(TemplateFromYaml(Format("Label: {{{0}}}", fields))).Get<Label>();
+        label.SetText(text);
+        return label;
+    }
+
+    /// The lines, joined by '|'.
+    static std::string Lines(const Label& label) {
+        const TextLayout& layout = label.Layout();
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            std::u32string characters;
+            for (size_t i = line.first; i < line.end; ++i)
+                characters += layout.Text().characters[layout.Glyphs()[i].character];
+            lines.emplace_back(Trim(EncodeUtf8(characters)));
+        }
+        return Join(lines, "|");
+    }
+
+    Driver driver{TestSettings()};
+};
+
+TEST_F(Labels, MarkupIsTakenOutAndOtherBracketsStay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[FF0000]a[-]b", "ab"}, {"[ff00aa]open", "open"}, {"[00FF00][-][-]x", "x"},     {"[c]a[/c]", "a"},
+        {"[3/40]", "[3/40]"},    {"[FF00", "[FF00"},       {"[GG0000]a[", "[GG0000]a["}, {"a\xFF[-]", "a\xEF\xBF\xBD"}};
+    for (const auto& [text, plain] : cases) EXPECT_EQ(Make("", text).PlainText(), plain);
+    EXPECT_EQ(Make("markup: false", "[FF0000]a").PlainText(), "[FF0000]a");
+
+    const auto& styles = Make("", "[FF0000]a[0000FF]b[-][c]c[/c][-]d").Layout().Text().styles;
+    EXPECT_EQ(styles[1].color, Color::FromRgb(0x0000FF));
+    EXPECT_EQ(styles[2].color, Color::FromRgb(0xFF0000));
+    EXPECT_FALSE(styles[2].tinted);
+    EXPECT_EQ(styles[3].color, kWhite);
+}
+
+TEST_F(Labels, WrapAsEachScriptDoes) {
+    // A Chinese character is one em wide, so four fit.
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "one two|three"}, {"a\n\nb", "a||b"},
+        {"强化你的武器", "强化你的|武器"},  {"强化武器。好", "强化武|器。好"},
+        {"무기 강화하기", "무기|강화하기"}, {"00000000000", "0000000|0000"}};
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Make("size: [84, 0], fontSize: 20", text)), lines);
+}
+
+TEST_F(Labels, ShrinkToTheLargestSizeThatFitsAndKeepWordsWhole) {
+    EXPECT_EQ(Make("size: [100, 40], fontSize: 40", "强化武器").Layout().FontSize(), 25);
+    EXPECT_EQ(Make("size: [100, 100], fontSize: 40", "强化武器").Layout().FontSize(), 40);
+    EXPECT_EQ(Make("size: [100, 100], fontSize: 40, lines: 1", "强化武器").Layout().FontSize(), 25);
+    EXPECT_EQ(Lines(Make("size: [100, 100], fontSize: 40", "Снаряжение")), "Снаряжение");
+}
+
+TEST_F(Labels, HaveTheirSizeAsSoonAsTheyHaveTheirText) {
+    Label& label = Make("fontSize: 20", "强化\n武");
+    EXPECT_EQ(label.GetSize(), Size(40, 48));
+    label.SetFontSize(50);
+    EXPECT_EQ(label.GetSize(), Size(100, 120));
+    label.SetFontSize(0);
+    EXPECT_EQ(label.GetSize(), Size(0, 0));
+}
+
+TEST_F(Labels, ALineupKeepsAnIconBesideItsText) {
+    Node& screen = SpawnScreen(R"(
+- Lineup: {gap: 10}
+  children: [{name: Icon, Widget: {size: 30}}, {name: Amount, Label: {size: [200, 40], fontSize: 20, pivot: Right}}])");
+    PartOf<Label>(screen, "Amount").SetText("强化武");
+    driver.Step();
+    EXPECT_NEAR(screen.FindDescendant("Icon")->LocalPosition().x, -35, 0.01);
+    EXPECT_NEAR(screen.FindDescendant("Amount")->LocalPosition().x, 50, 0.01);
+}
+
+TEST_F(Labels, SurviveEndlessText) {
+    const Label& label = Make("size: [200, 40]", std::string(2'000'000, '[') + "\xC3");
+    EXPECT_TRUE(label.Layout().IsCut());
+    EXPECT_LE(label.TextSize().x, 200.1f);
+}
+
+TEST_F(Labels, FollowTheLanguageUntilCodeGivesThemAText) {
+    auto& localizer = TheWorld().Get<Localizer>();
+    localizer.SetTranslator([&](const std::string&) { return localizer.Language() == "English" ? "Yes" : "Ya"; });
+    auto& label = PartOf<Label>(SpawnScreen("- {name: L, Label: {text: $strKey_UI_YES}}"), "L");
+    const auto face = [&] { return label.Layout().Glyphs().front().face->File(); };
+    EXPECT_TRUE(driver.Shows("Yes"));
+    EXPECT_THAT(face(), HasSubstr("Slab"));
+
+    localizer.SetLanguage("Vietnamese");
+    EXPECT_EQ(label.Text(), "Ya");
+    EXPECT_THAT(face(), testing::Not(HasSubstr("Slab")));
+
+    label.SetText("Lv3일 ★");
+    localizer.SetLanguage("English");
+    EXPECT_EQ(label.Text(), "Lv3일 ★");
+    EXPECT_THAT(face(), testing::Not(HasSubstr("Slab"))) << "one word, one face";
+    EXPECT_THAT(CheckLayout(), ElementsAre());
+}
+
+TEST_F(Labels, TheLayoutCheckNamesEachFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"- Label: {text: one two three, size: [90, 30], overflow: Clamp}", "is cut off"},
+        {"- Label: {text: Extraordinarily, size: [90, 30]}", "is shrunk to size"},
+        {"- {at: [340, 0], Label: {text: Extraordinarily}}", "leaves the screen"},
+        {"- {Widget: {size: 80}, Button: {}, children: [{Label: {text: Extraordinarily}}]}", "leaves its button"},
+        {"- Label: {text: \"\U0001F409\"}", "has a missing glyph"},
+        {"- Label: {text: $strKey_Nothing}", "is a raw text key"},
+        {"[{Widget: {size: 80}, Button: {}}, {name: Lid, TouchArea: {size: 100}}]", "goes to Screen0/Content/Lid"},
+        {"- {name: Icon, Sprite: {size: 50}}", "\"Nothing\" is an unknown sprite"}};
+    for (const auto& [yaml, fault] : cases) {
+        Node& screen = SpawnScreen(yaml);
+        if (auto* sprite = screen.GetBelow<Sprite>()) sprite->SetSpriteName("Nothing");
+        EXPECT_THAT(CheckLayout(), ElementsAre(HasSubstr(fault))) << yaml;
+        screen.DestroyNow();
+    }
+    SpawnScreen("- {Widget: {size: 80}, Button: {}}");
+    SpawnScreen("- TouchArea: {size: [720, 1280]}", 200);
+    EXPECT_THAT(CheckLayout(), ElementsAre()) << "a popup may cover a button";
+    EXPECT_THROW(SpawnScreen("- Sprite: {sprite: Nothing}"), DataError);
+}
+
+}  // namespace

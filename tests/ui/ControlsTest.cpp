@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "presentation/sound/AudioManager.h"
+#include "support/TestScreen.h"
+#include "ui/controls/UIButtonEffect.h"
+#include "ui/controls/UIButtonPressed.h"
+#include "ui/controls/UICountAnimation.h"
+#include "ui/controls/UIRadioButton.h"
+#include "ui/controls/UISlideMove.h"
+#include "ui/controls/UITab.h"
+
+using engine::Label;
+using engine::Node;
+
+namespace {
+
+struct Controls : testing::Test {
+    engine::Driver driver{TestSettings()};
+};
+
+TEST_F(Controls, ACountClimbsFromWhatIsShownAndDropsAtOnce) {
+    Node& screen = SpawnScreen(R"(
+- {name: Gems, Label: {color: 00FF00}, UICountAnimation: {m_labelCount: ., m_colorChange: FF0000, m_bMeasureString: false}})");
+    auto& count = PartOf<UICountAnimation>(screen, "Gems");
+    const auto& label = PartOf<Label>(screen, "Gems");
+    const auto shown = [&] { return *engine::ParseInt(engine::ReplaceAll(label.Text(), ",", "")); };
+    count.SetMaxCount(1000);
+    EXPECT_EQ(label.Text(), "1,000");
+
+    count.SetMaxCount(1900);
+    driver.Step(3);
+    EXPECT_NEAR(shown(), 1300, 1);
+    EXPECT_EQ(label.GetColor().r, 1);
+    count.SetMaxCount(2200);
+    driver.Step();
+    EXPECT_NEAR(shown(), 1400, 2);
+
+    screen.SetActive(false);
+    screen.SetActive(true);
+    driver.Wait(1);
+    EXPECT_EQ(shown(), 2200);
+    EXPECT_EQ(label.GetColor().r, 0) << "hiding it while it counted must not cost it its own colour";
+
+    count.SetMaxCount(3000);
+    driver.Step(3);
+    count.SetMaxCount(2200);
+    driver.Wait(1);
+    EXPECT_EQ(shown(), 2200);
+    count.SetMaxCount(1500);
+    EXPECT_EQ(shown(), 1500);
+}
+
+TEST_F(Controls, AHeldButtonRepeatsUntilItIsLetGoOrHidden) {
+    Node& screen = SpawnScreen("- {name: More, TouchArea: {size: 100}, UIButtonPressed: {}}");
+    int repeats = 0;
+    PartOf<UIButtonPressed>(screen, "More").SetEvent([&repeats] { ++repeats; });
+    driver.GetWorld().GetClock().SetTimeScale(0);
+    driver.Tap("More");
+    driver.Wait(1);
+    EXPECT_EQ(repeats, 0);
+    driver.Hold("More", 1);
+    EXPECT_GE(repeats, 5);
+    EXPECT_LE(repeats, 7);
+
+    repeats = 0;
+    driver.Press({});
+    screen.SetActive(false);
+    screen.SetActive(true);
+    driver.Wait(1);
+    EXPECT_EQ(repeats, 0);
+}
+
+TEST_F(Controls, ADisabledButtonIsDimAndSilent) {
+    Node& screen = SpawnScreen(
+        "- {name: Buy, Widget: {size: 100}, Button: {}, UIClickSound: {}, UIButtonEffect: {m_widgetBtn: .}}");
+    int clicks = 0;
+    PartOf<engine::Button>(screen, "Buy").OnClicked = [&clicks] { ++clicks; };
+    for (const bool bEnable : {false, true}) {
+        PartOf<UIButtonEffect>(screen, "Buy").SetEnable(bEnable);
+        driver.TapAt({});
+        EXPECT_EQ(clicks, bEnable ? 1 : 0);
+        EXPECT_EQ(AudioManager::Instance()->IsSoundPlaying("FX_select"), bEnable);
+        EXPECT_EQ(PartOf<engine::Widget>(screen, "Buy").Alpha(), bEnable ? 1 : 0.5f);
+    }
+}
+
+TEST_F(Controls, ARadioButtonReportsOnlyBeingTurnedOn) {
+    Node& screen = SpawnScreen(R"(
+- {name: Radio, TouchArea: {size: 80, click: OnClickOnButton}, UIRadioButton: {m_objCheck: Check}, children: [{name: Check}]})");
+    auto& radio = PartOf<UIRadioButton>(screen, "Radio");
+    int checks = 0;
+    radio.Init([&checks](UIRadioButton*) { ++checks; }, "English");
+    radio.SetInfo(false);
+    EXPECT_EQ(driver.Find("Check"), nullptr);
+    driver.Tap("Radio");
+    driver.Tap("Radio");
+    EXPECT_EQ(checks, 1);
+    EXPECT_NE(driver.Find("Check"), nullptr);
+}
+
+TEST_F(Controls, ATabKeepsItsPlacesOfRestAlsoWhenChosenBeforeItIsShown) {
+    Node& screen = SpawnScreen(R"(
+- name: Tab
+  active: false
+  Sprite: {sprite: Btn_Red}
+  Button: {}
+  UITabEquipCompose: {m_strSelectSpriteName: Btn_Gold, m_StrNonSelectSpriteName: Btn_Plain, m_labelTabName: Name, m_spriteGrade: [Star]}
+  children: [{name: Name, at: [5, 10], Label: {}}, {name: Star, at: [0, -20], Sprite: {size: 30}}])");
+    auto& tab = PartOf<UITab>(screen, "Tab");
+    for (const bool bSelect : {false, true, false}) {
+        tab.SetSelect(bSelect);
+        tab.GetNode().SetActive(true);
+        EXPECT_EQ(PartOf<engine::Sprite>(screen, "Tab").GetSpriteName(), bSelect ? "Btn_Gold" : "Btn_Plain");
+        EXPECT_EQ(screen.FindDescendant("Name")->LocalPosition(), engine::Vec3(5, bSelect ? 10 : 6, 0));
+        EXPECT_EQ(screen.FindDescendant("Star")->LocalPosition().y, bSelect ? -20 : -22);
+        EXPECT_EQ(PartOf<engine::Sprite>(screen, "Star").Width(), bSelect ? 30 : 26);
+    }
+}
+
+TEST_F(Controls, ASlideGoesTheWayItIsTold) {
+    const std::tuple<bool, bool, float, float> cases[] = {
+        {true, true, -300, 0}, {true, false, 300, 0}, {false, true, 0, 300}, {false, false, 0, -300}};
+    auto& slide = engine::CreateNode("Page").Add<UISlideMove>();
+    for (const auto& [bAppear, bRight, fFrom, fTo] : cases) {
+        slide.StartSlideMove(bAppear, bRight, 300, 0.2f, VelmorMath::linear);
+        EXPECT_EQ(slide.GetNode().LocalPosition().x, fFrom);
+        driver.Wait(0.3f);
+        EXPECT_EQ(slide.GetNode().LocalPosition().x, fTo);
+        EXPECT_FALSE(slide.IsMoving());
+    }
+}
+
+TEST_F(Controls, ToolsUnescapeDivideSafelyAndWalkUp) {
+    Node& screen = SpawnScreen(R"(
+- name: Outer
+  Widget: {}
+  children: [{name: Text, at: [64, -32], Label: {}, children: [{name: Bar, Sprite: {}}]}])");
+    auto& label = PartOf<Label>(screen, "Text");
+    auto& bar = PartOf<engine::Sprite>(screen, "Bar");
+    RUITools::SetLabelText(&label, "a\\nb\\tc");
+    EXPECT_EQ(label.Text(), "a\nb\tc");
+    RUITools::SetFillAmount(&bar, 5, 0);
+    EXPECT_EQ(bar.FillAmount(), 0);
+
+    RUITools::SetAlphaWithChild(&label, 0.5f);
+    EXPECT_EQ(PartOf<engine::Widget>(screen, "Outer").Alpha(), 0.5f);
+    EXPECT_EQ(bar.Alpha(), 1);
+    EXPECT_NEAR(RUITools::CalcUiCoordinate(&label, &PartOf<engine::Camera>(screen, "Camera")).x, 64, 0.01);
+
+    screen.SetActive(false);
+    EXPECT_TRUE(RUITools::GetActive(&label));
+    RUITools::SetActive(&label, false);
+    EXPECT_FALSE(label.GetNode().IsActive());
+
+    const std::array<float, 4> rates[] = {{5, 5, 0, 1}, {5, 3, 4, 0}, {0, 10, 2.5f, 0.25f}, {0, 10, 11, 1}};
+    for (const auto& [fMin, fMax, fValue, fRate] : rates) EXPECT_EQ(RUITools::ProgressRate(fMin, fMax, fValue), fRate);
+}
+
+}  // namespace
