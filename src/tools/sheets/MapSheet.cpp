@@ -44,13 +44,15 @@ void SaveMapSheet(Driver& driver, const ScriptWords& words) {
     for (int view = 0; view < kViews; ++view) {
         const auto& points = level->m_listSpawnGroup[view * level->GetSpawnGroupCount() / kViews]->m_listSpawn;
         const Vec3 center = points[0]->m_vPos;
-        if (words.size() > 2) Stand(words[2], center, FromEuler({0, 70.0f + 90 * view, 0}) * kForward, scenery);
+        Node& units = CreateNode("Units");
+        if (words.size() > 2) Stand(words[2], center, FromEuler({0, 70.0f + 90 * view, 0}) * kForward, units);
         for (size_t i = 1; i < points.size() && words.size() > 3; ++i) {
             const Vec3& place = points[i]->m_vPos;
-            Stand(words[3 + (i + view) % (words.size() - 3)], place, center - place, scenery);
+            Stand(words[3 + (i + view) % (words.size() - 3)], place, center - place, units);
         }
         eye.SetPosition(center + kUp * 0.5f - eye.Forward() * 18.0f);
         sheet.Paste(TakeSheetPicture(driver, kCell), view * kCell.x, 0);
+        units.DestroyNow();
     }
     eye.DestroyNow();
     scenery.DestroyNow();
