@@ -29,13 +29,6 @@ float Area::Distance(const Vec2& place) const {
     return nearest + m_waver * (2 * RollingNoise(place / 2.2f, static_cast<int>(m_name.size())) - 1);
 }
 
-Vec2 Area::NearestAt(float distance, const Vec2& place) const {
-    constexpr float kStep = 0.05f;
-    const float here = Distance(place);
-    const Vec2 outwards{Distance(place + Vec2(kStep, 0)) - here, Distance(place + Vec2(0, kStep)) - here};
-    return place - Normalized(outwards) * (here - distance);
-}
-
 Areas::Areas(const Value& areas) {
     for (const auto& [name, description] : areas.AsMap()) m_areas.emplace_back(name, description);
 }

@@ -16,8 +16,6 @@ public:
     const std::string& Name() const { return m_name; }
     /// To its edge; negative inside.
     float Distance(const engine::Vec2& place) const;
-    /// The nearby point of the line that runs at that distance from its edge.
-    engine::Vec2 NearestAt(float distance, const engine::Vec2& place) const;
 
 private:
     std::string m_name;

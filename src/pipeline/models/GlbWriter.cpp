@@ -38,34 +38,32 @@ struct Vertices {
     std::vector<float> glows;
 };
 
-/// Corners of a bending model are shared where they are alike, since each costs a skinning. Scenery has hardly two
-/// alike, and leaves out the indices and the normals, which a reader works out flat.
-Vertices Gather(const Facets& facets, const Sculpture& sculpture, bool shared) {
+/// Corners that are alike become one. A rigid model leaves its flat normals to the reader, so that far more of them
+/// are.
+Vertices Gather(const Facets& facets, const Sculpture& sculpture) {
     Vertices vertices;
     std::map<std::array<long, 11>, uint32_t> known;
     for (Facet facet : facets) {
-        const Vec3 normal = Mirrored(glm::normalize(facet.Cross()));
+        const Vec3 normal = sculpture.skeleton.Joints().empty() ? Vec3() : Mirrored(glm::normalize(facet.Cross()));
         facet.Flip();
         for (const Corner& corner : facet.corners) {
             const Vec3 position = Mirrored(corner.position) * sculpture.scale;
             const Vec3 rgb =
                 corner.tint * (sculpture.textured ? Vec3(1) : sculpture.palette.ColorAt(facet.ramp, corner.along));
             const uint32_t color = Color{rgb.r, rgb.g, rgb.b}.Packed();
-            if (shared) {
-                const glm::ivec3 place(glm::round(position * 1e4f)), way(glm::round(normal * 25.0f));
-                const auto [entry, isNew] =
-                    known.try_emplace({place.x, place.y, place.z, way.x, way.y, way.z, color, facet.ramp, corner.joint,
-                                       std::lround(corner.along * 100), std::lround(corner.glow * 100)},
-                                      vertices.positions.size());
-                vertices.indices.push_back(entry->second);
-                if (!isNew) continue;
-            }
+            const glm::ivec3 place(glm::round(position * 1e4f)), way(glm::round(normal * 25.0f));
+            const auto [entry, isNew] =
+                known.try_emplace({place.x, place.y, place.z, way.x, way.y, way.z, color, facet.ramp, corner.joint,
+                                   std::lround(corner.along * 100), std::lround(corner.glow * 100)},
+                                  vertices.positions.size());
+            vertices.indices.push_back(entry->second);
+            if (!isNew) continue;
             vertices.positions.push_back(position);
             vertices.normals.push_back(normal);
             vertices.swatches.push_back(sculpture.palette.SwatchAt(facet.ramp, corner.along));
             vertices.colors.push_back(color);
             vertices.joints.push_back(corner.joint);
-            vertices.glows.push_back(corner.glow);
+            vertices.glows.push_back(Lerp(sculpture.glow, 1.0f, corner.glow));
         }
     }
     return vertices;
@@ -170,7 +168,7 @@ private:
     void AddPiece(const Sculpture::Piece& piece) {
         tinygltf::Mesh mesh;
         mesh.name = piece.name;
-        mesh.primitives.push_back(MakePrimitive(Gather(piece.facets, m_sculpture, !m_joints.empty())));
+        mesh.primitives.push_back(MakePrimitive(Gather(piece.facets, m_sculpture)));
         tinygltf::Node node;
         node.name = piece.name;
         node.mesh = Push(m_file.meshes, mesh);
@@ -195,13 +193,13 @@ private:
         }
         if (m_sculpture.textured)
             attributes["TEXCOORD_0"] = AddAccessor(vertices.swatches, TINYGLTF_TYPE_VEC2, kAttribute);
+        primitive.indices = AddAccessor(vertices.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER,
+                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
         if (m_joints.empty()) return primitive;
 
         attributes["NORMAL"] = AddAccessor(vertices.normals, TINYGLTF_TYPE_VEC3, kAttribute);
         attributes["JOINTS_0"] = AddBytes(vertices.joints, false);
         attributes["WEIGHTS_0"] = AddBytes(std::vector<uint32_t>(vertices.joints.size(), 255), true);
-        primitive.indices = AddAccessor(vertices.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER,
-                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
         return primitive;
     }
 

@@ -47,54 +47,54 @@ std::vector<float> Ground::GridLines(float halfSize) const {
     return lines;
 }
 
-void Ground::DrawOnto(std::vector<Knot>& knots, size_t width, const Value& outline, int index) const {
-    if (outline.AsList().size() != 2) outline.Refuse("an area and a distance from its edge");
-    const Area& area = m_areas.Named(outline.AsList()[0].AsText(), outline);
-    const float distance = outline.AsList()[1].AsFloat();
-    std::vector<float> beyond;
-    for (const Knot& knot : knots) beyond.push_back(area.Distance(OnGround(knot.position)) - distance);
-
-    for (size_t i = width; i + width < knots.size(); ++i) {
-        const auto isNearerThan = [&](size_t other) {
-            return beyond[i] * beyond[other] < 0 && std::abs(beyond[i]) <= std::abs(beyond[other]);
-        };
-        if (knots[i].outline >= 0 || std::ranges::none_of(std::array{i - 1, i + 1, i - width, i + width}, isNearerThan))
-            continue;
-        const Vec2 place = area.NearestAt(distance, OnGround(knots[i].position));
-        knots[i] = {{place.x, HeightAt(place), place.y}, index};
-    }
-}
-
 Facets Ground::Triangulate() const {
     const std::vector<float> columns = GridLines(m_halfSize.x), rows = GridLines(m_halfSize.y);
-    const size_t width = columns.size();
-    std::vector<Knot> knots;
-    for (const float z : rows) {
-        for (const float x : columns) {
-            const Vec2 place = Vec2(x, z) + Vec2(Speckle({x, z, 0}, 1), Speckle({x, z, 0}, 2)) * m_cell * 0.2f;
-            knots.push_back({{place.x, HeightAt(place), place.y}});
+    const auto knot = [&](size_t column, size_t row) {
+        const Vec3 even{columns[column], rows[row], 0};
+        return CornerAt(Vec2(even) + Vec2(Speckle(even, 1), Speckle(even, 2)) * m_cell * 0.24f);
+    };
+    Facets facets;
+    for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (size_t column = 0; column + 1 < columns.size(); ++column) {
+            if (!Reaches({columns[column], rows[row]})) continue;
+            std::array quad{knot(column, row), knot(column, row + 1), knot(column + 1, row + 1), knot(column + 1, row)};
+            if (Speckle(quad[0].position, 3) > 0) std::ranges::rotate(quad, quad.begin() + 1);
+            facets.push_back({{quad[0], quad[1], quad[2]}});
+            facets.push_back({{quad[0], quad[2], quad[3]}});
         }
     }
     const Value outlines = m_land.Get("outlines", Value::List{});
-    for (int index = 0; const Value& outline : outlines.AsList()) DrawOnto(knots, width, outline, index++);
-
-    Facets facets;
-    const auto add = [&](const Knot& a, const Knot& b, const Knot& c) {
-        const Facet facet{{Corner{a.position}, Corner{b.position}, Corner{c.position}}, Palette::kWhite};
-        if (facet.Cross().y > 1e-4f && Reaches(OnGround(facet.Center()))) facets.push_back(facet);
-    };
-    const auto joined = [](const Knot& a, const Knot& b) { return a.outline >= 0 && a.outline == b.outline; };
-    for (size_t i = 0; i + width + 1 < knots.size(); ++i) {
-        if (i % width == width - 1) continue;
-        std::array quad{knots[i], knots[i + width], knots[i + width + 1], knots[i + 1]};
-        // The cut follows an outline where one crosses the cell, so that paths and shores have clean edges.
-        if (joined(quad[1], quad[3]) || (!joined(quad[0], quad[2]) && Speckle(quad[0].position, 3) > 0)) {
-            std::ranges::rotate(quad, quad.begin() + 1);
-        }
-        add(quad[0], quad[1], quad[2]);
-        add(quad[0], quad[2], quad[3]);
-    }
+    for (const Value& outline : outlines.AsList()) facets = CutAlong(outline, facets);
     return facets;
+}
+
+Facets Ground::CutAlong(const Value& outline, const Facets& facets) const {
+    if (outline.AsList().size() != 2) outline.Refuse("an area and a distance from its edge");
+    const Area& area = m_areas.Named(outline.AsList()[0].AsText(), outline);
+    const float distance = outline.AsList()[1].AsFloat();
+    const auto beyond = [&](const Corner& corner) { return area.Distance(OnGround(corner.position)) - distance; };
+    // Worked out from the inner end, so that both facets of an edge get the very same point.
+    const auto crossing = [&](Corner inner, Corner outer) {
+        if (beyond(inner) > 0) std::swap(inner, outer);
+        const float share = std::clamp(beyond(inner) / (beyond(inner) - beyond(outer)), 0.02f, 0.98f);
+        return CornerAt(OnGround(Lerp(inner.position, outer.position, share)));
+    };
+    Facets cut;
+    for (const Facet& facet : facets) {
+        auto corners = facet.corners;
+        const auto outside = [&](const Corner& corner) { return beyond(corner) > 0; };
+        const auto count = std::ranges::count_if(corners, outside);
+        if (count % 3 == 0) {
+            cut.push_back(facet);
+            continue;
+        }
+        const auto isAlone = [&](const Corner& corner) { return outside(corner) == (count == 1); };
+        std::ranges::rotate(corners, std::ranges::find_if(corners, isAlone));
+        const auto& [alone, next, last] = corners;
+        const Corner first = crossing(alone, next), second = crossing(last, alone);
+        cut.insert(cut.end(), {{{alone, first, second}}, {{first, next, last}}, {{first, last, second}}});
+    }
+    return cut;
 }
 
 void Ground::Paint(Facets& facets, Palette& palette) const {

@@ -27,14 +27,10 @@ private:
         Region region;
         float height, rough;
     };
-    struct Knot {
-        engine::Vec3 position;
-        /// The entry of `outlines` that it was moved onto; -1 for none.
-        int outline = -1;
-    };
     std::vector<float> GridLines(float halfSize) const;
-    /// Wherever the outline passes between two knots, moves the nearer one onto it.
-    void DrawOnto(std::vector<Knot>& knots, size_t width, const engine::Value& outline, int index) const;
+    Corner CornerAt(const engine::Vec2& place) const { return {{place.x, HeightAt(place), place.y}}; }
+    /// Splits the facets that an outline crosses, so that paths and shores have clean edges.
+    Facets CutAlong(const engine::Value& outline, const Facets& facets) const;
 
     const engine::Value& m_land;
     const Areas& m_areas;

@@ -12,12 +12,13 @@ Sculpture::Sculpture(std::string modelName, const Value& recipe)
       material(recipe.Get("material", name).AsText()),
       shader(recipe.Get("shader", "").AsText()),
       scale(recipe.Get("scale", 1).AsFloat()),
+      glow(recipe.Get("glow", 0).AsFloat()),
       textured(recipe.Find("skins") != nullptr),
       palette(recipe.Get("colors", Value::Map{})),
       skeleton(recipe.Get("joints", Value::Map{})),
       stance(ReadStance(recipe.Get("stance", Value::Map{}), skeleton)) {
-    recipe.AllowOnly({"name", "material", "shader", "scale", "colors", "skins", "joints", "stance", "shapes", "pieces",
-                      "companions", "land", "clips"});
+    recipe.AllowOnly({"name", "material", "shader", "scale", "glow", "colors", "skins", "joints", "stance", "shapes",
+                      "pieces", "companions", "land", "clips"});
     if (scale <= 0) recipe.At("scale").Refuse("more than 0");
     const auto add = [&](std::vector<Piece>& list, const Value& named) {
         for (const auto& [pieceName, shapes] : named.AsMap()) {

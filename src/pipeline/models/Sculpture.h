@@ -25,6 +25,8 @@ struct Sculpture {
     std::string shader;
     /// Multiplies every length.
     float scale;
+    /// The least glow of any corner, which lifts a unit out of its map's light.
+    float glow;
     /// The colours are in a texture, for skins to replace.
     bool textured;
     Palette palette;

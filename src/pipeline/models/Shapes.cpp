@@ -83,7 +83,9 @@ private:
 }  // namespace
 
 Facets BuildShapes(const Value& shapes, const Skeleton& skeleton, Palette& palette) {
-    Facets facets = ShapeBuilder(skeleton, palette).Group(shapes, {});
+    // Scenery is plain unless it asks, since facets of one tone share their corners in the file.
+    const Finish finish{.speckle = skeleton.Joints().empty() ? 0 : 0.035f};
+    Facets facets = ShapeBuilder(skeleton, palette).Group(shapes, finish);
     for (Facet& facet : facets) {
         for (Corner& corner : facet.corners) corner.position += skeleton.PositionOf(corner.joint);
     }

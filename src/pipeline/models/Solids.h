@@ -13,7 +13,7 @@ struct Finish {
     int ramp = Palette::kWhite;
     float glow = 0;
     /// How far the brightness of its facets varies.
-    float speckle = 0.035f;
+    float speckle = 0;
 };
 
 /// The lathe, ball, box, tube or plate that a shape describes, before it is placed. Its points count from their joints.

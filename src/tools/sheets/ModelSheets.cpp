@@ -24,7 +24,7 @@ public:
             bounds.Include(renderer->m_mesh->GetBounds().max);
         }
         const Vec3 extent = bounds.Extent();
-        const float size = room * std::max({extent.x, extent.y, extent.z});
+        const float size = room * std::max({extent.x * 0.85f, extent.y, extent.z * 0.85f, 1.3f});
 
         Camera& camera = CreateSheetCamera(cell);
         camera.m_fieldOfView = 20;

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavigationMesh.h"
+#include "engine/render/Model.h"
+#include "player/levels/LevelInfoManager.h"
+#include "presentation/animation/CharacterModelInfo.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+class WorldArt : public testing::Test {
+protected:
+    /// Those of all battle maps.
+    std::vector<std::shared_ptr<StageLevelInfo>> Levels() {
+        std::vector<std::shared_ptr<StageLevelInfo>> levels;
+        for (const std::string& path : m_resources.List("Info/LevelDesign", RawFile::kExtension)) {
+            LevelInfoManager::Instance()->ChangeLevelInfo(BareName(path));
+            const auto& level = LevelInfoManager::Instance()->GetLevelInfo();
+            if (level->m_strSceneName.starts_with("Map_") && level->m_strSceneName != "Map_Campsite")
+                levels.push_back(level);
+        }
+        EXPECT_GE(levels.size(), 13);
+        return levels;
+    }
+
+    Driver m_driver{TestSettings()};
+    Resources& m_resources = TheWorld().GetResources();
+};
+
+TEST_F(WorldArt, EverySpawnPointCanReachEveryOther) {
+    for (const auto& level : Levels()) {
+        const auto mesh = m_resources.Load<NavigationMesh>("Maps/" + level->m_strSceneName);
+        ASSERT_TRUE(mesh) << level->m_strSceneName;
+        std::vector<std::shared_ptr<Spawn>> points;
+        for (const auto& group : level->m_listSpawnGroup)
+            std::ranges::copy(group->m_listSpawn, std::back_inserter(points));
+        std::vector<Vec3> corners;
+        for (const auto& from : points) {
+            for (const auto& to : points) {
+                ASSERT_TRUE(mesh->FindPath(from->m_vPos, to->m_vPos, corners) &&
+                            glm::distance(corners.back(), to->m_vPos) < 0.25f)
+                    << level->m_strSceneName << ": " << from->m_nIndex << " to " << to->m_nIndex;
+            }
+        }
+    }
+}
+
+TEST_F(WorldArt, BattleCameraNeverSeesPastTheLand) {
+    // The upper corners of a 9 by 16 view of 40 degrees.
+    const Vec3 corners[] = {Normalized(Vec3(-0.205f, 0.364f, 1)), Normalized(Vec3(0.205f, 0.364f, 1))};
+    for (const auto& level : Levels()) {
+        const std::string path = "Maps/" + level->m_strSceneName;
+        const Mesh& mesh = *m_resources.Load<Model>(path)->nodes.back().mesh;
+        std::vector<Triangle> triangles(mesh.Indices().size() / 3);
+        for (size_t i = 0; i < mesh.Indices().size(); ++i)
+            triangles[i / 3][i % 3] = mesh.Vertices()[mesh.Indices()[i]].position;
+        const TriangleTree land(std::move(triangles));
+
+        int misses = 0;
+        for (const Triangle& walkable : m_resources.Load<NavigationMesh>(path)->Triangles()) {
+            // A boss's entrance turns the camera to any heading.
+            for (float heading = -140; heading < 220; heading += 45) {
+                const Quat view = FromEuler({40, heading, 0});
+                const Vec3 eye = walkable[0] + kUp * 0.5f - view * kForward * 18.0f;
+                for (const Vec3& corner : corners) misses += land.Intersect({eye, view * corner}, 80) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(misses, 0) << path;
+    }
+}
+
+TEST_F(WorldArt, HeroWeaponIsOutInFrontAtEachHitAndNotJustBefore) {
+    Node& hero = SpawnTemplate("Character/00_Hero/Hero_Knight");
+    Animator& animator = *hero.Get<Animator>();
+    const auto reachAt = [&](const char* state, float time) {
+        animator.Play(state, time);
+        animator.Advance(0);
+        return hero.FindDescendant("Weapon")->ToWorld(kUp).z;
+    };
+    const auto info = CharacterModelInfoManager().GetClientCharacter("Hero_Knight");
+    for (const char* state : {"Attack01", "Attack02", "Attack03", "Skill_Leap", "Skill_Wave", "Skill_Flurry"}) {
+        int hits = 0;
+        for (const auto& event : info->GetAniInfo(state)->m_listAniEvent) {
+            if (event->m_strEventName != "OnEvent_AttackHit") continue;
+            ++hits;
+            const float reach = reachAt(state, event->m_fEventTimeScale);
+            EXPECT_GT(reach, 1.4f) << state;
+            EXPECT_LT(reachAt(state, event->m_fEventTimeScale - 0.1f), reach - 0.5f) << state;
+        }
+        EXPECT_GT(hits, 0) << state;
+    }
+}
+
+}  // namespace
