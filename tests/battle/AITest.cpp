@@ -180,7 +180,7 @@ TEST_F(Minds, AGuardianFollowsWarpsAndFightsWithItsMastersAttack) {
     Wait(2);
     EXPECT_LT(Gap(hero, pet), 1.2f);
     hero.InitMoveData({0, 0, 17}, engine::kRight);
-    Step();
+    Step(2);
     EXPECT_NEAR(glm::distance(pet.GetPosition(), Vec3(-1.5f, 0, 17)), 0, 0.01);
 
     RaiseHero(AT_ATTACK_ABILITY_UP, 0.5f);

@@ -63,6 +63,13 @@ TEST_F(Roster, AModelThatCannotDissolveFadesAndASphereGivesItsSize) {
     EXPECT_NEAR(Until([&] { return units.GetMonsters().empty(); }), 4, 0.1);
 }
 
+TEST_F(Roster, AUnitStoppedInTheFrameItSetOffDoesNotRunOnTheSpot) {
+    hero.GetStateManager()->StateMove({9, 0, 0}, 0);
+    hero.InitState();
+    Step(2);
+    EXPECT_TRUE(Plays(hero, "Idle"));
+}
+
 TEST_F(Roster, ThePhaseAndThePauseDecideWhatAUnitMayDo) {
     Monster& monster = Dummy({0, 0, 15});
     const auto moves = [&](GameModePhase in) {

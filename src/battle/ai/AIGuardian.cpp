@@ -2,6 +2,7 @@
 
 #include "battle/states/StateManager.h"
 #include "data/CorvaneDataManager.h"
+#include "engine/navigation/Navigation.h"
 #include "presentation/effects/EffectManager.h"
 
 namespace {
@@ -41,6 +42,7 @@ void AIGuardian::UpdateFollowMaster() {
 
 void AIGuardian::WarpTo(const Unit& master) {
     m_ownerUnit.InitState();
-    m_ownerUnit.InitMoveData(master.GetPosition() - master.GetDirection() * kWarpBehind, master.GetDirection());
+    const engine::Vec3 behind = master.GetPosition() - master.GetDirection() * kWarpBehind;
+    m_ownerUnit.InitMoveData(engine::NearestWalkablePoint(behind).value_or(behind), master.GetDirection());
     m_ownerUnit.GetEffectManager()->CreateEffect("hero_revival");
 }

@@ -44,8 +44,12 @@ void AnimationManager::UpdateAnimatinoState() {
 int AnimationManager::Play(std::string_view strAniName, bool bCheckIsPlaying, bool bForceNoBlend) {
     const AniInfo* info = GetAniInfo(strAniName);
     if (!info || !m_Animator) return 0;
-    if (IsPlaying(info)) {
+    if (IsPlaying(info) && m_Animator->HasRequest() && m_nRequestedState != info->m_AniState) {
+        // It only seems to play: an earlier request of this frame is about to replace it.
+        Play(info, true);
+    } else if (IsPlaying(info)) {
         m_ReserveAniInfo = nullptr;
+        m_nRequestedState = info->m_AniState;
         if (!bCheckIsPlaying) m_Animator->Play(info->m_strAniPlayName, 0);
     } else if (m_Animator->IsInTransition()) {
         m_ReserveAniInfo = info;
@@ -66,6 +70,7 @@ int AnimationManager::Play(const AniInfo* playAniInfo, bool bForceNoBlend) {
         m_Animator->Play(playAniInfo->m_strAniPlayName, 0);
     }
     m_ReserveAniInfo = nullptr;
+    m_nRequestedState = playAniInfo->m_AniState;
     return playAniInfo->m_AniState;
 }
 

@@ -96,5 +96,6 @@ private:
     engine::AnimatorStateInfo NewestState() const;
 
     engine::Handle<const AniInfo> m_ReserveAniInfo;
+    int m_nRequestedState = 0;
     bool m_bInit = false;
 };
