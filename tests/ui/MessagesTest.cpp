@@ -97,7 +97,7 @@ TEST_F(Messages, ANotificationWaitsForAnEmptyScreenAndForLeave) {
 
 TEST_F(Messages, APlainNotificationFadesInStaysTwoSecondsAndFadesOut) {
     const engine::Node& screen = SpawnScreen(R"(
-- {name: Notice, Panel: {}, Animator: {graph: Popup}, UIAlram: {m_panel: .}, children: [{name: Frame}, {name: Dimmer}]})");
+- {name: Notice, Panel: {}, Animator: {graph: Popup}, UIAlram: {m_panel: .}, children: [{name: Frame, Widget: {}}, {name: Dimmer, Widget: {}}]})");
     auto& notice = PartOf<UIAlram>(screen, "Notice");
     stAlramData data = AlramData::CreateAlramData();
     data.m_eOpenType = AOAT_Fade;
