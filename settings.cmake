@@ -8,3 +8,7 @@ quorvi_setting(QUORVI_TIME_SERVICE_ADDRESS kTimeServiceAddress "" "The web time 
 quorvi_setting(QUORVI_STORE_ADDRESS kStoreAddress "" "The store page that a forced update opens, unless the content server names one.")
 quorvi_setting(QUORVI_CONTENT_SERVER_ADDRESS kContentServerAddress ""
                "The folder on the web that holds gifts, coupons, leagues and patches; empty for the built-in files.")
+quorvi_setting(QUORVI_SUPPORT_ADDRESS kSupportAddress "" "Where players write for help: a mailto: or https: link. An empty link opens nothing.")
+quorvi_setting(QUORVI_SOCIAL_PAGE_ADDRESS kSocialPageAddress "" "The game's social page.")
+quorvi_setting(QUORVI_TRANSLATION_HELP_ADDRESS kTranslationHelpAddress "" "Where players can help with translations.")
+quorvi_setting(QUORVI_OTHER_GAME_ADDRESS kOtherGameAddress "" "The store page of the game that the campsite points to.")

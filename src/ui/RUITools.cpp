@@ -156,4 +156,10 @@ float ProgressRate(float fMin, float fMax, float fValue) {
     return Clamp01((fValue - fMin) / (fMax - fMin));
 }
 
+void LocalizeLabels(std::span<const engine::Handle<engine::Label>> labels,
+                    std::initializer_list<std::string_view> keys) {
+    for (size_t i = 0; i < std::min(labels.size(), keys.size()); ++i)
+        if (labels[i]) labels[i]->SetKey(keys.begin()[i]);
+}
+
 }  // namespace RUITools

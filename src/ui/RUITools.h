@@ -138,4 +138,8 @@ T* GetComponentInParent(Target target) {
     return target && target->Parent() ? target->Parent()->GetAbove<T>() : nullptr;
 }
 
+/// Gives the labels the texts of the keys, in order. A label that the template leaves out is skipped.
+void LocalizeLabels(std::span<const engine::Handle<engine::Label>> labels,
+                    std::initializer_list<std::string_view> keys);
+
 }  // namespace RUITools

@@ -69,6 +69,8 @@ public:
     virtual double AddHp(double /*amount*/) { return 0; }
     void FillHp() { AddHp(GetMaxHp()); }
 
+    /// Every bonus that applies to it now.
+    const AbilityInfo& GetTotalAbilityInfo() const { return m_TotalAbilityInfo; }
     double GetMaxHp() const { return m_TotalUnitAbilityInfo.m_dMaxHp; }
     double GetAttackValue() const { return m_TotalUnitAbilityInfo.m_dAttackValue; }
     double GetDefenceValue() const { return m_TotalUnitAbilityInfo.m_dDefenceValue; }

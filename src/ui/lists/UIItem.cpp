@@ -1,9 +1,7 @@
 #include "ui/lists/UIItem.h"
 
 #include "data/records/rtDataItem.h"
-#include "foundation/helpers/Layout.h"
 #include "foundation/helpers/ValueTexts.h"
-#include "foundation/resources/ResourceManager.h"
 #include "player/economy/GoodsText.h"
 #include "player/items/ItemInfo.h"
 #include "ui/lists/ItemSprites.h"
@@ -11,12 +9,6 @@
 using namespace RUITools;
 
 QUORVI_COMPONENT(UIItem);
-
-namespace {
-
-constexpr std::string_view kStar = "Icon_Star_Img", kMissingStar = "Icon_Star_Back";
-
-}  // namespace
 
 void UIItem::Describe(engine::Fields& fields) {
     UIListItemBase::Describe(fields);
@@ -26,16 +18,14 @@ void UIItem::Describe(engine::Fields& fields) {
     fields.Add("m_spriteEquipGrade", m_spriteEquipGrade);
     fields.Add("m_labelItemName", m_labelItemName);
     fields.Add("m_labelItemCount", m_labelItemCount);
-    fields.Add("m_tranStar", m_tranStar);
-    fields.Add("m_nDepthStar", m_nDepthStar);
-    fields.Add("m_nSizeStar", m_nSizeStar);
+    m_stars.Describe(fields);
 }
 
 void UIItem::SetData(const rtDataItem* itemData) {
     if (!itemData) return EmptySlot();
     for (const Target part : {Target(m_Icon), Target(m_labelLevel), Target(m_labelItemName)}) SetActive(part, true);
     for (const Target part :
-         {Target(m_tranStar), Target(m_IconBG), Target(m_labelItemCount), Target(m_spriteEquipGrade)})
+         {Target(m_stars.m_tranStar), Target(m_IconBG), Target(m_labelItemCount), Target(m_spriteEquipGrade)})
         SetActive(part, false);
 
     if (m_Icon) {
@@ -64,7 +54,7 @@ void UIItem::UpdateLevelInfo() {
 
 void UIItem::EmptySlot() {
     for (const Target part : {Target(m_Icon), Target(m_IconBG), Target(m_labelLevel), Target(m_spriteEquipGrade),
-                              Target(m_labelItemName), Target(m_labelItemCount), Target(m_tranStar)})
+                              Target(m_labelItemName), Target(m_labelItemCount), Target(m_stars.m_tranStar)})
         SetActive(part, false);
 }
 
@@ -74,33 +64,6 @@ void UIItem::SetEquipGrade(EQUIP_GRADE eGrade) {
     SetActive(m_IconBG, true);
     SetSprite(m_IconBG, UIFuntion::GetEquipGradeBGSpriteName(eGrade));
     SetEquipGradeStar(eGrade);
-}
-
-bool UIItem::AddStar() {
-    const engine::Node* source = ResourceManager::Instance()->GetUITemplate("UI_Star");
-    if (!source) return false;
-    auto& star = engine::Instantiate(*source->Get<engine::Sprite>(), m_tranStar);
-    star.GetNode().ResetLocalPose();
-    star.GetNode().SetLayerOfTree(m_tranStar->GetLayer());
-    star.SetSize(engine::Size(m_nSizeStar));
-    if (m_nDepthStar != 0) star.SetDepth(m_nDepthStar);
-    m_listStar.emplace_back(&star);
-    return true;
-}
-
-void UIItem::SetEquipGradeStar(EQUIP_GRADE eGrade) {
-    if (!m_tranStar) return;
-    SetActive(m_tranStar, true);
-    const int nStars = eGrade;
-    while (std::ssize(m_listStar) < nStars && AddStar()) {
-    }
-    for (int i = 0; i < std::ssize(m_listStar); ++i) {
-        SetActive(m_listStar[i], i < nStars);
-        if (i >= nStars) continue;
-        const float x = VelmorFuntion::GetPosForCenterSort(nStars, i, static_cast<float>(m_nSizeStar));
-        m_listStar[i]->GetNode().SetLocalPosition({x, 0, 0});
-        SetSprite(m_listStar[i], kStar);
-    }
 }
 
 void UIItem::SetItemCount(double dCount, bool bMeasure, bool bPlus) {
@@ -114,5 +77,5 @@ void UIItem::ShowExist(bool bExist) {
     if (m_Icon) m_Icon->SetGray(!bExist);
     SetActive(m_spriteEquipGrade, bExist);
     if (!bExist) SetSprite(m_IconBG, "Equip_Back_Gray");
-    for (engine::Sprite* star : m_listStar) SetSprite(star, bExist ? kStar : kMissingStar);
+    m_stars.SetLit(bExist);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/records/CommDefine.h"
+#include "ui/lists/GradeStars.h"
 #include "ui/lists/UIListItemBase.h"
 
 class ItemInfo;
@@ -26,7 +27,7 @@ public:
     virtual void ShowExist(bool bExist);
 
     void UpdateLevelInfo();
-    void SetEquipGradeStar(EQUIP_GRADE eGrade);
+    void SetEquipGradeStar(EQUIP_GRADE eGrade) { m_stars.Show(eGrade); }
     const std::shared_ptr<ItemInfo>& GetItemInfo() const { return m_ItemInfo; }
 
     std::shared_ptr<ItemInfo> m_ItemInfo;
@@ -34,10 +35,5 @@ public:
     engine::Handle<engine::Label> m_labelLevel;
     engine::Handle<engine::Sprite> m_spriteEquipGrade;
     engine::Handle<engine::Label> m_labelItemName, m_labelItemCount;
-    engine::Handle<engine::Node> m_tranStar;
-    int m_nDepthStar = 0, m_nSizeStar = 20;
-    std::vector<engine::Handle<engine::Sprite>> m_listStar;
-
-private:
-    bool AddStar();
+    GradeStars m_stars;
 };

@@ -1,6 +1,7 @@
 #include "ui/popups/UIPopUp.h"
 
 #include "engine/core/Log.h"
+#include "ui/RUITools.h"
 #include "ui/UISound.h"
 
 QUORVI_COMPONENT(UIPopUp);
@@ -19,8 +20,7 @@ void UIPopUp::OnFieldsSet() {
 }
 
 void UIPopUp::LocalizeLabels(std::initializer_list<std::string_view> keys) {
-    for (size_t i = 0; i < std::min(keys.size(), m_labelLocalize.size()); ++i)
-        if (m_labelLocalize[i]) m_labelLocalize[i]->SetKey(keys.begin()[i]);
+    RUITools::LocalizeLabels(m_labelLocalize, keys);
 }
 
 void UIPopUp::Init(CorvaneEventListenerPopUpUIParam eventClose) {

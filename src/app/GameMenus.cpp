@@ -1,0 +1,95 @@
+#include "app/GameMenus.h"
+
+#include "player/economy/ContentsManager.h"
+#include "player/state/PlayerGameInfo.h"
+#include "ui/messages/UIAlramLevelUp.h"
+#include "ui/messages/UIMessage.h"
+#include "ui/messages/UIMessageBox.h"
+#include "ui/popups/PopUpManager.h"
+#include "ui/popups/UIScreenBlock.h"
+#include "ui/rewards/UIBaseReward.h"
+#include "ui/root/UIManager.h"
+
+namespace {
+
+/// None in a scene without popups, or when the template is missing.
+template <class T>
+T* Open(UI_ID eUIID) {
+    PopUpManager* popups = PopUpManager::Instance();
+    return popups ? popups->OpenPopUpUI<T>(eUIID) : nullptr;
+}
+
+/// The popup if it was ever opened in this scene.
+template <class T = UIPopUp>
+T* Created(UI_ID eUIID) {
+    const PopUpManager* popups = PopUpManager::Instance();
+    return popups ? popups->GetPopUpUI<T>(eUIID) : nullptr;
+}
+
+}  // namespace
+
+void GameMenus::UpdateItemInfo(const rtDataItem* updateItem) {
+    if (UIManager* root = UIManager::Instance()) {
+        root->UpdateGoods(PlayerGameInfo::Instance());
+        root->UpdateItemInfo(updateItem);
+    }
+}
+
+void GameMenus::UpdateLevelInfo(int nLevel, float fExpRate, bool bLevelMax) {
+    if (UIManager* root = UIManager::Instance()) root->UpdateLevelInfo(nLevel, fExpRate, bLevelMax);
+}
+
+void GameMenus::OpenMessageBox(const std::string& strText) { UIMessageString::Show(strText); }
+
+void GameMenus::OpenOKBox(const std::string& strTitle, const std::string& strText, const std::string& strOK) {
+    UIMessageBox::Show(UI_MESSAGEBOX_YSE, strTitle, strText, strOK);
+}
+
+void GameMenus::OpenShortageBox(const std::string& strTitle, const std::string& strText, GOODS_TYPE eType) {
+    if (auto* box = UIMessageBox::Show(UI_MESSAGEBOX_YSENO, strTitle, strText, {},
+                                       {ContentsManager::Instance(), &ContentsManager::OnOpenShop}))
+        box->SetValue(eType);
+}
+
+void GameMenus::CloseBox(UIMessageBox* box) {
+    if (box) box->Close();
+}
+
+void GameMenus::OpenScreenBlock() { UIScreenBlock::Show(); }
+
+void GameMenus::CloseScreenBlock() { UIScreenBlock::Hide(); }
+
+void GameMenus::CloseAdsRewardItemInfo() {
+    if (UIPopUp* popup = Created(UI_ADS_REWARD_ITEM_INFO); popup && popup->IsOpened()) popup->CloseWindow();
+}
+
+bool GameMenus::IsBaseRewardOpen() {
+    const UIPopUp* popup = Created(UI_BASE_REWARD);
+    return popup && popup->IsOpened();
+}
+
+void GameMenus::OpenBaseReward(const rtDataItem* item, double dCount, const std::string& strTitle,
+                               const std::string& strText) {
+    if (auto* popup = Open<UIBaseReward>(UI_BASE_REWARD)) popup->SetInfo(item, dCount, strTitle, strText);
+}
+
+void GameMenus::OpenQuestReward(const std::shared_ptr<QuestInfo>& questInfo) {
+    if (auto* popup = Open<UIBaseReward>(UI_BASE_REWARD)) popup->SetInfo(*questInfo);
+}
+
+void GameMenus::OpenLevelUpAlram(int nLevel) {
+    if (auto* notice = Open<UIAlramLevelUp>(UI_LEVEL_UP)) {
+        notice->SetAlramData(AlramData::CreateAlramLevelUpData(
+            nLevel, 0, {ContentsManager::Instance(), &ContentsManager::OnLevelUpReward}));
+        notice->OnScreenBlock();
+    }
+}
+
+PlayerMenus::WindowState GameMenus::GetLevelupRewardInfoState() {
+    const UIPopUp* popup = Created(UI_LEVELUP_REWARD_INFO);
+    return !popup ? WindowState::NotCreated : popup->IsOpened() ? WindowState::Open : WindowState::Closed;
+}
+
+void CheatWarning::OpenMessageBoxOK(const std::string& title, const std::string& text, const std::string& button) {
+    UIMessageBox::Show(UI_MESSAGEBOX_YSE, title, text, button);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/CheatManager.h"
+#include "player/ports/PlayerMenus.h"
+#include "ui/ports/FeatureScreens.h"
+
+/// The real screens behind the transactions of the player layer.
+class GameMenus : public PlayerMenus {
+public:
+    void UpdateItemInfo(const rtDataItem* updateItem) override;
+    void UpdateLevelInfo(int nLevel, float fExpRate, bool bLevelMax) override;
+
+    void OpenMessageBox(const std::string& strText) override;
+    void OpenOKBox(const std::string& strTitle, const std::string& strText, const std::string& strOK) override;
+    void OpenShortageBox(const std::string& strTitle, const std::string& strText, GOODS_TYPE eType) override;
+    void CloseBox(UIMessageBox* box) override;
+    void OpenScreenBlock() override;
+    void CloseScreenBlock() override;
+
+    void CloseAdsRewardItemInfo() override;
+    bool IsBaseRewardOpen() override;
+    void OpenBaseReward(const rtDataItem* item, double dCount, const std::string& strTitle,
+                        const std::string& strText) override;
+    void OpenQuestReward(const std::shared_ptr<QuestInfo>& questInfo) override;
+    void OpenLevelUpAlram(int nLevel) override;
+    WindowState GetLevelupRewardInfoState() override;
+};
+
+/// The real screens behind the UI root.
+class GameFeatureScreens : public FeatureScreens {};
+
+class CheatWarning : public CheatWarningPort {
+    void OpenMessageBoxOK(const std::string& title, const std::string& text, const std::string& button) override;
+};

@@ -1,0 +1,66 @@
+#include "ui/options/UIOptionSelectLanguage.h"
+
+#include "BuildSettings.h"
+#include "data/CorvaneDataManager.h"
+#include "data/text/LanguageCode.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/helpers/Layout.h"
+#include "ui/controls/UIRadioButton.h"
+
+QUORVI_COMPONENT(UIOptionSelectLanguage);
+
+void UIOptionSelectLanguage::Describe(engine::Fields& fields) {
+    UIPopUp::Describe(fields);
+    fields.Add("m_spriteBG", m_spriteBG);
+    fields.Add("m_tranSelect", m_tranSelect);
+    fields.Add("m_choiceTemplate", m_choiceTemplate);
+    fields.Operation("OnClickTranslationHelp", &UIOptionSelectLanguage::OnClickTranslationHelp);
+}
+
+void UIOptionSelectLanguage::SetLocalize() { LocalizeLabels({"$strKey_UI_Option_TranslationHelp"}); }
+
+void UIOptionSelectLanguage::SetInfo() {
+    m_selectLanguage = CorvaneDataManager::GetLanguage();
+    if (m_listLanguage.empty()) CreateChoices();
+    ShowSelection();
+}
+
+void UIOptionSelectLanguage::CreateChoices() {
+    constexpr std::string_view kNames[] = {"$strKey_UI_Language_English",   "$strKey_UI_Language_Korea",
+                                           "$strKey_UI_Language_China_sim", "$strKey_UI_Language_China_trad",
+                                           "$strKey_UI_Language_Russia",    "$strKey_UI_Language_Indonesia",
+                                           "$strKey_UI_Language_Vietnam"};
+    constexpr int kCount = LanguageCode::m_arrayLanguage.size(), kColumns = 3;
+    static_assert(std::size(kNames) == kCount);
+    using VelmorFuntion::GetPosForCenterSort;
+
+    for (int i = 0; i < kCount; ++i) {
+        UIRadioButton& choice = engine::Instantiate(*m_choiceTemplate, m_tranSelect);
+        choice.GetNode().SetLocalPosition({GetPosForCenterSort(kColumns, i % kColumns, 210) - 37,
+                                           GetPosForCenterSort(kCount / kColumns + 1, i / kColumns, -100), 0});
+        choice.Init({this, &UIOptionSelectLanguage::SelectLanguage}, CorvaneDataManager::ToLocalize(kNames[i]));
+        m_listLanguage.push_back({&choice, LanguageCode::m_arrayLanguage[i]});
+    }
+    m_spriteBG->SetHeight(kCount / kColumns * 60 + 326);
+}
+
+void UIOptionSelectLanguage::ShowSelection() {
+    for (const auto& [choice, language] : m_listLanguage) choice->SetInfo(language == m_selectLanguage);
+}
+
+void UIOptionSelectLanguage::SelectLanguage(UIRadioButton* radioButton) {
+    for (const auto& [choice, language] : m_listLanguage)
+        if (choice == radioButton) m_selectLanguage = language;
+    ShowSelection();
+}
+
+void UIOptionSelectLanguage::Close() {
+    if (IsClosing()) return;
+    UIPopUp::Close();
+    OnSelectDoneEvent(m_selectLanguage);
+}
+
+void UIOptionSelectLanguage::OnClickTranslationHelp() {
+    engine::TheWorld().GetDevice().OpenLink(BuildSettings::kTranslationHelpAddress);
+}

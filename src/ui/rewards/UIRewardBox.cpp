@@ -1,0 +1,105 @@
+#include "ui/rewards/UIRewardBox.h"
+
+#include "presentation/effects/EffectManager.h"
+#include "presentation/sound/AudioManager.h"
+#include "ui/RUITools.h"
+#include "ui/controls/UIButtonPressed.h"
+#include "ui/rewards/UIRewardBoxList.h"
+
+QUORVI_COMPONENT(UIRewardBox);
+
+void UIRewardBox::Describe(engine::Fields& fields) {
+    UIPopUp::Describe(fields);
+    fields.Add("m_RewardBoxList", m_RewardBoxList);
+    fields.Add("m_labelRemainCount", m_labelRemainCount);
+    fields.Add("m_btnPressed", m_btnPressed);
+    fields.Add("m_spriteChest", m_spriteChest);
+    fields.Add("m_objChestLight", m_objChestLight);
+    fields.Add("m_tranChest", m_tranChest);
+    fields.Add("m_ScaleCurve", m_ScaleCurve);
+    fields.Operation("OnClickChest", &UIRewardBox::OnClickChest);
+    fields.Operation("OnRewardSave", &UIRewardBox::OnRewardSave);
+}
+
+void UIRewardBox::OnCreated() {
+    UIPopUp::OnCreated();
+    m_RewardBoxList->Init();
+    m_RewardBoxList->SetEvent({this, &UIRewardBox::OnPress});
+}
+
+void UIRewardBox::SetLocalize() {
+    LocalizeLabels(
+        {"$strKey_UI_RewardBox_Description", "$strKey_UI_RewardBox_RemainBoxCount", "$strKey_UI_RewardBox_Name"});
+}
+
+void UIRewardBox::InitPopup() {
+    m_bUseScaleCurve = false;
+    m_tranChest->SetLocalScale(engine::Vec3(1));
+    m_fAutoCloseWaitTime = kAutoCloseTime;
+}
+
+void UIRewardBox::Init(CorvaneEventListenerCItemBaseInfoParam rewardBoxOpenEvent,
+                       CorvaneEventListenerRewardItemInfoParam rewadSaveEvent) {
+    OnRewardBoxOpenEvent = std::move(rewardBoxOpenEvent);
+    OnRewadSaveEvent = std::move(rewadSaveEvent);
+    m_btnPressed->SetEvent({this, &UIRewardBox::OnClickChest});
+}
+
+void UIRewardBox::SetInfo(const ItemRecordList& listStageRewardItem) {
+    m_listStageRewardItem = &listStageRewardItem;
+    m_RewardBoxList->InitData();
+    SetNextRewardBox();
+    UpdateChest();
+}
+
+void UIRewardBox::ShowClearEffect() {
+    AudioManager::Instance()->SoundPlay("FX_quest_clear");
+    EffectManager::AddEffectInPool("FX_UI_quest_Sucsess", GetNode().Position(), engine::kNoRotation);
+}
+
+void UIRewardBox::OnClickChest() {
+    if (!OnRewardBoxOpenEvent || RemainCount() == 0 || IsClosing()) return;
+    m_fScaleTime = 0;
+    if (!m_bUseScaleCurve) StartRoutine(Bounce());
+    const auto reward = m_listStageRewardItem->front();
+    m_RewardBoxList->SetInfo(*reward);
+    OnRewardBoxOpenEvent(reward);
+    SetNextRewardBox();
+    UpdateChest();
+}
+
+engine::Routine UIRewardBox::Bounce() {
+    constexpr float kBounceTime = 0.2f;
+    for (m_bUseScaleCurve = true; m_fScaleTime < kBounceTime;) {
+        m_tranChest->SetLocalScale(engine::Vec3(m_ScaleCurve.Evaluate(m_fScaleTime)));
+        m_fScaleTime += engine::UnscaledDeltaTime();
+        co_await engine::NextFrame();
+    }
+    m_tranChest->SetLocalScale(engine::Vec3(m_ScaleCurve.Evaluate(kBounceTime)));
+    m_bUseScaleCurve = false;
+}
+
+void UIRewardBox::SetNextRewardBox() {
+    RUITools::SetLabelText(m_labelRemainCount, RemainCount());
+    m_fAutoCloseWaitTime = kAutoCloseTime;
+}
+
+void UIRewardBox::UpdateChest() {
+    RUITools::SetAlpha(m_spriteChest, RemainCount() > 0 ? 1 : 0.5f);
+    RUITools::SetActive(m_objChestLight, RemainCount() > 0);
+}
+
+void UIRewardBox::OnFrame() {
+    if (!IsClosing() && (m_fAutoCloseWaitTime -= engine::DeltaTime()) <= 0) OnRewardSave();
+}
+
+// The battle waits for the save listener, so the back key must not close the popup without it.
+void UIRewardBox::UpdateAndroidKey(AndroidKeyReult keyState) {
+    if (keyState == AKR_Back) OnRewardSave();
+}
+
+void UIRewardBox::OnRewardSave() {
+    if (IsClosing()) return;
+    if (m_listStageRewardItem) std::exchange(OnRewadSaveEvent, {})(*m_listStageRewardItem);
+    Close();
+}

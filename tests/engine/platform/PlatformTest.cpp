@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <future>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Cipher.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Preferences.h"
+#include "support/LoopbackServer.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Files, AKillInsideTheWriteLeavesTheOldOrTheNewFileWhole) {
+    const TemporaryFolder folder;
+    const Bytes versions[] = {Bytes(300'000, 'a'), Bytes(200'000, 'b')};
+    ASSERT_TRUE(folder.Write("save", versions[0]));
+    Random random;
+    int found[2] = {};
+    for (int round = 0; round < 1000; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        for (int i = round; writer == 0; ++i) {
+            folder.Write("save", versions[i % 2]);
+            if (i == round && write(started[1], "!", 1) != 1) _exit(1);
+        }
+        char mark = 0;
+        ASSERT_EQ(read(started[0], &mark, 1), 1);
+        usleep(random.Int(0, 2000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(started[0]);
+        close(started[1]);
+
+        const Bytes left = folder.Read("save").value_or("");
+        ASSERT_TRUE(left == versions[0] || left == versions[1])
+            << "round " << round << " left " << left.size() << " bytes";
+        ++found[left == versions[1]];
+    }
+    EXPECT_THAT(found, testing::Each(testing::Gt(0)));
+}
+
+TEST(Files, AFailedWriteIsLoggedAndNoPathLeavesTheFolder) {
+    const TemporaryFolder outer;
+    const Folder inner(outer.Root() + "/inner");
+    outer.Write("secret", "x");
+    inner.Write("/save", "old");
+    const LogCapture log;
+
+    EXPECT_EQ(inner.Read("../secret"), std::nullopt);
+    EXPECT_FALSE(inner.Write("a/../../secret", "y"));
+    EXPECT_FALSE(inner.Exists("/" + outer.Root() + "/secret"));
+
+    std::filesystem::create_symlink("/dev/full", inner.Root() + "/save.writing");
+    EXPECT_FALSE(inner.Write("save", "new"));
+    EXPECT_TRUE(log.Contains("No space left"));
+    EXPECT_EQ(inner.Read("save"), "old");
+}
+
+TEST(Files, OneFolderTakesOneLock) {
+    const TemporaryFolder folder;
+    {
+        const FolderLock first(folder.Root());
+        EXPECT_THROW(FolderLock second(folder.Root()), std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock again(folder.Root()));
+}
+
+TEST(Preferences, SurviveARestartAndADamagedFileIsSetAside) {
+    const TemporaryFolder folder;
+    Preferences first(folder);
+    first.SetInt("count", 3);
+    first.SetFloat("volume", 1);
+    first.SetText("name", "한\"\n");
+    first.Save();
+
+    const Preferences second(folder);
+    EXPECT_EQ(second.GetInt("count"), 3);
+    EXPECT_EQ(second.GetFloat("volume"), 1);
+    EXPECT_EQ(second.GetText("name"), "한\"\n");
+    EXPECT_EQ(second.GetInt("volume", -1), -1);
+
+    const LogCapture log;
+    folder.Write("preferences.json", "{\"count\":");
+    EXPECT_EQ(Preferences(folder).GetInt("count", 9), 9);
+    EXPECT_EQ(folder.Read("preferences.damaged"), "{\"count\":");
+}
+
+TEST(Json, KeepsKeyOrderAndWritesShortestNumbers) {
+    const Value value =
+        Value::Map{{"z", 0.1f}, {"a", Value::List{3.0, 3, 1e30, 123456789012.0, NAN}}, {"t", "\x01\xFF"}};
+    EXPECT_EQ(WriteJson(value), R"({"z":0.1,"a":[3.0,3,1E+30,123456789012.0,"NaN"],"t":"\u0001�"})");
+    EXPECT_EQ(WriteJson(*ParseJson(R"({"b":1, "a":{"c":[null,true]}, "b":2.50})")),
+              R"({"b":2.5,"a":{"c":[null,true]}})");
+    for (const std::string& text :
+         {std::string(""), std::string("{}x"), std::string(100'000, '['), std::string(65, '[') + std::string(65, ']')})
+        EXPECT_FALSE(ParseJson(text));
+}
+
+// The expected bytes come from the openssl command.
+TEST(Cipher, MatchesKnownAnswers) {
+    const std::string key = "0123456789abcdef", vector = "fedcba9876543210";
+    EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ToHex(*EncryptAesCbc("Quorvi", key, vector)), "5e14515320654adba29da6ab22a2a5c9");
+    EXPECT_EQ(ToHex(*EncryptTripleDesEcb("Quorvi", key)), "1e44da7cf905a698");
+    EXPECT_EQ(DecryptTripleDesEcb(*EncryptTripleDesEcb("", key), key), "");
+    EXPECT_EQ(DecryptAesCbc("not whole blocks!", key, vector), std::nullopt);
+    EXPECT_EQ(EncryptAesCbc("Quorvi", "short", vector), std::nullopt);
+}
+
+HttpRequest Fetch(Http& http, const std::string& address, HttpLimits limits = {}) {
+    const HttpRequest request = http.Get(address, limits);
+    EXPECT_FALSE(request.IsDone());
+    while (!request.IsDone()) http.Poll();
+    return request;
+}
+
+TEST(Http, AnswersAlikeInProcessAndOverTheNetwork) {
+    const Http::Handler handler = [](std::string_view rest) {
+        return HttpReply{rest == "gone" ? 404 : 200, Http::Unescape(rest)};
+    };
+    const LoopbackServer server(handler);
+    Http http;
+    http.Route("embedded://echo/", handler);
+
+    for (const std::string& base : {std::string("embedded://echo/"), server.Address()}) {
+        const HttpRequest echo = Fetch(http, base + Http::Escape("a/b?한"));
+        EXPECT_EQ(echo.Body(), "a/b?한");
+        EXPECT_EQ(echo.Progress(), 1);
+        EXPECT_THAT(Fetch(http, base + "gone").Error(), HasSubstr("404"));
+        EXPECT_EQ(Fetch(http, base + "gone").Body(), "");
+        EXPECT_THAT(Fetch(http, base + "abcdef", {.maxBytes = 5}).Error(), HasSubstr("too large"));
+    }
+    EXPECT_TRUE(Fetch(http, "file:///etc/passwd").Failed());
+}
+
+TEST(Http, GivesUpOnASilentServer) {
+    std::promise<void> release;
+    const LoopbackServer server([released = release.get_future().share()](std::string_view) {
+        released.wait();
+        return HttpReply{};
+    });
+    Http http;
+    EXPECT_TRUE(Fetch(http, server.Address(), {.timeoutSeconds = 0.05f}).Failed());
+    release.set_value();
+}
+
+TEST(Device, KnowsItsLanguageAndOpensOnlyWebAndMailLinks) {
+    EXPECT_EQ(Device::LanguageOfLocale("zh_TW.UTF-8"), "ChineseTraditional");
+    EXPECT_EQ(Device::LanguageOfLocale("zh_CN"), "ChineseSimplified");
+    EXPECT_EQ(Device::LanguageOfLocale("kok_IN"), "Unknown");
+
+    std::vector<std::string> opened;
+    const Device device{.openLink = [&](const std::string& address) { opened.push_back(address); }};
+    for (const char* address : {"", "/bin/sh", "file:///x", "--help", "https://example.org"}) device.OpenLink(address);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
+}
+
+TEST(Input, AKeyTappedBetweenTwoFramesIsHeldForOne) {
+    Input input;
+    input.Push({.kind = InputEvent::Kind::Down, .key = Key::Escape});
+    input.Push({.kind = InputEvent::Kind::Up, .key = Key::Escape});
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsHeld(Key::Escape));
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsHeld(Key::Escape));
+}
+
+}  // namespace
+}  // namespace engine
