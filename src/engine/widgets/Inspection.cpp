@@ -119,11 +119,15 @@ private:
         if (!hit.node) return Report(*face.node, "no touch reaches this button");
         if (hit.guarded || hit.camera->m_depth > camera.m_depth) return;
 
-        const Stack::Entry& cover = *EntryOf(m_targets, hit.node);
         const Stack::Entry* own = EntryOf(m_targets, face.node);
-        const Rect view = Stack::ViewOf(camera), covered = Stack::WorldRect(cover);
-        const bool isSheet = covered.width * covered.height > view.width * view.height / 4;
-        if (!isSheet || !own || cover.order < own->order)
+        const Rect view = Stack::ViewOf(camera);
+        // The touch may go to the sheet itself, or to one of the sheet's own controls.
+        const auto isSheetOverIt = [&](const Stack::Entry& cover) {
+            const Rect covered = Stack::WorldRect(cover);
+            return cover.order > own->order && covered.Contains(Middle(seen)) &&
+                   covered.width * covered.height > view.width * view.height / 4;
+        };
+        if (!own || std::ranges::none_of(m_targets, isSheetOverIt))
             Report(*face.node, Format("a touch on this button goes to {0}", hit.node->Path()));
     }
 

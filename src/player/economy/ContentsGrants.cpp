@@ -128,11 +128,12 @@ void ContentsManager::AdsFinish(const rtDataShop* rewardItem, int) {
     Player().SetADSRewardTime();
 }
 
-void ContentsManager::OnShopItemFastBuy(const rtDataShop* buyShopItem) {
-    if (!IsComplete(buyShopItem) || !PayShopRow(*buyShopItem, buyShopItem->m_PaymentItemCount)) return;
+bool ContentsManager::OnShopItemFastBuy(const rtDataShop* buyShopItem) {
+    if (!IsComplete(buyShopItem) || !PayShopRow(*buyShopItem, buyShopItem->m_PaymentItemCount)) return false;
     AddItem(buyShopItem->linkBuyItem.GetData(), buyShopItem->m_BuyItemCount);
     UpdateAssignmentInfo();
     Player().SaveData();
+    return true;
 }
 
 std::shared_ptr<ItemInfo> ContentsManager::OnAttendanceReward(const rtDataItem* itemData, double dCount) {

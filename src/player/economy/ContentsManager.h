@@ -96,7 +96,8 @@ public:
     /// Grants a row that is paid.
     void ShopItemBuyStart(const rtDataShop* buyShopItem, int nBuyCount);
     void AdsFinish(const rtDataShop* rewardItem, int nCount);
-    void OnShopItemFastBuy(const rtDataShop* buyShopItem);
+    /// Whether it was paid.
+    bool OnShopItemFastBuy(const rtDataShop* buyShopItem);
 
     /// Answers what a random box gave last; null for any other item.
     std::shared_ptr<ItemInfo> OnAttendanceReward(const rtDataItem* itemData, double dCount);

@@ -60,6 +60,13 @@ public:
             if (auto* row = dynamic_cast<Row*>(GetItem(nSlot))) fill(*row, nStartIndex + nSlot);
     }
 
+    /// For a short list: a row of its own for each data row, with no recycling.
+    template <class Row, class Fill>
+    void FillAll(size_t nDataCount, const Fill& fill) {
+        m_nShowFullCount = std::max(static_cast<int>(nDataCount), GetItemCount());
+        FillWindow<Row>(0, nDataCount, fill);
+    }
+
     void ShowListBox(bool bShow);
     void ShowHideListBox() { ShowListBox(!m_bShowListBox); }
     bool IsShowListBox() const { return m_bShowListBox; }

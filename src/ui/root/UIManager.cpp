@@ -1,5 +1,7 @@
 #include "ui/root/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "player/economy/ContentsManager.h"
 #include "player/state/PlayerGameInfo.h"
@@ -48,6 +50,10 @@ void UIManager::SetUIMode(UIMode* uiMode) {
     uiMode->GetNode().SetLocalScale(engine::Vec3(1));
     uiMode->InitUI(this);
     m_listUIMode.emplace_back(uiMode);
+}
+
+bool UIManager::IsQuitForbidden() const {
+    return std::ranges::any_of(m_listUIMode, [](const UIMode* mode) { return mode && mode->ForbidsQuit(); });
 }
 
 engine::Routine UIManager::LanguageChange() {

@@ -22,6 +22,7 @@ public:
 
     /// Places the screen out of sight of all the others, and hands it this root.
     void SetUIMode(UIMode* uiMode);
+    bool IsQuitForbidden() const;
     bool IsInit() const { return m_bInit; }
     /// Re-localises the mode screens, one in each frame.
     engine::Routine LanguageChange();

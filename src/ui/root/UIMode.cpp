@@ -123,8 +123,8 @@ void UIMode::CancleADS() {
 void UIMode::UpdateAndroidBackkey() {
     if (AndroidKeyManager::CheckKey() != AKR_Back) return;
     PopUpManager* popups = PopUpManager::Instance();
-    if (!(popups && popups->UpdateAndroidKey(AKR_Back)) && !UpdateAndroidBackkeyMode())
-        AndroidKeyManager::MessageApplicationQuit();
+    if ((popups && popups->UpdateAndroidKey(AKR_Back)) || UpdateAndroidBackkeyMode()) return;
+    if (!m_getUIManager || !m_getUIManager->IsQuitForbidden()) AndroidKeyManager::MessageApplicationQuit();
 }
 
 bool UIMode::CheckSocialLogin() {

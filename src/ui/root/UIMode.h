@@ -33,6 +33,8 @@ public:
     /// An item changed; none when several may have.
     virtual void UpdateItemInfo(const rtDataItem* /*updateItem*/) {}
     void OnLanguageChange();
+    /// Every screen hears the back key, so one that wants no quit box has to tell the others.
+    virtual bool ForbidsQuit() const { return false; }
 
     void SetPosition(const engine::Vec3& position) { GetNode().SetLocalPosition(position); }
     engine::Vec3 GetPosition() const { return GetNode().LocalPosition(); }

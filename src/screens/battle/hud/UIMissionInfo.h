@@ -41,6 +41,7 @@ private:
     engine::Handle<engine::Label> m_labelMissionInfo, m_labelRewardCount;
     engine::Handle<engine::ClipPlayer> m_aniClear, m_aniReward;
     std::shared_ptr<QuestInfo> m_MissionInfo;
+    double m_dShownCount = 0;
     Fader m_Fader;
     bool m_bShowReward = false;
     CorvaneEventListenertQuestInfoParam OnMissionRewardEvent;

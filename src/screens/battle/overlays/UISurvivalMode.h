@@ -37,6 +37,7 @@ public:
     void ShowTargetCountInfo(bool bShow);
     /// The back key does nothing while that overlay is shown.
     void SetUITutorialLead(UIMode* tutorialLead) { m_getUITutorialLead = tutorialLead; }
+    bool ForbidsQuit() const override;
 
     engine::Handle<UISurvivalDay> m_UISurvivalDay;
     engine::Handle<engine::ProgressBar> m_progressTargetCount;
@@ -44,7 +45,7 @@ public:
 private:
     void SetLocalize() override;
     void OnLanguageChangeMode() override {}
-    bool UpdateAndroidBackkeyMode() override;
+    bool UpdateAndroidBackkeyMode() override { return ForbidsQuit(); }
 
     engine::Handle<engine::Label> m_labelTargetCount;
     engine::Handle<engine::Node> m_objCheckBossAutoSpawn;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/CorvaneEventListener.h"
 #include "screens/battle/overlays/TutorialInfo.h"
 #include "ui/root/UIMode.h"
 

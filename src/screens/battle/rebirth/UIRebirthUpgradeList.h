@@ -42,7 +42,4 @@ public:
 
     /// The player has confirmed the purchase of that upgrade.
     CorvaneEventListenerIntParam OnRebirthUpgradeEvent;
-
-private:
-    engine::Handle<PlayerGameInfo> m_getPlayerGameInfo;
 };

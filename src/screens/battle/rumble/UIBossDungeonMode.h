@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/CorvaneEventListener.h"
 #include "ui/root/UIMode.h"
 
 namespace engine {

@@ -40,4 +40,11 @@ public:
     /// Days more than `nMaxStepCount` steps from the first are locked.
     void SetInfo(int nCurDay, int nMaxStepCount, const CorvaneEventListenerUIListItemBaseParam& clickEvent);
     static int GetJumpDay(int nStep) { return nStep * 10 + 1; }
+
+private:
+    void UpdateDragList(int nStartIndex) override;
+
+    std::vector<int> m_listStep;
+    int m_nCurDay = 1, m_nMaxStepCount = 0;
+    CorvaneEventListenerUIListItemBaseParam OnClickEvent;
 };

@@ -1,0 +1,53 @@
+#include "screens/battle/timemachine/UITimeMachineInfoBox.h"
+
+#include "data/CorvaneDataManager.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Label.h"
+#include "player/economy/GoodsText.h"
+#include "screens/battle/VideoOffer.h"
+#include "ui/RUITools.h"
+#include "ui/ports/UIOnline.h"
+
+using CorvaneDataManager::ToLocalize;
+
+QUORVI_COMPONENT(UITimeMachineInfoBox);
+
+void UITimeMachineInfoBox::Describe(engine::Fields& fields) {
+    UIPopUp::Describe(fields);
+    fields.Add("m_tranOK", m_tranOK);
+    fields.Add("m_objADS", m_objADS);
+    fields.Add("m_labelCurDay", m_labelCurDay);
+    fields.Add("m_labelNextDay", m_labelNextDay);
+    fields.Add("m_labelCost", m_labelCost);
+    fields.Operation("OnGoBackToTheFuture", &UITimeMachineInfoBox::OnGoBackToTheFuture);
+    fields.Operation("OnADSGoBackToTheFuture", &UITimeMachineInfoBox::OnADSGoBackToTheFuture);
+}
+
+void UITimeMachineInfoBox::OnCreated() {
+    UIPopUp::OnCreated();
+    m_vInitBtnRevivalPos = m_tranOK->LocalPosition();
+}
+
+void UITimeMachineInfoBox::SetLocalize() { LocalizeLabels({"$strKey_UI_TimeMachine_Name", "$strKey_UI_TimeMachine_Warning", "$strKey_UI_TimeMachine_Name"}); }
+
+void UITimeMachineInfoBox::SetEvent(CorvaneEventListener okEvent, CorvaneEventListener videoEvent) {
+    OnGoBackToTheFutureEvent = std::move(okEvent);
+    OnADSGoBackToTheFutureEvent = std::move(videoEvent);
+}
+
+void UITimeMachineInfoBox::SetInfo(int nCurDay, int nNextDay, double dCost) {
+    RUITools::SetLabelText(m_labelCurDay, engine::ToText(nCurDay) + ToLocalize("$strKey_UI_Day"));
+    RUITools::SetLabelText(m_labelNextDay, engine::ToText(nNextDay) + ToLocalize("$strKey_UI_Day"));
+    RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
+    VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().IsShowableAds(), m_objADS, *m_tranOK, m_vInitBtnRevivalPos);
+}
+
+void UITimeMachineInfoBox::OnGoBackToTheFuture() {
+    OnGoBackToTheFutureEvent();
+    Close();
+}
+
+void UITimeMachineInfoBox::OnADSGoBackToTheFuture() {
+    OnADSGoBackToTheFutureEvent();
+    Close();
+}

@@ -1,0 +1,227 @@
+#include "battle/buffs/Buff.h"
+#include "player/quests/QuestInfo.h"
+#include "player/quests/QuestManager.h"
+#include "player/stats/SkillInfo.h"
+#include "screens/battle/BattleScreens.h"
+#include "ui/hud/UIGetItem.h"
+#include "ui/ports/FeatureScreens.h"
+
+namespace {
+
+class Hud : public BattleScreens {
+protected:
+    /// The widths of the icons that are in flight or waiting to be.
+    std::vector<int> FlyingWidths() const {
+        std::vector<int> widths;
+        for (const UIGetItem* icon : hud->GetNode().GetAllBelow<UIGetItem>(engine::Search::IncludeHidden))
+            if (icon->IsActive()) widths.push_back(icon->GetNode().Get<engine::Sprite>()->Width());
+        return widths;
+    }
+    void Land() { Until([this] { return FlyingWidths().empty(); }); }
+
+    /// Earns a mission, and finishes it.
+    std::shared_ptr<QuestInfo> FinishMission() {
+        SetTuning("MissionOpenPoint", 0);
+        hud->AddMissionItem({});
+        driver.WaitFor("Mission/Task");
+        const auto mission = QuestManager::Instance()->GetMission();
+        EXPECT_THAT(Text("Mission/Task"), testing::HasSubstr(" : 0/"));
+        player.GetGameData()->m_MissionInfo->m_dCurConditionCount = mission->GetQuestTargetConditonCount();
+        mission->CheckConditionCount();
+        return mission;
+    }
+};
+
+TEST(RewardIcons, ShowTheLeadingDigitAndGrowWithTheDigits) {
+    const struct { double amount; int icons, size; } cases[] = {{1, 1, 120}, {2, 2, 120}, {9, 3, 120}, {10, 1, 132}, {350, 3, 144}, {9999, 9, 156}, {1e30, 10, 240}};
+    for (auto [amount, icons, size] : cases) {
+        int width = 120;
+        EXPECT_EQ(UIAdventureMode::CalShowRewardItemCountAndSize(amount, width), icons) << amount;
+        EXPECT_EQ(width, size) << amount;
+    }
+}
+
+TEST_F(Hud, TwoKillsInOneFlightEachPayTheirOwnAmountOnArrival) {
+    ShowHud();
+    Have(GT_GOLD, 0);
+    EditRow<rtDataEnemy>(kSlime).m_RewardGoldApplyRate = 2;
+    Monster& slime = AddMonster(kSlime, {2, 0, 2});
+    CItemBaseInfo reused = Record(kGold, 150);
+    EXPECT_EQ(hud->AddRewardItemFromUnit(reused, &slime, slime.GetPosition())->Index, kGold);
+    EXPECT_EQ(FlyingWidths(), std::vector<int>(8, 60));
+    reused.m_dCount = 5000;
+    hud->AddGoldRewardItem(reused, hud->ShowKillCount(4, 5000, "Effect_Kill_Text_02"));
+    EXPECT_EQ(std::ranges::count(FlyingWidths(), 100), 5);
+    reused.m_dCount = 7;
+
+    Wait(0.3f);
+    EXPECT_EQ(player.GetGold(), 0);
+    EXPECT_TRUE(driver.Shows("4 at once") && driver.Shows("+5K Gold"));
+    Land();
+    EXPECT_EQ(player.GetGold(), 5150);
+    driver.WaitUntilGone("Streak/Word", 3);
+}
+
+TEST_F(Hud, EveryKindOfRewardIsGrantedOnce) {
+    ShowHud();
+    const int equipment = CorvaneDataManager::Rows<rtDataEquip>().At(7)->Index, title = 30002, medal = 1004;
+    const struct { int index; double count; std::vector<int> widths; } cases[] = {
+        {RowOf(GAT_POTION)->Index, 350, {144, 144, 144}}, {RowOf(GAT_HOLYBULLET)->Index, 1, {120}}, {RowOf(GAT_GAMESPEED)->Index, 1, {}}, {medal, 20, {60, 60}}, {equipment, 1, {120}}, {title, 1, {120}}};
+    for (const auto& [index, count, widths] : cases) {
+        const double before = player.GetItemCount(index);
+        EXPECT_EQ(hud->AddRewardItemFromUnit(Record(index, count), nullptr, {}) == nullptr, widths.empty()) << index;
+        EXPECT_EQ(FlyingWidths(), widths) << index;
+        Step(5);
+        EXPECT_EQ(driver.Shows("You obtained"), index == title);
+        Land();
+        EXPECT_EQ(player.GetItemCount(index), before + count) << index;
+    }
+    EXPECT_EQ(hud->AddRewardItemFromUnit(Record(987654, 1), nullptr, {}), nullptr);
+    EXPECT_THAT(FlyingWidths(), IsEmpty());
+}
+
+TEST_F(Hud, ShowsWhatTheUnitsReport) {
+    ShowHud();
+    Monster& boss = AddMonster(1091, {0, 0, 3}, true);
+    Step(2);
+    hud->OnUnitDamaged(&Hero(), 12.9, false, DT_NORMAL);
+    hud->OnUnitDamaged(&boss, 456, true, DT_NORMAL);
+    hud->OnUnitDamaged(nullptr, 1, false, DT_NORMAL);
+    hud->OnUnitHeal(&Hero(), 7.5);
+    hud->OnGetGold(&boss, 88);
+    for (const auto& [side, text] : {std::pair{"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "88"}})
+        EXPECT_TRUE(driver.WaitFor(text, 1).IsInside(*driver.Find(side))) << text;
+
+    hud->ShowBossHP(true);
+    boss.GetUnitInfo()->AddHp(-boss.GetMaxHp() * 0.75);
+    hud->OnUnitHpGage(&boss, 500, 2000);
+    EXPECT_EQ(Text("BossHealth/Text"), "500/2K");
+    EXPECT_NEAR(Fill("BossHealth"), 0.25, 0.01);
+}
+
+TEST_F(Hud, ABuffIsAnnouncedOnlyWhenItsIconIsNew) {
+    ShowHud();
+    Hero().OnActiveBuffEvent = {hud, &UIAdventureMode::OnAddBuff};
+    Hero().AddBuffItem(CorvaneDataManager::Row<rtDataBuffItem>(5000), 0);
+    driver.WaitUntil([this] { return driver.Shows("takes effect"); }, "the line");
+    EXPECT_TRUE(driver.Find("Buffs/BuffIcon"));
+    driver.WaitUntil([this] { return !driver.Shows("takes effect"); }, "the line to fade");
+    Hero().AddBuffItem(CorvaneDataManager::Row<rtDataBuffItem>(5000), 0);
+    Wait(0.5f);
+    EXPECT_FALSE(driver.Shows("takes effect"));
+}
+
+TEST_F(Hud, ButtonsReachTheModeAndTheMenus) {
+    struct Screens : FeatureScreens {
+        void OpenShop(PlayerGameInfo*, CorvaneEventListenerShopItemDataIntParam) override { ++shops; }
+        void OpenAchievement(PlayerGameInfo*, CorvaneEventListenertQuestInfoParam) override { ++achievements; }
+        int shops = 0, achievements = 0;
+    };
+    const Screens& screens = engine::TheWorld().Provide<FeatureScreens>(std::make_unique<Screens>());
+    ShowHud();
+    EXPECT_FALSE(driver.Find("CallBoss") || driver.Find("GoldDungeon") || driver.Find("LowHealth"));
+    hud->ShowBossBtn(true, 5);
+    EXPECT_EQ(driver.Find("CallBoss/Danger")->Get<engine::Sprite>()->GetSpriteName(), "Icon_Boss_Img_5");
+    for (const char* button : {"CallBoss", "AdventureModeUI/Campsite", "Store", "AdventureModeUI/Achievements", "AdventureModeUI/Options"}) driver.Tap(button);
+    EXPECT_THAT(events, ElementsAre("boss", "campsite"));
+    EXPECT_EQ(screens.shops, 1);
+    EXPECT_EQ(screens.achievements, 1);
+    EXPECT_EQ(PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID(), UI_OPTION);
+}
+
+TEST_F(Hud, ASkillButtonShowsItsCooldown) {
+    const rtDataPlayerSkill* skill = CorvaneDataManager::Rows<rtDataPlayerSkill>().At(1);
+    const int rune = skill->m_linkSkillRune[0]->Index;
+    EquipRune(skill->Index, rune, 1);
+    ShowHud();
+    EXPECT_EQ(Text("Skill1/Time"), "");
+    driver.Tap("Skill1/SkillButton");
+    hud->OnSkillEnable(false);
+    driver.TapAt(Place("Skill1"));
+    EXPECT_THAT(events, ElementsAre("skill 1"));
+
+    const auto info = Hero().GetUnitInfo()->GetActiveSkill(rune);
+    info->UsedSkill(0);
+    info->SetCurCoolTimeDown(info->GetMaxCoolTime() - 2);
+    units.OnPause(true);
+    Step();
+    EXPECT_EQ(Text("Skill1/Time"), "2.0");
+    EXPECT_NEAR(Fill("Skill1/SkillButton"), 1 - 2 / info->GetMaxCoolTime(), 0.01);
+
+    hud->SetSkillInfo(nullptr, 1);
+    EXPECT_FALSE(driver.Find("Skill1"));
+    hud->RefreshSkillInfo();
+    EXPECT_EQ(driver.Find("Skill1")->Children().size(), 1u);
+}
+
+TEST_F(Hud, ASkillWithoutACooldownIsReady) {
+    const rtDataPlayerSkill* skill = CorvaneDataManager::Rows<rtDataPlayerSkill>().At(1);
+    EditRow<rtDataSkill>(skill->m_linkSkillRune[0]->Index).m_coolTime = 0;
+    EquipRune(skill->Index, skill->m_linkSkillRune[0]->Index);
+    ShowHud();
+    EXPECT_EQ(Fill("Skill0/SkillButton"), 1);
+    EXPECT_EQ(Text("Skill0/Time"), "");
+}
+
+TEST_F(Hud, TheSwitchesAppearWithTheirItems) {
+    ShowHud();
+    EXPECT_FALSE(driver.Find("AutoSkill") || driver.Find("GameSpeed"));
+    for (GAMEITEM_TYPE type : {GAT_AUTOSKILL, GAT_GAMESPEED}) {
+        Have(type, 1);
+        root.UpdateItemInfo(RowOf(type));
+    }
+    driver.Tap("AutoSkill");
+    driver.Tap("GameSpeed");
+    EXPECT_TRUE(player.GetUseAutoSkillItem() && player.GetUseGameSpeedItem());
+
+    Have(GAT_AUTOSKILL, 0);
+    Step();
+    EXPECT_FALSE(player.GetUseAutoSkillItem());
+    driver.Tap("AutoSkill");
+    EXPECT_THAT(events, ElementsAre("auto 1", "speed 1"));
+}
+
+TEST_F(Hud, TheGoldDungeonOpensWithItsLastPoint) {
+    ShowHud();
+    const CorvaneEventListenerCItemBaseInfoParam count{&player, &PlayerGameInfo::AddGoldDungeonOpenPoint};
+    hud->ShowGetGoldForGoldDungeon(Record(kGold, 1), {}, count);
+    EXPECT_THAT(FlyingWidths(), IsEmpty());
+
+    player.GetGameData()->m_GoldDungeonInfo.m_nOpenPoint = player.m_nGoldDungeonOpenPoint - 1;
+    const double gold = player.GetGold();
+    driver.Tap("GoldDungeon");
+    EXPECT_THAT(events, IsEmpty());
+    hud->ShowGetGoldForGoldDungeon(Record(kGold, 1), {}, count);
+    Land();
+    DoubleTap("GoldDungeon");
+    EXPECT_THAT(events, ElementsAre("dungeon"));
+    EXPECT_EQ(player.GetGoldDungeonOpenPoint(), 0);
+    EXPECT_EQ(player.GetGold(), gold);
+}
+
+TEST_F(Hud, AFinishedMissionIsStampedAndPaidOnce) {
+    ShowHud();
+    hud->AddMissionItem({});
+    Land();
+    EXPECT_FALSE(driver.Find("Mission")) << "without the points";
+
+    const auto mission = FinishMission();
+    const int reward = mission->GetQuestRewardItem()->Index;
+    const double before = player.GetItemCount(reward);
+    driver.WaitFor("Mission/Stamp", 0.1f);
+    driver.WaitUntilGone("Mission", 4);
+    Wait(5);
+    EXPECT_EQ(player.GetItemCount(reward), before + mission->GetQuestRewardCount());
+    EXPECT_EQ(QuestManager::Instance()->GetMission(), nullptr);
+}
+
+TEST_F(Hud, AMissionWithoutARewardJustEnds) {
+    for (const rtDataMission* row : CorvaneDataManager::Rows<rtDataMission>()) LinkRows(EditRow<rtDataMission>(row->Index).linkRewardItem, {});
+    ShowHud();
+    FinishMission();
+    driver.WaitUntilGone("Mission", 4);
+    EXPECT_THAT(FlyingWidths(), IsEmpty());
+    EXPECT_EQ(QuestManager::Instance()->GetMission(), nullptr);
+}
+
+}  // namespace

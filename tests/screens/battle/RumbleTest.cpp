@@ -1,0 +1,108 @@
+#include "screens/battle/BattleScreens.h"
+#include "screens/battle/rumble/UIBossDungeonMode.h"
+#include "screens/battle/rumble/UIBossRumbleResult.h"
+
+namespace {
+
+class Rumble : public BattleScreens {
+protected:
+    Rumble() {
+        SetTuning("BossRumblerOnePointPerSecondValue", 10);
+        ShowHud(GMT_BOSS_DUNGEON);
+        for (engine::Node* icon : hud->m_arrayMenuIcon) icon->SetActive(false);
+        root.GetObjMenuGoods()->SetActive(false);
+        screen = &Stack<UIBossDungeonMode>("BossDungeonModeUI");
+        screen->SetEvent(Note("exit"));
+    }
+    void ShowResult(bool best, ItemRecordList rewards = {}) {
+        auto& result = Open<UIBossRumbleResult>(UI_BOSSRUMBLERESULT);
+        result.SetEvent(Note("ok"));
+        result.SetInfo(4, 3, 75.4f, 50, 1200, best, std::move(rewards));
+    }
+
+    UIBossDungeonMode* screen;
+};
+
+TEST_F(Rumble, ShowsItsCountersAndPulsesOnceASecond) {
+    screen->SetActiveTimeCount(true);
+    screen->AddBossKillCount();
+    screen->AddBossSpawnCount();
+    screen->SetNextBossRemainTime(8.5f);
+    Step(4);
+    EXPECT_GT(driver.Find("NextBoss")->LocalScale().x, 1.9f);
+    Wait(75.3f);
+    screen->SetNextBossRemainTime(8.25f);
+    Step(4);
+    EXPECT_NEAR(driver.Find("NextBoss")->LocalScale().x, 1, 1e-4);
+    EXPECT_THAT((std::array{Text("PlayTime/Amount"), Text("Arrived/Amount"), Text("Slain/Amount"), Text("NextBoss")}), ElementsAre("01:15", "2", "1", "08.25"));
+}
+
+TEST_F(Rumble, TimeCountsOnlyWhileTheFightIsOn) {
+    driver.Tap("Pause");
+    driver.Tap("Frame/Continue");
+    Wait(2);
+    EXPECT_EQ(screen->GetTimeCount(), 0) << "a pause must not start it";
+
+    screen->SetActiveTimeCount(true);
+    for (bool quitBox : {true, false}) {
+        quitBox ? driver.PressBack() : driver.Tap("Pause");
+        Step();
+        const float before = screen->GetTimeCount();
+        Wait(5);
+        EXPECT_EQ(screen->GetTimeCount(), before);
+        quitBox ? driver.Tap("No") : driver.PressBack();
+        Wait(2);
+        EXPECT_GT(screen->GetTimeCount(), before + 1);
+    }
+}
+
+TEST_F(Rumble, GivingUpIsConfirmedAndEndsTheRunOnce) {
+    screen->SetActiveTimeCount(true);
+    driver.Tap("Pause");
+    const float time = screen->GetTimeCount();
+    driver.Tap("Stop");
+    DoubleTap("No");
+    EXPECT_THAT(events, IsEmpty());
+    for (int i = 0; i < 2; ++i) {
+        if (i > 0) driver.Tap("Pause");
+        driver.Tap("Stop");
+        DoubleTap("Yes");
+    }
+    EXPECT_THAT(events, ElementsAre("exit"));
+    EXPECT_FALSE(IsAnyPopupOpen());
+    EXPECT_EQ(screen->GetTimeCount(), time);
+}
+
+TEST_F(Rumble, TheResultAddsUpAndStampsANewBest) {
+    const auto kept = std::make_shared<COpenCoolTimeItemInfo>(), dropped = std::make_shared<COpenCoolTimeItemInfo>();
+    kept->m_nDataIndex = dropped->m_nDataIndex = 41001;
+    player.AddBossRumblemOpenCoolTimeRewardItem(kept);
+    ShowResult(true, {kept, dropped});
+    Wait(0.5f);
+    driver.TapAt(Place("Frame/OK"));
+    driver.WaitFor("UI_BossRumbleBestScore");
+    driver.TapAt({0, 0});
+    Wait(2);
+    EXPECT_EQ(Text("UI_BossRumbleBestScore/Score"), "5,700");
+    EXPECT_EQ(Text("Best"), "Best Score : 1,200");
+    driver.TapAt({0, 0});
+    Wait(1);
+
+    EXPECT_THAT((std::array{Text("PlayTime/Value"), Text("Arrived/Value"), Text("Slain/Value"), Text("TimeScore/Value"), Text("BossScore/Value"), Text("Frame/Total"), Text("Best")}), ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score : 5,700"));
+    EXPECT_EQ(driver.Find("Prizes/Warning")->Parent(), &RowAt("Prizes", 1));
+    EXPECT_NEAR(driver.PositionOf(RowAt("Prizes", 0)).x, -60, 1);
+    DoubleTap("Frame/OK");
+    EXPECT_THAT(events, ElementsAre("ok"));
+}
+
+TEST_F(Rumble, TheBackKeyLeavesTheResultOnceEvenDuringTheCount) {
+    ShowResult(true);
+    Wait(1.5f);
+    driver.PressBack();
+    driver.PressBack();
+    Wait(5);
+    EXPECT_THAT(events, ElementsAre("ok"));
+    EXPECT_FALSE(driver.Find("UI_BossRumbleResult") || driver.Find("UI_BossRumbleBestScore"));
+}
+
+}  // namespace
