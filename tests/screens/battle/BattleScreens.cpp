@@ -4,7 +4,8 @@
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/cameras/CameraManager.h"
 
-void HeldVideos::ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished, CorvaneEventListener onSkipped, CorvaneEventListener) {
+void HeldVideos::ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished,
+                         CorvaneEventListener onSkipped, CorvaneEventListener) {
     ++shown;
     finished = std::move(onFinished);
     skipped = std::move(onSkipped);
@@ -32,7 +33,8 @@ void BattleScreens::ShowHud(GAME_MODE_TYPE mode) {
         Note("spawn")(row->Index);
         return nullptr;
     };
-    hud->SetEvent(Note("boss"), Note("skill"), Note("guardian skill"), Note("auto"), Note("speed"), Note("holy"), drink, Note("campsite"), spawn, Note("despawn"), Note("rebirth"), Note("dungeon"));
+    hud->SetEvent(Note("boss"), Note("skill"), Note("guardian skill"), Note("auto"), Note("speed"), Note("holy"), drink,
+                  Note("campsite"), spawn, Note("despawn"), Note("rebirth"), Note("dungeon"));
     hud->ShowBossHP(false);
     hud->InitPlayerUnit(&Hero());
     hud->InitPlayerUnitInfo(Hero().GetUnitInfoAs<PlayerUnitInfo>(), mode);

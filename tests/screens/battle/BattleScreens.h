@@ -27,7 +27,8 @@ using testing::IsEmpty;
 class HeldVideos : public UIOnline {
 public:
     bool IsShowableAds() override { return ready; }
-    void ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished, CorvaneEventListener onSkipped, CorvaneEventListener) override;
+    void ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished, CorvaneEventListener onSkipped,
+                 CorvaneEventListener) override;
     void Finish() { finished(nullptr, 0); }
 
     bool ready = true;
@@ -54,7 +55,9 @@ protected:
         return screen;
     }
     template <class Popup>
-    Popup& Open(UI_ID id) { return *PopUpManager::Instance()->OpenPopUpUI<Popup>(id); }
+    Popup& Open(UI_ID id) {
+        return *PopUpManager::Instance()->OpenPopUpUI<Popup>(id);
+    }
     /// Taps a button of the bottom bar, and waits for the windows to come to rest.
     void TapMenu(std::string_view menu);
     /// Two taps, the second while whatever the first one closed is still on its way out.
@@ -63,7 +66,9 @@ protected:
     std::string Text(std::string_view target) { return driver.WaitFor(target, 0).Get<engine::Label>()->PlainText(); }
     float Fill(std::string_view target) { return driver.WaitFor(target, 0).Get<engine::ProgressBar>()->GetValue(); }
     engine::Vec2 Place(std::string_view target) { return driver.PositionOf(driver.WaitFor(target, 0)); }
-    engine::Node& RowAt(std::string_view list, int index) { return *driver.WaitFor(std::string(list) + "/Rows", 0).Children().at(index); }
+    engine::Node& RowAt(std::string_view list, int index) {
+        return *driver.WaitFor(std::string(list) + "/Rows", 0).Children().at(index);
+    }
     static bool IsAnyPopupOpen() { return PopUpManager::Instance()->GetTopPopUpUI() != nullptr; }
     void Have(GOODS_TYPE goods, double count) { player.AddGoods(goods, count - player.GetGoodsCount(goods)); }
     /// Also of an item that the player never owned.
@@ -75,9 +80,12 @@ protected:
     auto Note(std::string name) {
         return [this, name](const auto&... arguments) {
             std::string& event = events.emplace_back(name);
-            ([&event]<class T>(const T& argument) {
-                if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) event += " " + std::to_string(int{argument});
-            }(arguments), ...);
+            (
+                [&event]<class T>(const T& argument) {
+                    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+                        event += " " + std::to_string(int{argument});
+                }(arguments),
+                ...);
         };
     }
 

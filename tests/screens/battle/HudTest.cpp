@@ -17,7 +17,9 @@ protected:
             if (icon->IsActive()) widths.push_back(icon->GetNode().Get<engine::Sprite>()->Width());
         return widths;
     }
-    void Land() { Until([this] { return FlyingWidths().empty(); }); }
+    void Land() {
+        Until([this] { return FlyingWidths().empty(); });
+    }
 
     /// Earns a mission, and finishes it.
     std::shared_ptr<QuestInfo> FinishMission() {
@@ -33,7 +35,10 @@ protected:
 };
 
 TEST(RewardIcons, ShowTheLeadingDigitAndGrowWithTheDigits) {
-    const struct { double amount; int icons, size; } cases[] = {{1, 1, 120}, {2, 2, 120}, {9, 3, 120}, {10, 1, 132}, {350, 3, 144}, {9999, 9, 156}, {1e30, 10, 240}};
+    const struct {
+        double amount;
+        int icons, size;
+    } cases[] = {{1, 1, 120}, {2, 2, 120}, {9, 3, 120}, {10, 1, 132}, {350, 3, 144}, {9999, 9, 156}, {1e30, 10, 240}};
     for (auto [amount, icons, size] : cases) {
         int width = 120;
         EXPECT_EQ(UIAdventureMode::CalShowRewardItemCountAndSize(amount, width), icons) << amount;
@@ -65,8 +70,16 @@ TEST_F(Hud, TwoKillsInOneFlightEachPayTheirOwnAmountOnArrival) {
 TEST_F(Hud, EveryKindOfRewardIsGrantedOnce) {
     ShowHud();
     const int equipment = CorvaneDataManager::Rows<rtDataEquip>().At(7)->Index, title = 30002, medal = 1004;
-    const struct { int index; double count; std::vector<int> widths; } cases[] = {
-        {RowOf(GAT_POTION)->Index, 350, {144, 144, 144}}, {RowOf(GAT_HOLYBULLET)->Index, 1, {120}}, {RowOf(GAT_GAMESPEED)->Index, 1, {}}, {medal, 20, {60, 60}}, {equipment, 1, {120}}, {title, 1, {120}}};
+    const struct {
+        int index;
+        double count;
+        std::vector<int> widths;
+    } cases[] = {{RowOf(GAT_POTION)->Index, 350, {144, 144, 144}},
+                 {RowOf(GAT_HOLYBULLET)->Index, 1, {120}},
+                 {RowOf(GAT_GAMESPEED)->Index, 1, {}},
+                 {medal, 20, {60, 60}},
+                 {equipment, 1, {120}},
+                 {title, 1, {120}}};
     for (const auto& [index, count, widths] : cases) {
         const double before = player.GetItemCount(index);
         EXPECT_EQ(hud->AddRewardItemFromUnit(Record(index, count), nullptr, {}) == nullptr, widths.empty()) << index;
@@ -89,7 +102,8 @@ TEST_F(Hud, ShowsWhatTheUnitsReport) {
     hud->OnUnitDamaged(nullptr, 1, false, DT_NORMAL);
     hud->OnUnitHeal(&Hero(), 7.5);
     hud->OnGetGold(&boss, 88);
-    for (const auto& [side, text] : {std::pair{"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "88"}})
+    for (const auto& [side, text] :
+         {std::pair{"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "88"}})
         EXPECT_TRUE(driver.WaitFor(text, 1).IsInside(*driver.Find(side))) << text;
 
     hud->ShowBossHP(true);
@@ -122,7 +136,9 @@ TEST_F(Hud, ButtonsReachTheModeAndTheMenus) {
     EXPECT_FALSE(driver.Find("CallBoss") || driver.Find("GoldDungeon") || driver.Find("LowHealth"));
     hud->ShowBossBtn(true, 5);
     EXPECT_EQ(driver.Find("CallBoss/Danger")->Get<engine::Sprite>()->GetSpriteName(), "Icon_Boss_Img_5");
-    for (const char* button : {"CallBoss", "AdventureModeUI/Campsite", "Store", "AdventureModeUI/Achievements", "AdventureModeUI/Options"}) driver.Tap(button);
+    for (const char* button :
+         {"CallBoss", "AdventureModeUI/Campsite", "Store", "AdventureModeUI/Achievements", "AdventureModeUI/Options"})
+        driver.Tap(button);
     EXPECT_THAT(events, ElementsAre("boss", "campsite"));
     EXPECT_EQ(screens.shops, 1);
     EXPECT_EQ(screens.achievements, 1);
@@ -216,7 +232,8 @@ TEST_F(Hud, AFinishedMissionIsStampedAndPaidOnce) {
 }
 
 TEST_F(Hud, AMissionWithoutARewardJustEnds) {
-    for (const rtDataMission* row : CorvaneDataManager::Rows<rtDataMission>()) LinkRows(EditRow<rtDataMission>(row->Index).linkRewardItem, {});
+    for (const rtDataMission* row : CorvaneDataManager::Rows<rtDataMission>())
+        LinkRows(EditRow<rtDataMission>(row->Index).linkRewardItem, {});
     ShowHud();
     FinishMission();
     driver.WaitUntilGone("Mission", 4);

@@ -108,7 +108,9 @@ protected:
         CloseTop();
         const auto chest = std::make_shared<COpenCoolTimeItemInfo>();
         chest->Init(41003, 1, 1);
-        Open<UIBossRumbleResult>(UI_BOSSRUMBLERESULT).SetInfo(24, 23, 754, 12345, 987600, true, {Record(1008, 12).PlainCopy(), Record(1002, 150).PlainCopy(), chest});
+        Open<UIBossRumbleResult>(UI_BOSSRUMBLERESULT)
+            .SetInfo(24, 23, 754, 12345, 987600, true,
+                     {Record(1008, 12).PlainCopy(), Record(1002, 150).PlainCopy(), chest});
         Check("BestScore", 6);
         CloseTop();
         Check("Result");
@@ -124,6 +126,10 @@ TEST_P(Layout, IsCleanOnEveryScreen) {
     CheckRumble();
 }
 
-INSTANTIATE_TEST_SUITE_P(Battle, Layout, testing::Combine(testing::Values(LanguageEnglish, LanguageKorean, LanguageChinaSim, LanguageChinaTrad, LanguageRussia, LanguageIndonesia, LanguageVietnam), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Battle, Layout,
+                         testing::Combine(testing::Values(LanguageEnglish, LanguageKorean, LanguageChinaSim,
+                                                          LanguageChinaTrad, LanguageRussia, LanguageIndonesia,
+                                                          LanguageVietnam),
+                                          testing::Bool()));
 
 }  // namespace

@@ -76,8 +76,14 @@ TEST_F(Overlays, EachTrainingStepSpeaksAndThenTakesOnlyItsOwnControl) {
     training.ActiveTutorialPhase(TP_Ready);
     EXPECT_EQ(Listen(), "MHM");
 
-    const struct { TutorialPhase phase; const char *speakers, *control; } steps[] = {
-        {TP_SkillAttack, "HM", "Skill0"}, {TP_UsePotion, "M", "AdventureModeUI/Potion"}, {TP_UseHolyBullet, "M", "AdventureModeUI/HolyBullet"}, {TP_Boss, "MH", "CallBoss"}, {TP_Done, "HM", "AdventureModeUI/Campsite"}};
+    const struct {
+        TutorialPhase phase;
+        const char *speakers, *control;
+    } steps[] = {{TP_SkillAttack, "HM", "Skill0"},
+                 {TP_UsePotion, "M", "AdventureModeUI/Potion"},
+                 {TP_UseHolyBullet, "M", "AdventureModeUI/HolyBullet"},
+                 {TP_Boss, "MH", "CallBoss"},
+                 {TP_Done, "HM", "AdventureModeUI/Campsite"}};
     for (auto [step, speakers, control] : steps) {
         training.ActiveTutorialPhase(step);
         EXPECT_EQ(Listen(), speakers);
@@ -86,7 +92,8 @@ TEST_F(Overlays, EachTrainingStepSpeaksAndThenTakesOnlyItsOwnControl) {
         driver.TapAt(Place(control));
         EXPECT_FALSE(training.GetActive() || driver.Find("TrainingPointer"));
     }
-    EXPECT_THAT(events, ElementsAre("phase 1", "phase 3", "guided skill 0", "phase 4", "phase 5", "holy 1", "phase 6", "phase 7"));
+    EXPECT_THAT(events, ElementsAre("phase 1", "phase 3", "guided skill 0", "phase 4", "phase 5", "holy 1", "phase 6",
+                                    "phase 7"));
     EXPECT_EQ(player.GetPotionItem()->GetItemCount(), 2);
 }
 

@@ -28,14 +28,14 @@ protected:
 
 TEST_F(Revival, EveryWayOutGivesExactlyOneAnswer) {
     const std::function<void()> ways[] = {[this] { DoubleTap("Frame/Revive"); }, [this] { DoubleTap("Decline"); },
-        [this] {
-            driver.PressBack();
-            driver.PressBack();
-        },
-        [this] {
-            Wait(14.3f);
-            driver.Tap("Frame/Revive");
-        }};
+                                          [this] {
+                                              driver.PressBack();
+                                              driver.PressBack();
+                                          },
+                                          [this] {
+                                              Wait(14.3f);
+                                              driver.Tap("Frame/Revive");
+                                          }};
     OptionManager::SetBossAutoSpawn(true);
     for (const auto& answer : ways) {
         Offer();

@@ -34,7 +34,8 @@ TEST_F(Rumble, ShowsItsCountersAndPulsesOnceASecond) {
     screen->SetNextBossRemainTime(8.25f);
     Step(4);
     EXPECT_NEAR(driver.Find("NextBoss")->LocalScale().x, 1, 1e-4);
-    EXPECT_THAT((std::array{Text("PlayTime/Amount"), Text("Arrived/Amount"), Text("Slain/Amount"), Text("NextBoss")}), ElementsAre("01:15", "2", "1", "08.25"));
+    EXPECT_THAT((std::array{Text("PlayTime/Amount"), Text("Arrived/Amount"), Text("Slain/Amount"), Text("NextBoss")}),
+                ElementsAre("01:15", "2", "1", "08.25"));
 }
 
 TEST_F(Rumble, TimeCountsOnlyWhileTheFightIsOn) {
@@ -88,7 +89,9 @@ TEST_F(Rumble, TheResultAddsUpAndStampsANewBest) {
     driver.TapAt({0, 0});
     Wait(1);
 
-    EXPECT_THAT((std::array{Text("PlayTime/Value"), Text("Arrived/Value"), Text("Slain/Value"), Text("TimeScore/Value"), Text("BossScore/Value"), Text("Frame/Total"), Text("Best")}), ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score : 5,700"));
+    EXPECT_THAT((std::array{Text("PlayTime/Value"), Text("Arrived/Value"), Text("Slain/Value"), Text("TimeScore/Value"),
+                            Text("BossScore/Value"), Text("Frame/Total"), Text("Best")}),
+                ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score : 5,700"));
     EXPECT_EQ(driver.Find("Prizes/Warning")->Parent(), &RowAt("Prizes", 1));
     EXPECT_NEAR(driver.PositionOf(RowAt("Prizes", 0)).x, -60, 1);
     DoubleTap("Frame/OK");

@@ -104,7 +104,8 @@ TEST_F(Windows, ItemsCostWhatTheyShowAndOnlyPaymentsAreLogged) {
     const Analytics& analytics = engine::TheWorld().Provide<OnlineServices>(std::make_unique<Analytics>());
     ShowHud();
     TapMenu("Item");
-    for (const auto& [row, type] : {std::pair<std::string, GAMEITEM_TYPE>{"Potions", GAT_POTION}, {"HolyBullets", GAT_HOLYBULLET}}) {
+    for (const auto& [row, type] :
+         {std::pair<std::string, GAMEITEM_TYPE>{"Potions", GAT_POTION}, {"HolyBullets", GAT_HOLYBULLET}}) {
         const double cost = std::stod(Text(row + "/Buy/Amount"));
         const int count = std::stoi(Text(row + "/Buy/Text").substr(4));
         Have(type, 0);
@@ -121,7 +122,11 @@ TEST_F(Windows, ItemsCostWhatTheyShowAndOnlyPaymentsAreLogged) {
 TEST_F(Windows, PotionsAreDrunkAtTheChosenHealth) {
     ShowHud();
     TapMenu("Item");
-    const struct { int choice; double health; bool drunk; } cases[] = {{0, 1, false}, {2, 51, false}, {2, 50, true}, {2, 0, false}, {3, 70, true}};
+    const struct {
+        int choice;
+        double health;
+        bool drunk;
+    } cases[] = {{0, 1, false}, {2, 51, false}, {2, 50, true}, {2, 0, false}, {3, 70, true}};
     for (auto [choice, health, drunk] : cases) {
         Have(GAT_POTION, 9);
         driver.Tap(engine::Format("Rate{0}", choice));

@@ -14,12 +14,15 @@ void UIGuardianSkill::Describe(engine::Fields& fields) {
     fields.Add("m_progressGuardian", m_progressGuardian);
 }
 
-void UIGuardianSkill::Init(std::shared_ptr<SoulStoneItemInfo> soulStoneItemInfo, std::shared_ptr<SkillInfo> skillInfo, CorvaneEventListenerIntParam useSkillEvent, CorvaneEventListenerIntParam despawnGuardianEvent) {
+void UIGuardianSkill::Init(std::shared_ptr<SoulStoneItemInfo> soulStoneItemInfo, std::shared_ptr<SkillInfo> skillInfo,
+                           CorvaneEventListenerIntParam useSkillEvent,
+                           CorvaneEventListenerIntParam despawnGuardianEvent) {
     m_SoulStoneItemInfo = std::move(soulStoneItemInfo);
     m_skillInfo = std::move(skillInfo);
     OnUseSkillEvent = std::move(useSkillEvent);
     OnDespawnGuardianEvent = std::move(despawnGuardianEvent);
-    if (const rtDataGuardian* guardian = m_SoulStoneItemInfo->GetGuardianData()) ShowIcon(guardian->m_IconName, guardian->m_IconName);
+    if (const rtDataGuardian* guardian = m_SoulStoneItemInfo->GetGuardianData())
+        ShowIcon(guardian->m_IconName, guardian->m_IconName);
 }
 
 void UIGuardianSkill::OnFrame() {
@@ -28,7 +31,9 @@ void UIGuardianSkill::OnFrame() {
     if (m_fRemainSpawnTime <= 0) OnDespawnGuardianEvent(GetGuardianIndex());
 }
 
-int UIGuardianSkill::GetGuardianIndex() const { return m_SoulStoneItemInfo ? m_SoulStoneItemInfo->GetGuardianIndex() : 0; }
+int UIGuardianSkill::GetGuardianIndex() const {
+    return m_SoulStoneItemInfo ? m_SoulStoneItemInfo->GetGuardianIndex() : 0;
+}
 
 void UIGuardianSkill::SetActive(bool bActive) { GetNode().SetActive(bActive); }
 

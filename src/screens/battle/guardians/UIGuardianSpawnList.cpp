@@ -29,9 +29,13 @@ void UIGuardianSpawnListItem::Describe(engine::Fields& fields) {
     fields.Operation("OnDespawn", &UIGuardianSpawnListItem::OnDespawn);
 }
 
-void UIGuardianSpawnListItem::SetLocalize() { RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Guardian_Spawn", "$strKey_UI_Inventory_UnEquip"}); }
+void UIGuardianSpawnListItem::SetLocalize() {
+    RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Guardian_Spawn", "$strKey_UI_Inventory_UnEquip"});
+}
 
-void UIGuardianSpawnListItem::SetInfo(const rtDataGuardian* guardianData, CorvaneEventListeneGuardianDataParam spawnEvent, CorvaneEventListenerIntParam despawnEvent) {
+void UIGuardianSpawnListItem::SetInfo(const rtDataGuardian* guardianData,
+                                      CorvaneEventListeneGuardianDataParam spawnEvent,
+                                      CorvaneEventListenerIntParam despawnEvent) {
     m_dataGuardian = guardianData;
     OnSpawnGuardianEvent = std::move(spawnEvent);
     OnDespawnGuardianEvent = std::move(despawnEvent);
@@ -53,13 +57,15 @@ void UIGuardianSpawnListItem::OnFrame() {
 
 void UIGuardianSpawnListItem::OnSpawn() {
     if (!OnSpawnGuardianEvent) return;
-    if (!OnSpawnGuardianEvent(m_dataGuardian)) return UIMessageString::Show(ToLocalize("$strKey_UI_Guardian_SpawnMaxError"));
+    if (!OnSpawnGuardianEvent(m_dataGuardian))
+        return UIMessageString::Show(ToLocalize("$strKey_UI_Guardian_SpawnMaxError"));
     m_bSpawn = true;
     RUITools::SetActive(m_objSpawn, false);
     RUITools::SetActive(m_objDespawn, true);
 }
 
-void UIGuardianSpawnList::SetInfo(PlayerGameInfo*, const CorvaneEventListeneGuardianDataParam& spawnEvent, const CorvaneEventListenerIntParam& despawnEvent) {
+void UIGuardianSpawnList::SetInfo(PlayerGameInfo*, const CorvaneEventListeneGuardianDataParam& spawnEvent,
+                                  const CorvaneEventListenerIntParam& despawnEvent) {
     const auto guardians = CorvaneDataManager::Rows<rtDataGuardian>().ToList();
     FillAll<UIGuardianSpawnListItem>(guardians.size(), [&](UIGuardianSpawnListItem& row, int i) {
         row.GetNode().SetName(engine::ToText(guardians[i]->Index));
@@ -69,5 +75,6 @@ void UIGuardianSpawnList::SetInfo(PlayerGameInfo*, const CorvaneEventListeneGuar
 }
 
 void UIGuardianSpawnList::OnDespawnGuardian(int nGuardianIndex) {
-    for (UIListItemBase* row : m_listItem) static_cast<UIGuardianSpawnListItem*>(row)->OnDespawnGuardian(nGuardianIndex);
+    for (UIListItemBase* row : m_listItem)
+        static_cast<UIGuardianSpawnListItem*>(row)->OnDespawnGuardian(nGuardianIndex);
 }

@@ -15,7 +15,9 @@ void UIGuardianWindow::Describe(engine::Fields& fields) {
 
 void UIGuardianWindow::SetLocalize() { RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Guardian_Name"}); }
 
-void UIGuardianWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo, CorvaneEventListeneGuardianDataParam, CorvaneEventListenerIntParam, CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent) {
+void UIGuardianWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo,
+                            CorvaneEventListeneGuardianDataParam, CorvaneEventListenerIntParam,
+                            CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent) {
     UIMenuInGameWindow::Init(gameInfo, std::move(unitInfo), std::move(alramEvent), std::move(closeEvent));
 }
 

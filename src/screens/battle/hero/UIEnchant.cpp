@@ -45,7 +45,9 @@ void UIEnchant::OnLanguageChange() {
 void UIEnchant::SetInfo(int nLevel, int nFixedLevel, double dAbilityValue, double dNextAbilityValue, double dCost) {
     m_dCost = dCost;
     RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
-    RUITools::SetLabelText(m_labelLevel, VelmorFuntion::SettingLabelStringDefaultColor(engine::Format("Lv.{0} [6295b3](+{1})[-]", nLevel, nFixedLevel), GetDefaultLevelColor()));
+    RUITools::SetLabelText(
+        m_labelLevel, VelmorFuntion::SettingLabelStringDefaultColor(
+                          engine::Format("Lv.{0} [6295b3](+{1})[-]", nLevel, nFixedLevel), GetDefaultLevelColor()));
     RUITools::SetLabelText(m_labelAbilityValue, UIFuntion::GetMeasureString(dAbilityValue));
     RUITools::SetLabelText(m_labelNextAbilityValue, UIFuntion::GetMeasureString(dNextAbilityValue));
 }

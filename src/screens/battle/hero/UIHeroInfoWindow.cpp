@@ -38,7 +38,9 @@ void UIHeroInfoWindow::OnLanguageChangeWindow() {
     for (UIEnchant* row : m_listEnchant) row->OnLanguageChange();
 }
 
-void UIHeroInfoWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo, CorvaneEventListenerMainAbilityTypeDoubleParam enchantEvent, CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent) {
+void UIHeroInfoWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo,
+                            CorvaneEventListenerMainAbilityTypeDoubleParam enchantEvent,
+                            CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent) {
     UIMenuInGameWindow::Init(gameInfo, std::move(unitInfo), std::move(alramEvent), std::move(closeEvent));
     OnEnchantEvent = std::move(enchantEvent);
 }
@@ -72,15 +74,21 @@ void UIHeroInfoWindow::UpdateEnchant() {
     const bool bRumble = m_eGameModeType == GMT_BOSS_DUNGEON;
     for (UIEnchant* row : m_listEnchant) {
         const MainAbilityType eType = row->m_eType;
-        const int nLevel = bRumble ? m_getPlayerGameInfo->GetBossRumbleUnitEnchantLevel(eType) : m_getPlayerGameInfo->GetUnitEnchantLevel(eType);
+        const int nLevel = bRumble ? m_getPlayerGameInfo->GetBossRumbleUnitEnchantLevel(eType)
+                                   : m_getPlayerGameInfo->GetUnitEnchantLevel(eType);
         const auto [dValue, dNextValue] = StatAndNext(*m_getPlayerUnitInfo, eType);
-        row->SetInfo(nLevel, bRumble ? 0 : m_getPlayerGameInfo->GetFixedUnitEnchantLevel(eType), dValue, bRumble ? 0 : dNextValue, GlobalFuntion::GetUnitUpGradeGoldCost(eType, nLevel));
+        row->SetInfo(nLevel, bRumble ? 0 : m_getPlayerGameInfo->GetFixedUnitEnchantLevel(eType), dValue,
+                     bRumble ? 0 : dNextValue, GlobalFuntion::GetUnitUpGradeGoldCost(eType, nLevel));
     }
 }
 
-bool UIHeroInfoWindow::IsAffordable(const UIEnchant& row) const { return row.GetCost() <= m_getPlayerGameInfo->GetGold(); }
+bool UIHeroInfoWindow::IsAffordable(const UIEnchant& row) const {
+    return row.GetCost() <= m_getPlayerGameInfo->GetGold();
+}
 
-bool UIHeroInfoWindow::OnEnchantStart(UIEnchant* select) { return IsAffordable(*select) && OnEnchantEvent(select->m_eType, select->GetCost()); }
+bool UIHeroInfoWindow::OnEnchantStart(UIEnchant* select) {
+    return IsAffordable(*select) && OnEnchantEvent(select->m_eType, select->GetCost());
+}
 
 bool UIHeroInfoWindow::IsDefenceEnchantReady() const {
     const UIEnchant* row = GetUIEnchant(MAT_Defence);

@@ -112,7 +112,8 @@ void UIAdventureMode::OnFrame() {
 }
 
 void UIAdventureMode::SetLocalize() {
-    RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Achievement_Name", "$strKey_UI_Bar_Name", "$strKey_UI_Option_Name", "$strKey_UI_NonCheckReward_Name"});
+    RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Achievement_Name", "$strKey_UI_Bar_Name",
+                                               "$strKey_UI_Option_Name", "$strKey_UI_NonCheckReward_Name"});
 }
 
 void UIAdventureMode::OnLanguageChangeMode() {
@@ -137,7 +138,16 @@ void UIAdventureMode::InitHUD(CameraManager* cameraManager) {
     m_EnemyHUDRoot->Init(cameraManager->m_InGameCamera, m_getUIManager->m_UICamera);
 }
 
-void UIAdventureMode::SetEvent(CorvaneEventListener bossBattleEvent, CorvaneEventListenerIntParam useSkillEvent, CorvaneEventListenerIntParam useGuardianSkillEvent, CorvaneEventListenerBoolParam toggleAutoSkillEvent, CorvaneEventListeneGameItemInfoBoolParam toggleGameSpeedItemEvent, CorvaneEventListeneGameItemInfoBoolParam toggleHolyBulletItemEvent, CorvaneEventListeneGameItemInfoParam usePotionItemEvent, CorvaneEventListener goCampsiteEvent, CorvaneEventListeneGuardianSpawn spawnGuardianEvent, CorvaneEventListenerIntParam despawnGuardianEvent, CorvaneEventListenerBoolParam rebirthEvent, CorvaneEventListener goGoldDungeonEvent) {
+void UIAdventureMode::SetEvent(CorvaneEventListener bossBattleEvent, CorvaneEventListenerIntParam useSkillEvent,
+                               CorvaneEventListenerIntParam useGuardianSkillEvent,
+                               CorvaneEventListenerBoolParam toggleAutoSkillEvent,
+                               CorvaneEventListeneGameItemInfoBoolParam toggleGameSpeedItemEvent,
+                               CorvaneEventListeneGameItemInfoBoolParam toggleHolyBulletItemEvent,
+                               CorvaneEventListeneGameItemInfoParam usePotionItemEvent,
+                               CorvaneEventListener goCampsiteEvent,
+                               CorvaneEventListeneGuardianSpawn spawnGuardianEvent,
+                               CorvaneEventListenerIntParam despawnGuardianEvent,
+                               CorvaneEventListenerBoolParam rebirthEvent, CorvaneEventListener goGoldDungeonEvent) {
     OnBossBattleStartEvent = std::move(bossBattleEvent);
     OnUseSkillEvent = std::move(useSkillEvent);
     OnUseGuardianSkillEvent = std::move(useGuardianSkillEvent);
@@ -186,7 +196,9 @@ void UIAdventureMode::InitPlayerUnitInfo(std::shared_ptr<PlayerUnitInfo> unitInf
 
 HUDManager& UIAdventureMode::RootOf(const Unit& unit) const { return IsAlly(unit) ? *m_AllyHUDRoot : *m_EnemyHUDRoot; }
 
-void UIAdventureMode::OnUnitViewName(Unit* unit, const engine::Color& color) { RootOf(*unit).AddViewName(unit, "name", color); }
+void UIAdventureMode::OnUnitViewName(Unit* unit, const engine::Color& color) {
+    RootOf(*unit).AddViewName(unit, "name", color);
+}
 
 void UIAdventureMode::OnUnitViewName(Unit* unit, const std::string& strName, const engine::Color& color) {
     RootOf(*unit).AddViewName(unit, strName, "name", color);
@@ -201,14 +213,16 @@ void UIAdventureMode::OnUnitHpGage(Unit* unit, double dCurGage, double dMaxGage)
     RootOf(*unit).SetHpGage(unit, unit->GetUnitHpRate());
     if (unit->GetUnitDetailType() == UDT_BOSS) {
         RUITools::SetFillAmount(m_progressBossHP, unit->GetUnitHpRate());
-        RUITools::SetLabelText(m_labelBossHP, engine::Format("{0}/{1}", UIFuntion::GetMeasureString(dCurGage), UIFuntion::GetMeasureString(dMaxGage)));
+        RUITools::SetLabelText(m_labelBossHP, engine::Format("{0}/{1}", UIFuntion::GetMeasureString(dCurGage),
+                                                             UIFuntion::GetMeasureString(dMaxGage)));
     }
     if (IsAlly(*unit) && unit->GetUnitType() == UT_PLAYER) m_UIPotionItem->SetHpInfo(dCurGage, dMaxGage);
 }
 
 void UIAdventureMode::OnUnitDamaged(Unit* unit, double dDamage, bool bCritical, DAMAGE_TYPE) {
     if (!unit) return;
-    const std::string strText = (unit->GetUnitType() == UT_PLAYER ? "-" : "") + UIFuntion::GetMeasureString(std::trunc(dDamage));
+    const std::string strText =
+        (unit->GetUnitType() == UT_PLAYER ? "-" : "") + UIFuntion::GetMeasureString(std::trunc(dDamage));
     RootOf(*unit).AddText(unit, "Damage", strText, TextPosition(*unit), HUD_DAMAGE);
     if (bCritical) RootOf(*unit).AddCritical(unit, TextPosition(*unit));
 }
@@ -219,12 +233,14 @@ void UIAdventureMode::OnUnitHeal(Unit* unit, double dHeal) {
 }
 
 void UIAdventureMode::OnGetGold(Unit* unit, double dGetAmount) {
-    if (unit) m_AllyHUDRoot->AddText(unit, "Gold", UIFuntion::GetMeasureString(dGetAmount), TextPosition(*unit), HUD_GOLD);
+    if (unit)
+        m_AllyHUDRoot->AddText(unit, "Gold", UIFuntion::GetMeasureString(dGetAmount), TextPosition(*unit), HUD_GOLD);
 }
 
 void UIAdventureMode::OnAddBuff(Buff* buff) {
     if (!m_UIBuffManager->AddBuff(buff)) return;
-    SetAlramLineMessage((buff->GetBuffDeBuff() ? "[6FCFFF]" : "[FF6D6D]") + ToLocalize("$strKey_UI_Message_Buff_Alram", ToLocalize(buff->GetBuffName())) + "[-]");
+    SetAlramLineMessage((buff->GetBuffDeBuff() ? "[6FCFFF]" : "[FF6D6D]") +
+                        ToLocalize("$strKey_UI_Message_Buff_Alram", ToLocalize(buff->GetBuffName())) + "[-]");
 }
 
 void UIAdventureMode::OnSubBuff(Buff* buff) { m_UIBuffManager->SubBuff(buff); }
@@ -240,11 +256,15 @@ void UIAdventureMode::ShowBossHP(bool bShow) { RUITools::SetActive(m_progressBos
 
 void UIAdventureMode::ShowWarnning(bool bShow) { RUITools::SetActive(m_objWarnning, bShow); }
 
-void UIAdventureMode::UpdateEXP() { m_getUIManager->UpdateLevelInfo(m_getPlayerGameInfo->GetPlayerLevel(), m_getPlayerGameInfo->GetCurExpRate(), m_getPlayerGameInfo->IsLevelMax()); }
+void UIAdventureMode::UpdateEXP() {
+    m_getUIManager->UpdateLevelInfo(m_getPlayerGameInfo->GetPlayerLevel(), m_getPlayerGameInfo->GetCurExpRate(),
+                                    m_getPlayerGameInfo->IsLevelMax());
+}
 
 void UIAdventureMode::UpdateGoods() { m_getUIManager->UpdateGoods(m_getPlayerGameInfo); }
 
-void UIAdventureMode::ShowNextStageName(std::string_view strName, std::string_view strSubName, const engine::Color& color, CorvaneEventListener callback) {
+void UIAdventureMode::ShowNextStageName(std::string_view strName, std::string_view strSubName,
+                                        const engine::Color& color, CorvaneEventListener callback) {
     m_getUIManager->ShowNextStageName(strName, strSubName, color, std::move(callback));
 }
 

@@ -1,5 +1,3 @@
-#include "screens/battle/hud/UIAdventureMode.h"
-
 #include <algorithm>
 
 #include "battle/units/Player.h"
@@ -18,6 +16,7 @@
 #include "screens/battle/guardians/UIGuardianSkill.h"
 #include "screens/battle/guardians/UIGuardianWindow.h"
 #include "screens/battle/hero/UIHeroInfoWindow.h"
+#include "screens/battle/hud/UIAdventureMode.h"
 #include "screens/battle/hud/UISkill.h"
 #include "screens/battle/items/UIItemWindow.h"
 #include "screens/battle/rebirth/UIRebirth.h"
@@ -37,21 +36,33 @@ using CorvaneDataManager::ToLocalize;
 
 // The buttons and the windows of the battle's display.
 
-UIHeroInfoWindow* UIAdventureMode::GetHeroInfoWindow() const { return dynamic_cast<UIHeroInfoWindow*>(m_UIInfoWindow[MIT_Hero].Get()); }
+UIHeroInfoWindow* UIAdventureMode::GetHeroInfoWindow() const {
+    return dynamic_cast<UIHeroInfoWindow*>(m_UIInfoWindow[MIT_Hero].Get());
+}
 
-UIGuardianWindow* UIAdventureMode::GetGuardianWindow() const { return dynamic_cast<UIGuardianWindow*>(m_UIInfoWindow[MIT_Guardian].Get()); }
+UIGuardianWindow* UIAdventureMode::GetGuardianWindow() const {
+    return dynamic_cast<UIGuardianWindow*>(m_UIInfoWindow[MIT_Guardian].Get());
+}
 
-UIItemWindow* UIAdventureMode::GetItemWindow() const { return dynamic_cast<UIItemWindow*>(m_UIInfoWindow[MIT_Item].Get()); }
+UIItemWindow* UIAdventureMode::GetItemWindow() const {
+    return dynamic_cast<UIItemWindow*>(m_UIInfoWindow[MIT_Item].Get());
+}
 
-UIRebirthWindow* UIAdventureMode::GetRebirthWindow() const { return dynamic_cast<UIRebirthWindow*>(m_UIInfoWindow[MIT_Rebirth].Get()); }
+UIRebirthWindow* UIAdventureMode::GetRebirthWindow() const {
+    return dynamic_cast<UIRebirthWindow*>(m_UIInfoWindow[MIT_Rebirth].Get());
+}
 
 void UIAdventureMode::InitWindows(GAME_MODE_TYPE eGameModeType) {
     const CorvaneEventListenerMenuInGameTypeBoolParam alram{m_UIMenuButton.Get(), &UIMenuInGame::OnAlramIconActive};
     const CorvaneEventListener close{this, &UIAdventureMode::OnMenuClose};
-    GetHeroInfoWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnUnitEnchantStart}, alram, close);
-    GetGuardianWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnSelectGuardian}, {this, &UIAdventureMode::OnDespawnGuardian}, alram, close);
-    GetItemWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnItemBuy}, {this, &UIAdventureMode::OnGoldExchange}, alram, close);
-    GetRebirthWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnClickRebirth}, alram, close, {this, &UIAdventureMode::OnBuyRebirthUpgrade});
+    GetHeroInfoWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnUnitEnchantStart},
+                              alram, close);
+    GetGuardianWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnSelectGuardian},
+                              {this, &UIAdventureMode::OnDespawnGuardian}, alram, close);
+    GetItemWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnItemBuy},
+                          {this, &UIAdventureMode::OnGoldExchange}, alram, close);
+    GetRebirthWindow()->Init(m_getPlayerGameInfo, m_getPlayerUnitInfo, {this, &UIAdventureMode::OnClickRebirth}, alram,
+                             close, {this, &UIAdventureMode::OnBuyRebirthUpgrade});
     for (UIMenuInGameWindow* window : m_UIInfoWindow) window->SetInfo(eGameModeType);
 }
 
@@ -68,7 +79,8 @@ bool UIAdventureMode::CheckMenuClose(MENU_INGAME_TYPE eType) {
 }
 
 void UIAdventureMode::OpenInfoWindow(MENU_INGAME_TYPE eType) {
-    for (UIMenuInGameWindow* window : m_UIInfoWindow) window->GetMenuType() == eType ? window->Open(m_bViewWindow) : window->Close(m_bViewWindow);
+    for (UIMenuInGameWindow* window : m_UIInfoWindow)
+        window->GetMenuType() == eType ? window->Open(m_bViewWindow) : window->Close(m_bViewWindow);
     m_CameraManager->ChangeCameraForUI(true, 0.3f, VelmorMath::easeOutQuart);
     m_bViewWindow = true;
 }
@@ -104,7 +116,8 @@ void UIAdventureMode::CreateGuardianSkills() {
 }
 
 bool UIAdventureMode::OnSelectGuardian(const rtDataGuardian* guardianData) {
-    if (CorvaneDataManager::Tuning("IngameGuardianSpawnMaxCount") <= m_getPlayerGameInfo->GetSelectGuardians().size()) return false;
+    if (CorvaneDataManager::Tuning("IngameGuardianSpawnMaxCount") <= m_getPlayerGameInfo->GetSelectGuardians().size())
+        return false;
     OnSpawnGuardianEvent(guardianData);
     return true;
 }
@@ -124,7 +137,9 @@ void UIAdventureMode::OnItemBuy(GAMEITEM_TYPE eType, int nCount) {
     OnlineServices::Get().GemUseLog(eType == GAT_HOLYBULLET ? GUT_BuyHollyBullet : GUT_BuyPotion, nCount, 0);
 }
 
-bool UIAdventureMode::OnGoldExchange(double dExchangeValue) { return ContentsManager::Instance()->OnGoldExchnage(dExchangeValue); }
+bool UIAdventureMode::OnGoldExchange(double dExchangeValue) {
+    return ContentsManager::Instance()->OnGoldExchnage(dExchangeValue);
+}
 
 void UIAdventureMode::SetSurvivalLiveDay(int nClearDay) { GetRebirthWindow()->SetSurvivalLiveDay(nClearDay); }
 
@@ -132,7 +147,8 @@ void UIAdventureMode::OnClickRebirth() {
     auto* popup = PopUpManager::Instance()->OpenPopUpUI<UIRebirth>(UI_REBIRTH);
     if (!popup) return;
     popup->SetEvent({this, &UIAdventureMode::OnRebirthStart});
-    popup->SetInfo(m_getPlayerGameInfo->GetADSRebirthReward() * CorvaneDataManager::Tuning("SurvivalModeRebirthGoldMonsterCount"));
+    popup->SetInfo(m_getPlayerGameInfo->GetADSRebirthReward() *
+                   CorvaneDataManager::Tuning("SurvivalModeRebirthGoldMonsterCount"));
 }
 
 void UIAdventureMode::OnRebirthStart(bool bADS) {
@@ -157,8 +173,12 @@ void UIAdventureMode::SetSkillInfo(const CSkillSlotInfo* skillInfo, int slotInde
     if (!skillInfo) return;
 
     const auto found = std::ranges::find(m_listSkill, slotIndex, &UISkill::GetSlotIndex);
-    UISkill* button = found != m_listSkill.end() ? *found : m_listSkill.emplace_back(&engine::Instantiate(*m_skillTemplate, m_tranSkill[slotIndex]));
-    button->Init(CorvaneDataManager::Row<rtDataPlayerSkill>(skillInfo->m_nSkillIndex), m_getPlayerUnitInfo->GetActiveSkill(skillInfo->m_nSelectRuneIndex), slotIndex, m_getPlayerGameInfo->GetCurGameModeType(), OnUseSkillEvent);
+    UISkill* button = found != m_listSkill.end()
+                          ? *found
+                          : m_listSkill.emplace_back(&engine::Instantiate(*m_skillTemplate, m_tranSkill[slotIndex]));
+    button->Init(CorvaneDataManager::Row<rtDataPlayerSkill>(skillInfo->m_nSkillIndex),
+                 m_getPlayerUnitInfo->GetActiveSkill(skillInfo->m_nSelectRuneIndex), slotIndex,
+                 m_getPlayerGameInfo->GetCurGameModeType(), OnUseSkillEvent);
 }
 
 void UIAdventureMode::OnSkillEnable(bool bEnable) {
@@ -166,7 +186,8 @@ void UIAdventureMode::OnSkillEnable(bool bEnable) {
 }
 
 void UIAdventureMode::OpenOption() {
-    if (auto* options = PopUpManager::Instance()->OpenPopUpUI<UIOption>(UI_OPTION)) options->SetEvent({this, &UIMode::CheckSocialLogin});
+    if (auto* options = PopUpManager::Instance()->OpenPopUpUI<UIOption>(UI_OPTION))
+        options->SetEvent({this, &UIMode::CheckSocialLogin});
 }
 
 void UIAdventureMode::OpenShop() {
@@ -180,7 +201,8 @@ void UIAdventureMode::OpenAchievement() { m_getUIManager->OpenAchievement(m_getP
 
 void UIAdventureMode::UpdateGoldDungeonMenu() {
     if (!m_UIMenuGoldDungeon || !m_bUseGoldDungeon) return;
-    const bool bShow = m_getPlayerGameInfo->GetTutorialCompleted(FTP_CampsiteIntroduction) && m_getPlayerGameInfo->IsShowGoldDungeonMenu();
+    const bool bShow = m_getPlayerGameInfo->GetTutorialCompleted(FTP_CampsiteIntroduction) &&
+                       m_getPlayerGameInfo->IsShowGoldDungeonMenu();
     m_UIMenuGoldDungeon->SetActive(bShow);
     if (bShow) m_UIMenuGoldDungeon->SetInfo(m_getPlayerGameInfo->GetGoldDungeonOpenPoint());
 }
@@ -192,14 +214,17 @@ void UIAdventureMode::OnStartGoldDungeon() {
 
 void UIAdventureMode::UpdateBuffRouletteMenu() {
     if (!m_UIBuffRouletteMenuADS || !m_bUseBuffRouletteMenuADS) return;
-    const bool bShow = m_getPlayerGameInfo->GetTutorialCompleted(FTP_CampsiteIntroduction) && UIOnline::Get().IsShowableAds();
+    const bool bShow =
+        m_getPlayerGameInfo->GetTutorialCompleted(FTP_CampsiteIntroduction) && UIOnline::Get().IsShowableAds();
     m_UIBuffRouletteMenuADS->SetActive(bShow);
     if (bShow) m_UIBuffRouletteMenuADS->UpdateRewardRemainTime(m_getPlayerGameInfo->GetADSNexBuffRouletteADSTime());
 }
 
 void UIAdventureMode::OpenBuffRouletteADSReward() {
     if (m_UIBuffRouletteMenuADS->IsADSWaitTime()) return;
-    UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_BuffRoulette_Name"), ToLocalize("$strKey_UI_BuffRoulette_Ads_RewardDescription"), ToLocalize("$strKey_UI_Ads_Start"), {this, &UIAdventureMode::OnBuffRouletteADSReward});
+    UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_BuffRoulette_Name"),
+                       ToLocalize("$strKey_UI_BuffRoulette_Ads_RewardDescription"), ToLocalize("$strKey_UI_Ads_Start"),
+                       {this, &UIAdventureMode::OnBuffRouletteADSReward});
 }
 
 void UIAdventureMode::OnBuffRouletteADSReward(UIMessageBox*) {
@@ -211,7 +236,8 @@ void UIAdventureMode::OnBuffRouletteADSReward(UIMessageBox*) {
 
 void UIAdventureMode::StartBuffRoulette(const rtDataShop*, int) {
     EndBuffRouletteVideo();
-    if (auto* roulette = PopUpManager::Instance()->OpenPopUpUI<UIBuffRoulette>(UI_BUFF_ROULETTE)) roulette->SetInfo(m_PlayerUnit);
+    if (auto* roulette = PopUpManager::Instance()->OpenPopUpUI<UIBuffRoulette>(UI_BUFF_ROULETTE))
+        roulette->SetInfo(m_PlayerUnit);
     VideoOffer::ReportWatched();
 }
 

@@ -1,5 +1,3 @@
-#include "screens/battle/hud/UIAdventureMode.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +11,7 @@
 #include "player/records/ItemRecords.h"
 #include "player/state/PlayerGameInfo.h"
 #include "presentation/cameras/CameraManager.h"
+#include "screens/battle/hud/UIAdventureMode.h"
 #include "screens/battle/hud/UIMissionInfo.h"
 #include "screens/battle/items/UIHolyBulletItem.h"
 #include "screens/battle/items/UIPotionItem.h"
@@ -103,11 +102,13 @@ bool UIAdventureMode::Aim(stGetItemEffect& effect) const {
     return true;
 }
 
-const rtDataItem* UIAdventureMode::AddRewardItemFromUnit(const CItemBaseInfo& itemInfo, Unit* unit, const engine::Vec3& vWorldPos) {
+const rtDataItem* UIAdventureMode::AddRewardItemFromUnit(const CItemBaseInfo& itemInfo, Unit* unit,
+                                                         const engine::Vec3& vWorldPos) {
     return AddRewardItem(itemInfo, unit, ToScreen(vWorldPos));
 }
 
-const rtDataItem* UIAdventureMode::AddRewardItem(const CItemBaseInfo& itemInfo, Unit* unit, const engine::Vec3& vStartPos) {
+const rtDataItem* UIAdventureMode::AddRewardItem(const CItemBaseInfo& itemInfo, Unit* unit,
+                                                 const engine::Vec3& vStartPos) {
     stGetItemEffect effect = Carrying(itemInfo, {this, &UIAdventureMode::OnAddGetItem});
     const rtDataItem* itemData = effect.itemData;
     if (!itemData) return nullptr;
@@ -118,8 +119,10 @@ const rtDataItem* UIAdventureMode::AddRewardItem(const CItemBaseInfo& itemInfo, 
 
     const bool bGoods = itemData->m_itemType == IT_GOODS;
     effect.nImageSizeW = bGoods ? kCoinSize : kItemIconSize;
-    const int nCount = bGoods ? CoinCount(itemInfo.m_dCount, unit) : CalShowRewardItemCountAndSize(itemInfo.m_dCount, effect.nImageSizeW);
-    if (itemData->m_itemType == IT_TITLENAME) SetAlramLineMessage(ToLocalize("$strKey_UI_Message_Get_Description", ToLocalize(itemData->m_strName)));
+    const int nCount = bGoods ? CoinCount(itemInfo.m_dCount, unit)
+                              : CalShowRewardItemCountAndSize(itemInfo.m_dCount, effect.nImageSizeW);
+    if (itemData->m_itemType == IT_TITLENAME)
+        SetAlramLineMessage(ToLocalize("$strKey_UI_Message_Get_Description", ToLocalize(itemData->m_strName)));
     Launch(std::move(effect), vStartPos, nCount, true);
     return itemData;
 }
@@ -133,14 +136,17 @@ void UIAdventureMode::AddGoldRewardItem(const CItemBaseInfo& itemInfo, const eng
     Launch(std::move(effect), vStartPos, CalShowRewardItemCountAndSize(itemInfo.m_dCount, nUnusedSize), false);
 }
 
-void UIAdventureMode::ShowGetGoldForGoldDungeon(const CItemBaseInfo& itemInfo, const engine::Vec3& vWorldPos, CorvaneEventListenerCItemBaseInfoParam arriveEvent) {
+void UIAdventureMode::ShowGetGoldForGoldDungeon(const CItemBaseInfo& itemInfo, const engine::Vec3& vWorldPos,
+                                                CorvaneEventListenerCItemBaseInfoParam arriveEvent) {
     stGetItemEffect effect = Carrying(itemInfo, std::move(arriveEvent));
     if (!m_UIMenuGoldDungeon || !m_getPlayerGameInfo->IsShowGoldDungeonMenu() || !effect.itemData) return;
     TossPoint(effect, kCoinSize, *m_UIMenuGoldDungeon);
     Launch(std::move(effect), ToScreen(vWorldPos), 1, false);
 }
 
-void UIAdventureMode::OnAddGetItem(std::shared_ptr<CItemBaseInfo> itemInfo) { ContentsManager::Instance()->AddItem(std::move(itemInfo)); }
+void UIAdventureMode::OnAddGetItem(std::shared_ptr<CItemBaseInfo> itemInfo) {
+    ContentsManager::Instance()->AddItem(std::move(itemInfo));
+}
 
 void UIAdventureMode::AddMissionItem(const engine::Vec3& vWorldPos) {
     stGetItemEffect effect;

@@ -27,7 +27,8 @@ void UIKillCount::SetInfo(int nKillCount, double dReward, const std::string& str
     GetNode().SetActive(true);
     ShowParts(false);
     RUITools::SetLabelText(m_labelKillCount, ToLocalize("$strKey_UI_KillCount", nKillCount));
-    RUITools::SetLabelText(m_labelKillReward, ToLocalize("$strKey_UI_KillCount_Reward", UIFuntion::GetMeasureString(dReward)));
+    RUITools::SetLabelText(m_labelKillReward,
+                           ToLocalize("$strKey_UI_KillCount_Reward", UIFuntion::GetMeasureString(dReward)));
     ResourceManager* resources = ResourceManager::Instance();
     m_texKillText->SetTexture(resources->GetTexture(strKillText));
     m_texKillEffectBG->SetTexture(resources->GetTexture(UIFuntion::GetKillCountBGTextureName(strKillText)));

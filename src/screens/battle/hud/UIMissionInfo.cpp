@@ -41,7 +41,9 @@ void UIMissionInfo::SetInfo(std::shared_ptr<QuestInfo> missionInfo) {
 void UIMissionInfo::UpdateMissionInfo() {
     if (!m_MissionInfo) return RUITools::SetLabelText(m_labelMissionInfo, "");
     m_dShownCount = m_MissionInfo->GetQuestConditonCount();
-    RUITools::SetLabelText(m_labelMissionInfo, engine::Format("{0} : {1}/{2}", m_MissionInfo->GetQuestDescription(), m_dShownCount, m_MissionInfo->GetQuestTargetConditonCount()));
+    RUITools::SetLabelText(m_labelMissionInfo,
+                           engine::Format("{0} : {1}/{2}", m_MissionInfo->GetQuestDescription(), m_dShownCount,
+                                          m_MissionInfo->GetQuestTargetConditonCount()));
 }
 
 void UIMissionInfo::OnFrame() {
@@ -70,10 +72,12 @@ engine::Routine UIMissionInfo::ShowReward() {
     if (const rtDataItem* rewardItem = m_MissionInfo->GetQuestRewardItem()) {
         RUITools::SetActive(m_objReward, true);
         m_aniReward->Restart();
-        RUITools::SetSprite(m_spriteReward, UIFuntion::GetSpriteAtlas(m_spriteReward->GetAtlas(), rewardItem), UIFuntion::GetItemIconName(rewardItem->m_strIconName, true));
+        RUITools::SetSprite(m_spriteReward, UIFuntion::GetSpriteAtlas(m_spriteReward->GetAtlas(), rewardItem),
+                            UIFuntion::GetItemIconName(rewardItem->m_strIconName, true));
         co_await engine::Seconds(0.5f);
         RUITools::SetActive(m_objRewardCount, true);
-        RUITools::SetLabelText(m_labelRewardCount, "+" + UIFuntion::GetMeasureString(m_MissionInfo->GetQuestRewardCount()));
+        RUITools::SetLabelText(m_labelRewardCount,
+                               "+" + UIFuntion::GetMeasureString(m_MissionInfo->GetQuestRewardCount()));
         co_await Ease(0, 1, &UIMissionInfo::LiftRewardCount);
         co_await engine::Seconds(1.2f);
     }

@@ -23,7 +23,8 @@ void UISkill::Describe(engine::Fields& fields) {
     fields.Operation("OnUseSkill", &UISkill::OnUseSkill);
 }
 
-void UISkill::Init(const rtDataPlayerSkill* skillData, std::shared_ptr<SkillInfo> skillInfo, int nSlotIndex, GAME_MODE_TYPE eGameModeType, CorvaneEventListenerIntParam useSkillEvent) {
+void UISkill::Init(const rtDataPlayerSkill* skillData, std::shared_ptr<SkillInfo> skillInfo, int nSlotIndex,
+                   GAME_MODE_TYPE eGameModeType, CorvaneEventListenerIntParam useSkillEvent) {
     m_skillData = skillData;
     m_skillInfo = std::move(skillInfo);
     m_nSlotIndex = nSlotIndex;

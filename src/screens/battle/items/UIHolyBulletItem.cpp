@@ -15,7 +15,9 @@ void UIHolyBulletItem::Describe(engine::Fields& fields) {
     fields.Operation("OnClickToggleUseItem", &UIHolyBulletItem::OnClickToggleUseItem);
 }
 
-void UIHolyBulletItem::Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent, CorvaneEventListener buyItemWindowOpenEvent, CorvaneEventListenerStringParam alramLineMessageEvent) {
+void UIHolyBulletItem::Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent,
+                            CorvaneEventListener buyItemWindowOpenEvent,
+                            CorvaneEventListenerStringParam alramLineMessageEvent) {
     UIInGameUseItem::Init(gameInfo->GetHolyBulletItem(), std::move(alramLineMessageEvent));
     m_getPlayerGameInfo = gameInfo;
     OnToggleHolyBulletItemEvent = std::move(useItemEvent);

@@ -41,10 +41,13 @@ void UIItemBuy::SetInfo(const rtDataShop* shopData, std::shared_ptr<ItemInfo> it
     UIFuntion::ShowItemIcon(m_spriteIcon, shopData->linkBuyItem.GetData());
 }
 
-void UIItemBuy::UpdateLabelCost() { RUITools::SetLabelText(m_labelCost, engine::ToText(m_dCost) + ToLocalize("$strKey_UI_Count")); }
+void UIItemBuy::UpdateLabelCost() {
+    RUITools::SetLabelText(m_labelCost, engine::ToText(m_dCost) + ToLocalize("$strKey_UI_Count"));
+}
 
 void UIItemBuy::SetBuyCount() {
-    if (m_rtShopData) RUITools::SetLabelText(m_labelBuyCount, ToLocalize("$strKey_UI_Item_BuyCount", m_rtShopData->m_BuyItemCount));
+    if (m_rtShopData)
+        RUITools::SetLabelText(m_labelBuyCount, ToLocalize("$strKey_UI_Item_BuyCount", m_rtShopData->m_BuyItemCount));
 }
 
 void UIItemBuy::ShowStock() {

@@ -20,7 +20,8 @@ void UIItemBuyHolyBullet::OnLanguageChange() {
     SetBuyCount();
 }
 
-void UIItemBuyHolyBullet::SetInfo(const rtDataShop* shopData, std::shared_ptr<ItemInfo> itemInfo, CorvaneEventListeneItemBuyCountParam itemBuyEvent) {
+void UIItemBuyHolyBullet::SetInfo(const rtDataShop* shopData, std::shared_ptr<ItemInfo> itemInfo,
+                                  CorvaneEventListeneItemBuyCountParam itemBuyEvent) {
     UIItemBuy::SetInfo(shopData, std::move(itemInfo));
     OnItemBuyEvent = std::move(itemBuyEvent);
     ShowStock();

@@ -33,18 +33,22 @@ void UIItemBuyPotion::OnLanguageChange() {
     SetItemDescription();
 }
 
-void UIItemBuyPotion::SetInfo(const rtDataShop* shopData, std::shared_ptr<ItemInfo> itemInfo, PlayerGameInfo* gameInfo, CorvaneEventListeneItemBuyCountParam itemBuyEvent) {
+void UIItemBuyPotion::SetInfo(const rtDataShop* shopData, std::shared_ptr<ItemInfo> itemInfo, PlayerGameInfo* gameInfo,
+                              CorvaneEventListeneItemBuyCountParam itemBuyEvent) {
     UIItemBuy::SetInfo(shopData, std::move(itemInfo));
     m_getPlayerGameInfo = gameInfo;
     OnItemBuyEvent = std::move(itemBuyEvent);
     ShowStock();
     SetItemDescription();
-    for (int i = 1; i + 1 < std::ssize(m_labelLocalize); ++i) RUITools::SetLabelText(m_labelLocalize[i + 1], engine::Format("{0}%", gameInfo->GetAutoPotionRate(i) * 100));
+    for (int i = 1; i + 1 < std::ssize(m_labelLocalize); ++i)
+        RUITools::SetLabelText(m_labelLocalize[i + 1], engine::Format("{0}%", gameInfo->GetAutoPotionRate(i) * 100));
     SetToggleCheck(gameInfo->GetCurAutoPotionRateIndex());
 }
 
 void UIItemBuyPotion::SetItemDescription() {
-    if (const auto* potion = dynamic_cast<const GameItemInfo*>(m_ItemInfo.get())) RUITools::SetLabelText(m_labelDescription, ToLocalize("$strKey_UI_Item_PotionDescription", potion->GetItemValue() * 100));
+    if (const auto* potion = dynamic_cast<const GameItemInfo*>(m_ItemInfo.get()))
+        RUITools::SetLabelText(m_labelDescription,
+                               ToLocalize("$strKey_UI_Item_PotionDescription", potion->GetItemValue() * 100));
     SetBuyCount();
 }
 

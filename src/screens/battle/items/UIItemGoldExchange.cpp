@@ -37,7 +37,9 @@ void UIItemGoldExchange::OnLanguageChange() {
     SetLabelCost();
 }
 
-bool UIItemGoldExchange::HasExchangesLeft() const { return m_getPlayerGameInfo && m_getPlayerGameInfo->GetGoldExchangeCount() < m_nExchangeMaxCount; }
+bool UIItemGoldExchange::HasExchangesLeft() const {
+    return m_getPlayerGameInfo && m_getPlayerGameInfo->GetGoldExchangeCount() < m_nExchangeMaxCount;
+}
 
 void UIItemGoldExchange::RefreshInfo() {
     if (!m_getPlayerGameInfo) return;
@@ -49,14 +51,17 @@ void UIItemGoldExchange::RefreshInfo() {
 
 void UIItemGoldExchange::SetNameAndExchangeCount() {
     std::string strName = ToLocalize("$strKey_UI_Item_GoldExchange");
-    if (m_getPlayerGameInfo) strName += engine::Format(" ({0}/{1})", m_getPlayerGameInfo->GetGoldExchangeCount(), m_nExchangeMaxCount);
+    if (m_getPlayerGameInfo)
+        strName += engine::Format(" ({0}/{1})", m_getPlayerGameInfo->GetGoldExchangeCount(), m_nExchangeMaxCount);
     RUITools::SetLabelText(m_labelName, strName);
 }
 
 void UIItemGoldExchange::SetLabelCost() {
     if (!m_getPlayerGameInfo) return;
-    const double dSteps = m_getPlayerGameInfo->GetGoldExchangeCount() * CorvaneDataManager::Tuning("IngameGoldExchangeCountAddRate");
-    m_dCost = CorvaneDataManager::Tuning("IngameGoldExchangeCount") + CorvaneDataManager::Tuning("IngameGoldExchangeCountGemIncrement") * dSteps;
+    const double dSteps =
+        m_getPlayerGameInfo->GetGoldExchangeCount() * CorvaneDataManager::Tuning("IngameGoldExchangeCountAddRate");
+    m_dCost = CorvaneDataManager::Tuning("IngameGoldExchangeCount") +
+              CorvaneDataManager::Tuning("IngameGoldExchangeCountGemIncrement") * dSteps;
     RUITools::SetActive(m_objEnable, HasExchangesLeft());
     RUITools::SetActive(m_objDisable, !HasExchangesLeft());
     UpdateLabelCost();

@@ -27,7 +27,9 @@ void UIItemWindow::Describe(engine::Fields& fields) {
     fields.Add("m_UIItemBuyHolyBullet", m_UIItemBuyHolyBullet);
 }
 
-std::array<UIItemBuy*, 3> UIItemWindow::Rows() const { return {m_UIItemGoldExchange.Get(), m_UIItemBuyPotion.Get(), m_UIItemBuyHolyBullet.Get()}; }
+std::array<UIItemBuy*, 3> UIItemWindow::Rows() const {
+    return {m_UIItemGoldExchange.Get(), m_UIItemBuyPotion.Get(), m_UIItemBuyHolyBullet.Get()};
+}
 
 void UIItemWindow::SetLocalize() { RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Item_Name"}); }
 
@@ -35,11 +37,16 @@ void UIItemWindow::OnLanguageChangeWindow() {
     for (UIItemBuy* row : Rows()) row->OnLanguageChange();
 }
 
-void UIItemWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo, CorvaneEventListeneItemBuyCountParam itemBuyEvent, CorvaneEventListeneGoldExchangeParam goldExchangeEvent, CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent) {
+void UIItemWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo,
+                        CorvaneEventListeneItemBuyCountParam itemBuyEvent,
+                        CorvaneEventListeneGoldExchangeParam goldExchangeEvent,
+                        CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent) {
     UIMenuInGameWindow::Init(gameInfo, std::move(unitInfo), std::move(alramEvent), std::move(closeEvent));
     m_UIItemGoldExchange->SetInfo(gameInfo, std::move(goldExchangeEvent));
-    m_UIItemBuyPotion->SetInfo(CorvaneDataManager::Row<rtDataShop>(kPotionOffer), gameInfo->GetPotionItem(), gameInfo, itemBuyEvent);
-    m_UIItemBuyHolyBullet->SetInfo(CorvaneDataManager::Row<rtDataShop>(kHolyBulletOffer), gameInfo->GetHolyBulletItem(), itemBuyEvent);
+    m_UIItemBuyPotion->SetInfo(CorvaneDataManager::Row<rtDataShop>(kPotionOffer), gameInfo->GetPotionItem(), gameInfo,
+                               itemBuyEvent);
+    m_UIItemBuyHolyBullet->SetInfo(CorvaneDataManager::Row<rtDataShop>(kHolyBulletOffer), gameInfo->GetHolyBulletItem(),
+                                   itemBuyEvent);
 }
 
 void UIItemWindow::Open(bool bOpened) {

@@ -19,7 +19,9 @@ void UIPotionItem::Describe(engine::Fields& fields) {
     fields.Operation("OnClickUseItem", &UIPotionItem::OnClickUseItem);
 }
 
-void UIPotionItem::Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoParam useItemEvent, CorvaneEventListener buyItemWindowOpenEvent, CorvaneEventListenerStringParam alramLineMessageEvent) {
+void UIPotionItem::Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoParam useItemEvent,
+                        CorvaneEventListener buyItemWindowOpenEvent,
+                        CorvaneEventListenerStringParam alramLineMessageEvent) {
     m_getPlayerGameInfo = gameInfo;
     UIInGameUseItem::Init(gameInfo->GetPotionItem(), std::move(alramLineMessageEvent));
     OnUsePotionItemEvent = std::move(useItemEvent);
@@ -38,7 +40,8 @@ void UIPotionItem::UpdateUsePotionRateLabel() {
     const float fRate = m_getPlayerGameInfo->GetCurAutoPotionRate();
     RUITools::SetActive(m_objUserPercent, fRate != 0);
     ShowEffect(fRate != 0);
-    if (std::exchange(m_fUseRate, fRate) != fRate) RUITools::SetLabelText(m_labelUsePercent, engine::Format("{0}%", fRate * 100));
+    if (std::exchange(m_fUseRate, fRate) != fRate)
+        RUITools::SetLabelText(m_labelUsePercent, engine::Format("{0}%", fRate * 100));
 }
 
 void UIPotionItem::SetHpInfo(double dCurHp, double dMaxHp) {

@@ -16,9 +16,7 @@ using CorvaneDataManager::ToLocalize;
 QUORVI_COMPONENT(UISurvivalDay);
 QUORVI_COMPONENT(UISurvivalMode);
 
-void UISurvivalDay::Describe(engine::Fields& fields) {
-    fields.Add("m_Days", m_Days);
-}
+void UISurvivalDay::Describe(engine::Fields& fields) { fields.Add("m_Days", m_Days); }
 
 void UISurvivalDay::SetInfo(int nCurDay) {
     const double dBossInterval = CorvaneDataManager::Tuning("SurvivalModeBossStageCount");
@@ -62,7 +60,8 @@ void UISurvivalMode::UpdateStageGamePoint(int nCount, int nMaxCount) {
 
 void UISurvivalMode::UpdateStageBonusTime(float fRemainTime, float fMaxTime) {
     RUITools::SetFillAmount(m_progressTargetCount, fRemainTime, fMaxTime);
-    RUITools::SetLabelText(m_labelTargetCount, engine::Format("{0} : {1:0.0}", ToLocalize("$strKey_UI_RemainTime"), fRemainTime));
+    RUITools::SetLabelText(m_labelTargetCount,
+                           engine::Format("{0} : {1:0.0}", ToLocalize("$strKey_UI_RemainTime"), fRemainTime));
 }
 
 void UISurvivalMode::ShowTargetCountInfo(bool bShow) {

@@ -55,7 +55,8 @@ void UITrainingMode::SetUIMode(UIAdventureMode* adventureMode, UISurvivalMode* s
     RUITools::SetActive(m_objSkip, true);
 }
 
-void UITrainingMode::SetEvent(CorvaneEventListeneTrainingPhaseParam trainingPhaseOnClickEvent, CorvaneEventListenerIntParam useSkillEvent, CorvaneEventListener skipEvent) {
+void UITrainingMode::SetEvent(CorvaneEventListeneTrainingPhaseParam trainingPhaseOnClickEvent,
+                              CorvaneEventListenerIntParam useSkillEvent, CorvaneEventListener skipEvent) {
     OnTrainingPhaseOnClickEvent = std::move(trainingPhaseOnClickEvent);
     OnUseSkillEvent = std::move(useSkillEvent);
     OnTrainingSkipEvent = std::move(skipEvent);
@@ -164,7 +165,9 @@ void UITrainingMode::OnClickHolyBullet() {
 }
 
 void UITrainingMode::OnClickSkip() {
-    UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Message_TrainingMode_Quit_Name"), ToLocalize("$strKey_UI_Message_TrainingMode_Quit_Description"), ToLocalize("$strKey_UI_Quit"), {this, &UITrainingMode::StartSkip});
+    UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Message_TrainingMode_Quit_Name"),
+                       ToLocalize("$strKey_UI_Message_TrainingMode_Quit_Description"), ToLocalize("$strKey_UI_Quit"),
+                       {this, &UITrainingMode::StartSkip});
 }
 
 void UITrainingMode::StartSkip(UIMessageBox* box) {

@@ -27,7 +27,9 @@ void UIRebirth::OnCreated() {
     m_vInitBtnRebirthPos = m_tranBtnRebirth->LocalPosition();
 }
 
-void UIRebirth::SetLocalize() { LocalizeLabels({"$strKey_UI_Rebirth_Name", "$strKey_UI_Rebirth_Button", "$strKey_UI_Rebirth_Button"}); }
+void UIRebirth::SetLocalize() {
+    LocalizeLabels({"$strKey_UI_Rebirth_Name", "$strKey_UI_Rebirth_Button", "$strKey_UI_Rebirth_Button"});
+}
 
 void UIRebirth::OnLanguageChange() {
     SetLocalize();
@@ -43,7 +45,10 @@ void UIRebirth::SetInfo(double dGoldReward) {
 }
 
 void UIRebirth::SetDescription() {
-    RUITools::SetLabelText(m_labelDesciprion, m_bShowableADS ? ToLocalize("$strKey_UI_Rebirth_StartForADS_Message", UIFuntion::GetMeasureString(m_dRebirthGoldReward)) : ToLocalize("$strKey_UI_Rebirth_Start_Message"));
+    RUITools::SetLabelText(m_labelDesciprion, m_bShowableADS
+                                                  ? ToLocalize("$strKey_UI_Rebirth_StartForADS_Message",
+                                                               UIFuntion::GetMeasureString(m_dRebirthGoldReward))
+                                                  : ToLocalize("$strKey_UI_Rebirth_Start_Message"));
 }
 
 void UIRebirth::OnClickUse() {
@@ -56,7 +61,8 @@ void UIRebirth::OnClickUse() {
 void UIRebirth::OnClickADS() {
     if (m_bUseRevival || m_bShowADS || !UIOnline::Get().IsShowableAds()) return;
     m_bShowADS = true;
-    UIOnline::Get().ShowAds(nullptr, {this, &UIRebirth::ADSFinish}, {this, &UIRebirth::CancleADS}, {this, &UIRebirth::CancleADS});
+    UIOnline::Get().ShowAds(nullptr, {this, &UIRebirth::ADSFinish}, {this, &UIRebirth::CancleADS},
+                            {this, &UIRebirth::CancleADS});
 }
 
 void UIRebirth::ADSFinish(const rtDataShop*, int) {

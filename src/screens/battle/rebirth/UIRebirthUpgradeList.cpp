@@ -30,12 +30,15 @@ void UIRebirthUpgradeItem::Describe(engine::Fields& fields) {
 void UIRebirthUpgradeItem::SetInfo(const rtDataRebirthUpgrade* upgradeData, int nIndex, bool bBuyed) {
     m_dataRebirthUpgrade = upgradeData;
     m_bBuyed = bBuyed;
-    RUITools::SetLabelText(m_labelTokenBonus, engine::Format("+{0}%", static_cast<int>(upgradeData->m_BonusRate * 100)));
+    RUITools::SetLabelText(m_labelTokenBonus,
+                           engine::Format("+{0}%", static_cast<int>(upgradeData->m_BonusRate * 100)));
     RUITools::SetLabelText(m_labelLiveDay, upgradeData->m_ApplyDay);
     RUITools::SetLabelText(m_labelCost, engine::Format("x{0}", upgradeData->m_Cost));
     RUITools::SetActive(m_objActive, bBuyed);
     RUITools::SetActive(m_objDeactive, !bBuyed);
-    RUITools::SetSprite(m_spriteBG, !bBuyed ? "Ranking_List_Back_05" : nIndex % 2 == 0 ? "Ranking_List_Back_01" : "Ranking_List_Back_03");
+    RUITools::SetSprite(m_spriteBG, !bBuyed           ? "Ranking_List_Back_05"
+                                    : nIndex % 2 == 0 ? "Ranking_List_Back_01"
+                                                      : "Ranking_List_Back_03");
 }
 
 void UIRebirthUpgradeItem::SetCheck(bool bReached) { RUITools::SetActive(m_objCheck, bReached); }
@@ -57,9 +60,12 @@ void UIRebirthUpgradeList::SetInfo(PlayerGameInfo* gameInfo) {
 void UIRebirthUpgradeList::OnClickRebirthUpgrade(int nIndex) {
     for (const rtDataRebirthUpgrade* upgrade : CorvaneDataManager::Rows<rtDataRebirthUpgrade>()) {
         if (upgrade->Index == nIndex) break;
-        if (!PlayerGameInfo::Instance()->IsExistRebirthUpgrade(upgrade->Index)) return UIMessageString::Show(ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Error", upgrade->m_ApplyDay));
+        if (!PlayerGameInfo::Instance()->IsExistRebirthUpgrade(upgrade->Index))
+            return UIMessageString::Show(ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Error", upgrade->m_ApplyDay));
     }
-    UIMessageBox* box = UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Information"), ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Description"), {}, {this, &UIRebirthUpgradeList::OnBuyRebirthUpgrade});
+    UIMessageBox* box = UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Information"),
+                                           ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Description"), {},
+                                           {this, &UIRebirthUpgradeList::OnBuyRebirthUpgrade});
     if (box) box->SetValue(nIndex);
 }
 

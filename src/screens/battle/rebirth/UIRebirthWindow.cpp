@@ -34,12 +34,21 @@ void UIRebirthWindow::Describe(engine::Fields& fields) {
 }
 
 void UIRebirthWindow::SetLocalize() {
-    RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Rebirth_Name", "$strKey_UI_Rebirth_Button", "$strKey_UI_Rebirth_Reward", "$strKey_UI_Rebirth_BaseRewardName", "$strKey_UI_Rebirth_BonusRewardName", "$strKey_UI_Rebirth_ClearCount", "$strKey_UI_Rebirth_LiveDay", "$strKey_UI_Rebirth_TokenBonus"});
+    RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Rebirth_Name", "$strKey_UI_Rebirth_Button",
+                                               "$strKey_UI_Rebirth_Reward", "$strKey_UI_Rebirth_BaseRewardName",
+                                               "$strKey_UI_Rebirth_BonusRewardName", "$strKey_UI_Rebirth_ClearCount",
+                                               "$strKey_UI_Rebirth_LiveDay", "$strKey_UI_Rebirth_TokenBonus"});
 }
 
-void UIRebirthWindow::SetDescription() { RUITools::SetLabelText(m_labelClearDayDescription, ToLocalize("$strKey_UI_Rebirth_ClearCount_Description", m_nClearDay, CorvaneDataManager::TuningInt("SurvivalModeRebirthDay"))); }
+void UIRebirthWindow::SetDescription() {
+    RUITools::SetLabelText(m_labelClearDayDescription,
+                           ToLocalize("$strKey_UI_Rebirth_ClearCount_Description", m_nClearDay,
+                                      CorvaneDataManager::TuningInt("SurvivalModeRebirthDay")));
+}
 
-void UIRebirthWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo, CorvaneEventListener rebirthEvent, CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent, CorvaneEventListenerIntParam rebirthUpgradeEvent) {
+void UIRebirthWindow::Init(PlayerGameInfo* gameInfo, std::shared_ptr<PlayerUnitInfo> unitInfo,
+                           CorvaneEventListener rebirthEvent, CorvaneEventListenerMenuInGameTypeBoolParam alramEvent,
+                           CorvaneEventListener closeEvent, CorvaneEventListenerIntParam rebirthUpgradeEvent) {
     UIMenuInGameWindow::Init(gameInfo, std::move(unitInfo), std::move(alramEvent), std::move(closeEvent));
     OnRebirthEvent = std::move(rebirthEvent);
     m_RebirthUpgradeList->OnRebirthUpgradeEvent = std::move(rebirthUpgradeEvent);
@@ -58,14 +67,18 @@ void UIRebirthWindow::SetSurvivalLiveDay(int nClearDay) {
 
 void UIRebirthWindow::ShowReward() {
     const float fHeroRate = m_getPlayerUnitInfo ? m_getPlayerUnitInfo->GetAbilityTokenGainUpValue() : 0;
-    const float fUpgradeRate = m_getPlayerUnitInfo ? m_getPlayerGameInfo->GetRebirthUpgradeRewardRate(m_getPlayerGameInfo->GetSurvivalModeLiveDay()) : 0;
+    const float fUpgradeRate =
+        m_getPlayerUnitInfo
+            ? m_getPlayerGameInfo->GetRebirthUpgradeRewardRate(m_getPlayerGameInfo->GetSurvivalModeLiveDay())
+            : 0;
     const auto bonus = UIFuntion::GetAbilityStringAndValueString(AT_TOKEN_GAIN_UP, fHeroRate + fUpgradeRate, true);
     RUITools::SetLabelText(m_labelBonusReward, "+" + bonus.m_strValue + bonus.m_strMark);
 
     const double dBase = m_bEnable ? GlobalFuntion::GetRebirthRewardCount(m_nClearDay) : 0;
     RUITools::SetLabelText(m_labelBaseReward, UIFuntion::GetMeasureString(dBase));
     // Summed in the order of the payout, so that both round alike.
-    RUITools::SetLabelText(m_labelRewardCount, UIFuntion::GetMeasureString(std::trunc(dBase * ((fHeroRate + 1) + fUpgradeRate))));
+    RUITools::SetLabelText(m_labelRewardCount,
+                           UIFuntion::GetMeasureString(std::trunc(dBase * ((fHeroRate + 1) + fUpgradeRate))));
 }
 
 void UIRebirthWindow::Open(bool bOpened) {

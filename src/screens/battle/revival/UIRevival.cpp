@@ -42,10 +42,12 @@ void UIRevival::OnCreated() {
 }
 
 void UIRevival::SetLocalize() {
-    LocalizeLabels({"$strKey_UI_Revival_Instantly", "$strKey_UI_Revival_Name", "$strKey_UI_Revival_Description", "$strKey_UI_Revival_Name"});
+    LocalizeLabels({"$strKey_UI_Revival_Instantly", "$strKey_UI_Revival_Name", "$strKey_UI_Revival_Description",
+                    "$strKey_UI_Revival_Name"});
 }
 
-void UIRevival::Init(CorvaneEventListener stageRestartEvent, CorvaneEventListenerBoolParam revivalUseEvent, CorvaneEventListenerCheckGoods checkGoodsEvent) {
+void UIRevival::Init(CorvaneEventListener stageRestartEvent, CorvaneEventListenerBoolParam revivalUseEvent,
+                     CorvaneEventListenerCheckGoods checkGoodsEvent) {
     OnStageRestartEvent = std::move(stageRestartEvent);
     OnRevivalUseEvent = std::move(revivalUseEvent);
     OnCheckGoodsEvent = std::move(checkGoodsEvent);
@@ -82,7 +84,8 @@ void UIRevival::OnClickUse() {
 void UIRevival::OnClickADS() {
     if (!AwaitsAnswer() || !UIOnline::Get().IsShowableAds()) return;
     m_bShowADS = true;
-    UIOnline::Get().ShowAds(nullptr, {this, &UIRevival::ADSFinish}, {this, &UIRevival::CancleADS}, {this, &UIRevival::CancleADS});
+    UIOnline::Get().ShowAds(nullptr, {this, &UIRevival::ADSFinish}, {this, &UIRevival::CancleADS},
+                            {this, &UIRevival::CancleADS});
 }
 
 void UIRevival::ADSFinish(const rtDataShop*, int) {

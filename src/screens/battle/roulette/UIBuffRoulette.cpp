@@ -29,13 +29,23 @@ namespace {
 constexpr int kFirstCardDepth = 202;
 
 /// Where the cards are dealt to, from the last place to the first.
-const std::array<engine::Vec2, 10> kCardPlaces{{{50, -48}, {268, 171}, {-211, 246}, {-211, -220}, {-189, 44}, {177, -100}, {58, 271}, {-48, -150}, {24, 177}, {-52, 78}}};
+const std::array<engine::Vec2, 10> kCardPlaces{{{50, -48},
+                                                {268, 171},
+                                                {-211, 246},
+                                                {-211, -220},
+                                                {-189, 44},
+                                                {177, -100},
+                                                {58, 271},
+                                                {-48, -150},
+                                                {24, 177},
+                                                {-52, 78}}};
 
 const rtDataBuffItem* DrawPrize() {
     const auto rows = CorvaneDataManager::Rows<rtDataBuffRoulette>();
     int nTotal = 0;
     for (const rtDataBuffRoulette* row : rows) nTotal += row->m_RouletteItemWeight;
-    const rtDataBuffRoulette* drawn = FirstToReach(rows, &rtDataBuffRoulette::m_RouletteItemWeight, engine::RandomInt(0, nTotal));
+    const rtDataBuffRoulette* drawn =
+        FirstToReach(rows, &rtDataBuffRoulette::m_RouletteItemWeight, engine::RandomInt(0, nTotal));
     return drawn ? drawn->linkRouletteBuffItem.GetData() : nullptr;
 }
 
@@ -60,8 +70,10 @@ void UIBuffRoulette::SetInfo(Actor* unit) {
 }
 
 void UIBuffRoulette::InitBuffCard() {
-    const size_t nCardCount = std::min<size_t>(CorvaneDataManager::Rows<rtDataBuffRoulette>().size(), kCardPlaces.size());
-    while (m_listBuffCard.size() < nCardCount) m_listBuffCard.emplace_back(&engine::Instantiate(*m_cardTemplate, m_BuffRouletteItemList));
+    const size_t nCardCount =
+        std::min<size_t>(CorvaneDataManager::Rows<rtDataBuffRoulette>().size(), kCardPlaces.size());
+    while (m_listBuffCard.size() < nCardCount)
+        m_listBuffCard.emplace_back(&engine::Instantiate(*m_cardTemplate, m_BuffRouletteItemList));
 
     m_nMaxCardDepth = kFirstCardDepth;
     for (size_t i = 0; i < m_listBuffCard.size(); ++i) {
@@ -87,7 +99,8 @@ engine::Routine UIBuffRoulette::Deal() {
         vTarget.x += engine::RandomInt(-20, 20);
         card->SetMove(vTarget, 1.0f);
         card->SetRotation(engine::RandomInt(-90, 90), 1);
-        card->SetEvent({this, &UIBuffRoulette::OnOpenCard}, {this, &UIBuffRoulette::ChangeCardDepth}, {this, &UIBuffRoulette::OnBuffRouletteRewardResult});
+        card->SetEvent({this, &UIBuffRoulette::OnOpenCard}, {this, &UIBuffRoulette::ChangeCardDepth},
+                       {this, &UIBuffRoulette::OnBuffRouletteRewardResult});
     }
     co_await engine::Seconds(1);
     for (UIBuffRouletteItem* card : m_listBuffCard) card->m_bReady = true;
@@ -105,7 +118,8 @@ void UIBuffRoulette::OnBuffRouletteRewardResult(UICardItem* card) {
     auto* reward = prize ? PopUpManager::Instance()->OpenPopUpUI<UIBaseReward>(UI_BASE_REWARD) : nullptr;
     // Nothing else could close the roulette.
     if (!reward) return Close();
-    reward->SetInfo(prize, 1, ToLocalize("$strKey_UI_Congratulation"), ToLocalize("$strKey_UI_MiniGame_Roulette_Reward_Description", ToLocalize(prize->m_strName), 1));
+    reward->SetInfo(prize, 1, ToLocalize("$strKey_UI_Congratulation"),
+                    ToLocalize("$strKey_UI_MiniGame_Roulette_Reward_Description", ToLocalize(prize->m_strName), 1));
     reward->SetEvent(CorvaneEventListeneItemDataDoubleParam{this, &UIBuffRoulette::BuffRouletteReward});
 }
 

@@ -29,7 +29,8 @@ void UIBuffRouletteBuffListItem::SetInfo(const rtDataBuff& buffData) {
 
 void UIBuffRouletteBuffList::SetInfo() {
     if (m_listBuffData.empty()) CollectBuffs();
-    FillAll<UIBuffRouletteBuffListItem>(m_listBuffData.size(), [this](UIBuffRouletteBuffListItem& row, int i) { row.SetInfo(*m_listBuffData[i]); });
+    FillAll<UIBuffRouletteBuffListItem>(
+        m_listBuffData.size(), [this](UIBuffRouletteBuffListItem& row, int i) { row.SetInfo(*m_listBuffData[i]); });
     InitScrollView();
 }
 
@@ -38,6 +39,7 @@ void UIBuffRouletteBuffList::CollectBuffs() {
         const rtDataBuffItem* buffItem = prize->linkRouletteBuffItem.GetData();
         if (!buffItem) continue;
         for (const rtDataBuff* buff : buffItem->linkBuff)
-            if (std::ranges::count(m_listBuffData, buff->m_buffType, &rtDataBuff::m_buffType) == 0) m_listBuffData.push_back(buff);
+            if (std::ranges::count(m_listBuffData, buff->m_buffType, &rtDataBuff::m_buffType) == 0)
+                m_listBuffData.push_back(buff);
     }
 }

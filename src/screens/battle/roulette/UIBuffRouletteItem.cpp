@@ -36,12 +36,15 @@ void UIBuffRouletteItem::SetSelectInfo(const rtDataBuffItem* buffItem) {
 
     size_t i = 0;
     for (const rtDataBuff* buff : buffItem->linkBuff) {
-        if (i == m_listUIBuff.size()) m_listUIBuff.emplace_back(&engine::Instantiate(*m_buffTemplate, m_tranBuffIconList));
+        if (i == m_listUIBuff.size())
+            m_listUIBuff.emplace_back(&engine::Instantiate(*m_buffTemplate, m_tranBuffIconList));
         UIBuff* icon = m_listUIBuff[i];
         RUITools::SetActive(icon, true);
         icon->SetData(buff);
-        icon->SetPosition({VelmorFuntion::GetPosForCenterSort(buffItem->linkBuff.GetCount(), static_cast<int>(i++), 50), 0, 0});
-        RUITools::SetLabelText(m_labelBuffTime, engine::ToText(buff->m_buffTime) + ToLocalize("$strKey_UI_Second_Simple"));
+        icon->SetPosition(
+            {VelmorFuntion::GetPosForCenterSort(buffItem->linkBuff.GetCount(), static_cast<int>(i++), 50), 0, 0});
+        RUITools::SetLabelText(m_labelBuffTime,
+                               engine::ToText(buff->m_buffTime) + ToLocalize("$strKey_UI_Second_Simple"));
     }
 }
 

@@ -29,8 +29,10 @@ void UIBossDungeonMode::OnCreated() {
 }
 
 void UIBossDungeonMode::OnFrame() {
-    if (m_bTimeCount && !m_bPaused && !PopUpManager::Instance()->GetTopPopUpUI()) m_fTimeCount += engine::UnscaledDeltaTime();
-    RUITools::SetLabelText(m_labelTimeCount, VelmorFuntion::FormatRemainTime(m_fTimeCount, VelmorFuntion::kMinutesAndSeconds));
+    if (m_bTimeCount && !m_bPaused && !PopUpManager::Instance()->GetTopPopUpUI())
+        m_fTimeCount += engine::UnscaledDeltaTime();
+    RUITools::SetLabelText(m_labelTimeCount,
+                           VelmorFuntion::FormatRemainTime(m_fTimeCount, VelmorFuntion::kMinutesAndSeconds));
     RUITools::SetLabelText(m_labelKillCount, VelmorFuntion::PositionalNumber(m_nBosskillCount));
     RUITools::SetLabelText(m_labelStageCount, VelmorFuntion::PositionalNumber(m_nStageCount));
     if (m_bNextBossRemainTimeScaleAni) UpdatePulse();
@@ -48,7 +50,8 @@ void UIBossDungeonMode::SetNextBossRemainTime(float fNextBossRemainTime) {
         m_fScaleAniTime = 0;
     }
     m_fNextBossRemainTime = fNextBossRemainTime;
-    RUITools::SetLabelText(m_labelNextBossTime, VelmorFuntion::FormatRemainTime(fNextBossRemainTime, VelmorFuntion::kSecondsAndHundredths));
+    RUITools::SetLabelText(m_labelNextBossTime,
+                           VelmorFuntion::FormatRemainTime(fNextBossRemainTime, VelmorFuntion::kSecondsAndHundredths));
 }
 
 void UIBossDungeonMode::OnOpenPause() {

@@ -14,7 +14,9 @@ void UIBossRumblePause::Describe(engine::Fields& fields) {
     fields.Operation("OnExit", &UIBossRumblePause::OnExit);
 }
 
-void UIBossRumblePause::SetLocalize() { LocalizeLabels({"$strKey_UI_Pause", "$strKey_UI_PlayContinue", "$strKey_UI_PlayStop"}); }
+void UIBossRumblePause::SetLocalize() {
+    LocalizeLabels({"$strKey_UI_Pause", "$strKey_UI_PlayContinue", "$strKey_UI_PlayStop"});
+}
 
 void UIBossRumblePause::SetEvent(CorvaneEventListener continueEvent, CorvaneEventListener exitEvent) {
     OnContinueEvent = std::move(continueEvent);
@@ -28,7 +30,8 @@ void UIBossRumblePause::Close() {
 }
 
 void UIBossRumblePause::OnExit() {
-    UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Message_Application_Quit_Name"), ToLocalize("$strKey_UI_BossRumble_Exit"), {}, {this, &UIBossRumblePause::OnBossRumbleExit});
+    UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Message_Application_Quit_Name"),
+                       ToLocalize("$strKey_UI_BossRumble_Exit"), {}, {this, &UIBossRumblePause::OnBossRumbleExit});
 }
 
 void UIBossRumblePause::OnBossRumbleExit(UIMessageBox* box) {

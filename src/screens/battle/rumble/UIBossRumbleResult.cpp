@@ -46,7 +46,8 @@ void UIBossRumbleResult::Describe(engine::Fields& fields) {
     fields.Operation("OnOK", &UIBossRumbleResult::OnOK);
 }
 
-void UIBossRumbleResult::SetInfo(int nStage, int nKill, float fPlayTime, int nBossPoint, int nBestScore, bool bBest, ItemRecordList listReward) {
+void UIBossRumbleResult::SetInfo(int nStage, int nKill, float fPlayTime, int nBossPoint, int nBestScore, bool bBest,
+                                 ItemRecordList listReward) {
     m_nStage = nStage;
     m_nKill = nKill;
     m_fPlayTime = fPlayTime;
@@ -56,7 +57,9 @@ void UIBossRumbleResult::SetInfo(int nStage, int nKill, float fPlayTime, int nBo
     m_listRewardItem = std::move(listReward);
 
     ShowExit(false);
-    for (engine::Label* label : {m_labelTotalScore, m_labelPlayTime, m_labelStage, m_labelKill, m_labelPlayTimeScore, m_labelPlayKillScore}) RUITools::SetLabelText(label, "");
+    for (engine::Label* label :
+         {m_labelTotalScore, m_labelPlayTime, m_labelStage, m_labelKill, m_labelPlayTimeScore, m_labelPlayKillScore})
+        RUITools::SetLabelText(label, "");
     ShowBestScore(nBestScore);
     EffectManager::AddEffectInPool("FX_UI_bossrumble_Sucsess", &GetNode());
     PlayUISound("BGM_bossrumble_Sucsess");
@@ -66,7 +69,8 @@ void UIBossRumbleResult::OpenAnimationComplete() { StartRoutine(ShowResult()); }
 
 engine::Routine UIBossRumbleResult::ShowResult() {
     co_await engine::Seconds(kLineDelay);
-    RUITools::SetLabelText(m_labelPlayTime, VelmorFuntion::FormatRemainTime(m_fPlayTime, VelmorFuntion::kMinutesAndSeconds));
+    RUITools::SetLabelText(m_labelPlayTime,
+                           VelmorFuntion::FormatRemainTime(m_fPlayTime, VelmorFuntion::kMinutesAndSeconds));
     co_await engine::Seconds(kLineDelay);
     RUITools::SetLabelText(m_labelStage, PositionalNumber(m_nStage));
     co_await engine::Seconds(kLineDelay);
@@ -103,12 +107,16 @@ engine::Routine UIBossRumbleResult::CountUp(engine::Label* label, int nScore) {
 }
 
 engine::Routine UIBossRumbleResult::ShowBestStamp() {
-    const engine::Handle<UIBossRumbleBestScore> stamp = PopUpManager::Instance()->OpenPopUpUI<UIBossRumbleBestScore>(UI_BOSSRUMBLEBESTSCORE);
+    const engine::Handle<UIBossRumbleBestScore> stamp =
+        PopUpManager::Instance()->OpenPopUpUI<UIBossRumbleBestScore>(UI_BOSSRUMBLEBESTSCORE);
     if (stamp) stamp->SetInfo(m_nTotalScore);
     co_await engine::Until([&stamp] { return !stamp || !stamp->IsOpened(); });
 }
 
-void UIBossRumbleResult::ShowBestScore(int nScore) { RUITools::SetLabelText(m_labelBestScore, ToLocalize("$strKey_UI_BossRumble_BestScoreLine", PositionalNumber(nScore))); }
+void UIBossRumbleResult::ShowBestScore(int nScore) {
+    RUITools::SetLabelText(m_labelBestScore,
+                           ToLocalize("$strKey_UI_BossRumble_BestScoreLine", PositionalNumber(nScore)));
+}
 
 void UIBossRumbleResult::ShowExit(bool bShow) {
     m_btnOK->SetEnable(bShow);

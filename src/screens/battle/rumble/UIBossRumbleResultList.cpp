@@ -17,7 +17,10 @@ namespace {
 constexpr float kLeftEdge = -360;
 
 bool IsDroppedChest(const std::shared_ptr<CItemBaseInfo>& reward) {
-    return reward->GetItemInfoType() == IIT_OpenCoolTime && std::ranges::none_of(PlayerGameInfo::Instance()->GetBossRumbleOpenCoolTimeRewardItem(), [&reward](const std::shared_ptr<COpenCoolTimeItemInfo>& chest) { return chest == reward; });
+    return reward->GetItemInfoType() == IIT_OpenCoolTime &&
+           std::ranges::none_of(
+               PlayerGameInfo::Instance()->GetBossRumbleOpenCoolTimeRewardItem(),
+               [&reward](const std::shared_ptr<COpenCoolTimeItemInfo>& chest) { return chest == reward; });
 }
 
 }  // namespace

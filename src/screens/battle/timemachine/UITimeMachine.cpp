@@ -26,7 +26,8 @@ void UITimeMachine::SetInfo(PlayerGameInfo* gameInfo) {
     // In a league only the days reached within it count.
     const int nLeagueDay = gameInfo->GetJoinLeaguePoint();
     const int nReach = nLeagueDay != 0 ? nLeagueDay : gameInfo->GetSurvivalModeBestLiveDay();
-    m_ListTimeMachine->SetInfo(gameInfo->GetSurvivalModeLiveDay(), GlobalFuntion::GetJumpStepCount(1, nReach), {this, &UITimeMachine::OnClickStart});
+    m_ListTimeMachine->SetInfo(gameInfo->GetSurvivalModeLiveDay(), GlobalFuntion::GetJumpStepCount(1, nReach),
+                               {this, &UITimeMachine::OnClickStart});
 }
 
 void UITimeMachine::OnClickStart(UIListItemBase* row) {
@@ -45,7 +46,9 @@ void UITimeMachine::StartTimeMachine() {
     OnGoTimeMachineEvent();
 }
 
-void UITimeMachine::StartTimeMachineADS() { UIOnline::Get().ShowAds(nullptr, {this, &UITimeMachine::AdsFinish}, nullptr, nullptr); }
+void UITimeMachine::StartTimeMachineADS() {
+    UIOnline::Get().ShowAds(nullptr, {this, &UITimeMachine::AdsFinish}, nullptr, nullptr);
+}
 
 void UITimeMachine::AdsFinish(const rtDataShop*, int) {
     m_dTimeMachineCost = 0;

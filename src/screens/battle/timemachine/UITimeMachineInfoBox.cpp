@@ -28,7 +28,9 @@ void UITimeMachineInfoBox::OnCreated() {
     m_vInitBtnRevivalPos = m_tranOK->LocalPosition();
 }
 
-void UITimeMachineInfoBox::SetLocalize() { LocalizeLabels({"$strKey_UI_TimeMachine_Name", "$strKey_UI_TimeMachine_Warning", "$strKey_UI_TimeMachine_Name"}); }
+void UITimeMachineInfoBox::SetLocalize() {
+    LocalizeLabels({"$strKey_UI_TimeMachine_Name", "$strKey_UI_TimeMachine_Warning", "$strKey_UI_TimeMachine_Name"});
+}
 
 void UITimeMachineInfoBox::SetEvent(CorvaneEventListener okEvent, CorvaneEventListener videoEvent) {
     OnGoBackToTheFutureEvent = std::move(okEvent);
@@ -39,7 +41,8 @@ void UITimeMachineInfoBox::SetInfo(int nCurDay, int nNextDay, double dCost) {
     RUITools::SetLabelText(m_labelCurDay, engine::ToText(nCurDay) + ToLocalize("$strKey_UI_Day"));
     RUITools::SetLabelText(m_labelNextDay, engine::ToText(nNextDay) + ToLocalize("$strKey_UI_Day"));
     RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
-    VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().IsShowableAds(), m_objADS, *m_tranOK, m_vInitBtnRevivalPos);
+    VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().IsShowableAds(), m_objADS, *m_tranOK,
+                        m_vInitBtnRevivalPos);
 }
 
 void UITimeMachineInfoBox::OnGoBackToTheFuture() {

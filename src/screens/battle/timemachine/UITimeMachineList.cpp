@@ -41,7 +41,8 @@ void UITimeMachineItem::OnClickTimeMachine() {
     if (!m_bLock) OnClickEvent(this);
 }
 
-void UITimeMachineList::SetInfo(int nCurDay, int nMaxStepCount, const CorvaneEventListenerUIListItemBaseParam& clickEvent) {
+void UITimeMachineList::SetInfo(int nCurDay, int nMaxStepCount,
+                                const CorvaneEventListenerUIListItemBaseParam& clickEvent) {
     m_nCurDay = nCurDay;
     m_nMaxStepCount = nMaxStepCount;
     OnClickEvent = clickEvent;

@@ -23,7 +23,9 @@ int UITimeMachineStartEffect::SetPosAndDepth(const engine::Vec3& position, int d
     return depth + 1;
 }
 
-void UITimeMachineStartEffect::SetInfo(CorvaneEventListener doneTimechangeEvent) { StartRoutine(Travel(std::move(doneTimechangeEvent))); }
+void UITimeMachineStartEffect::SetInfo(CorvaneEventListener doneTimechangeEvent) {
+    StartRoutine(Travel(std::move(doneTimechangeEvent)));
+}
 
 engine::Routine UITimeMachineStartEffect::Travel(CorvaneEventListener doneTimechangeEvent) {
     const std::string strMusic = AudioManager::Instance()->GetCurBGMName();
@@ -43,7 +45,8 @@ engine::Routine UITimeMachineStartEffect::Travel(CorvaneEventListener doneTimech
     Close();
 }
 
-engine::Routine UITimeMachineStartEffect::FadeCover(float fFrom, float fTo, float fTime, VelmorMath::EaseType eEaseType) {
+engine::Routine UITimeMachineStartEffect::FadeCover(float fFrom, float fTo, float fTime,
+                                                    VelmorMath::EaseType eEaseType) {
     m_fader.Start(fFrom, fTo, fTime, eEaseType);
     while (m_fader.IsDoing()) {
         co_await engine::NextFrame();
