@@ -130,8 +130,8 @@ TEST_F(Lists, AnItemSlotShowsGradeStarsAndCount) {
     }
     EXPECT_EQ(slot.m_spriteEquipGrade->GetSpriteName(), "Grade_03");
     EXPECT_EQ(slot.m_IconBG->GetSpriteName(), "Equip_Back_Blue");
-    EXPECT_EQ(slot.m_listStar.size(), 5u);
-    const auto stars = slot.m_tranStar->GetAllBelow<engine::Sprite>();
+    EXPECT_EQ(slot.m_stars.m_tranStar->Children().size(), 5u);
+    const auto stars = slot.m_stars.m_tranStar->GetAllBelow<engine::Sprite>();
     ASSERT_EQ(stars.size(), 3u);
     EXPECT_EQ(stars[0]->GetNode().LocalPosition().x, -20);
 

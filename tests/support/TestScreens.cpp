@@ -1,0 +1,50 @@
+#include "support/TestScreens.h"
+
+#include "app/Game.h"
+#include "data/CorvaneDataManager.h"
+#include "data/text/LanguageCode.h"
+#include "engine/widgets/Inspection.h"
+#include "support/TestPlayer.h"
+
+namespace {
+
+const char* ScreenshotFolder() { return std::getenv("QUORVI_SCREENSHOTS"); }
+
+PlayerGameInfo& SetUpGame(engine::World& world) {
+    PlugGame(world);
+    engine::CreateNode("Popups").Add<PopUpManager>();
+    return StartNewGame();
+}
+
+void SwitchTo(rtDataEnum::TABLE language, engine::Driver& driver) {
+    CorvaneDataManager::LoadLanguageData(language, true);
+    PopUpManager* popups = PopUpManager::Instance();
+    const engine::RunningRoutine change = popups->StartRoutine(popups->LanguageChange());
+    driver.WaitUntil([&] { return change.IsDone(); }, "the language to change");
+}
+
+}  // namespace
+
+ScreenTest::ScreenTest() : driver(TestSettings(ScreenshotFolder() != nullptr)), player(SetUpGame(driver.GetWorld())) {}
+
+void ScreenTest::TearDown() { EXPECT_THAT(driver.GetLog().Errors(), testing::IsEmpty()); }
+
+bool ScreenTest::IsOpen(UI_ID eUIID) {
+    const UIPopUp* popup = PopUpManager::Instance()->GetPopUpUI(eUIID);
+    return popup && popup->IsOpened();
+}
+
+void ScreenTest::Inspect(std::string_view name) {
+    driver.Wait(0.6f);
+    const std::string title = engine::Format("{0}-{1}", name, CorvaneDataManager::GetLanguage());
+    EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty()) << title;
+    if (ScreenshotFolder()) driver.SaveScreenshot(engine::Format("{0}/{1}.png", ScreenshotFolder(), title));
+}
+
+void ScreenTest::InEveryLanguage(const std::function<void()>& body) {
+    for (const rtDataEnum::TABLE language : LanguageCode::m_arrayLanguage) {
+        SwitchTo(language, driver);
+        body();
+    }
+    SwitchTo(rtDataEnum::TABLE::LanguageEnglish, driver);
+}

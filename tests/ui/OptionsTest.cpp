@@ -1,0 +1,142 @@
+#include "data/CorvaneDataManager.h"
+#include "data/records/rtDataItem.h"
+#include "data/text/LanguageCode.h"
+#include "support/TestPlayer.h"
+#include "support/TestScreens.h"
+#include "ui/extras/UICredit.h"
+#include "ui/extras/UIIntro.h"
+#include "ui/options/OptionManager.h"
+#include "ui/options/UIOptioinItem.h"
+#include "ui/options/UIOption.h"
+#include "ui/rewards/UIBaseReward.h"
+
+namespace {
+
+using Options = ScreenTest;
+
+double Owned(int nSecretReward) {
+    return PlayerGameInfo::Instance()->GetItemCount(
+        CorvaneDataManager::Row<rtDataSecretReward>(nSecretReward)->linkRewardItem.GetData()->Index);
+}
+
+TEST_F(Options, EveryPopupFitsEveryLanguageAndClosesByButtonAndByKey) {
+    const std::pair<UI_ID, const char*> popups[] = {{UI_OPTION, "Close"},
+                                                    {UI_CREDIT, "Close"},
+                                                    {UI_MORE_GAME, "Close"},
+                                                    {UI_GOOGLE_PLAY, "Close"},
+                                                    {UI_BASE_REWARD, "OK"}};
+    for (const auto& [id, button] : popups) {
+        auto& popup = Open<UIPopUp>(id);
+        if (auto* reward = dynamic_cast<UIBaseReward*>(&popup))
+            reward->SetInfo(CorvaneDataManager::Row<rtDataItem>(1002), 30, "Congratulations", "A gift for you.");
+        InEveryLanguage([&] {
+            for (UIOptioinItem* row : popup.GetNode().GetAllBelow<UIOptioinItem>()) row->OnLanguageChange();
+            if (auto* options = dynamic_cast<UIOption*>(&popup)) options->RefreshOption();
+            Inspect(engine::EnumName(popup.GetPopUIID()));
+        });
+        driver.Tap(button);
+        driver.Wait(0.5f);
+        EXPECT_FALSE(IsOpen(id)) << id;
+
+        Open<UIPopUp>(id);
+        PopUpManager::Instance()->UpdateAndroidKey(AKR_Back);
+        driver.Wait(0.5f);
+        EXPECT_FALSE(IsOpen(id)) << id;
+    }
+}
+
+TEST_F(Options, SwitchesAndTheLanguageAreStoredAndShownAtOnce) {
+    Open<UIOption>(UI_OPTION);
+    driver.Tap("OT_EffectSound/SwitchOff/Choice");
+    EXPECT_FALSE(OptionManager::GetEffectSound());
+    EXPECT_TRUE(OptionManager::GetBGMSound());
+
+    driver.Tap("Choose");
+    InEveryLanguage([&] { Inspect("LanguagePicker"); });
+    driver.Tap("Русский");
+    driver.Tap("OK");
+    driver.WaitFor("Музыка");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("Настройки") && driver.CanTap("Выбрать"));
+    EXPECT_EQ(LanguageCode::GetToTable(), rtDataEnum::TABLE::LanguageRussia);
+}
+
+TEST_F(Options, AUsedCouponAndAnotherPlayersAreRefused) {
+    player.SetUseCouponNumber("old_stranger");
+    const std::pair<const char*, const char*> cases[] = {{"old_stranger", "$strKey_UI_Coupon_Used_Description"},
+                                                         {"2", "$strKey_UI_Coupon_Error_Unavailable"}};
+    Open<UIOption>(UI_OPTION);
+    for (const auto& [typed, message] : cases) {
+        driver.Tap("Enter Code");
+        driver.Type(typed);
+        driver.PressKey(engine::Key::Enter);
+        driver.WaitFor(CorvaneDataManager::ToLocalize(message), 1);
+        driver.Tap("OK");
+    }
+}
+
+TEST_F(Options, TheSocialPagePaysOnceOnComingBack) {
+    const double before = Owned(60003);
+    Open<UIOption>(UI_OPTION);
+    driver.Tap("Visit");
+    driver.Suspend({});
+    const double paid = Owned(60003);
+    EXPECT_GT(paid, before);
+    driver.Tap("OK");
+    driver.Tap("Visit");
+    driver.Suspend({});
+    EXPECT_EQ(Owned(60003), paid);
+}
+
+TEST_F(Options, TheCreditsStopAtTwoBoxesAndAFalseEndAndSaveEachPrizeAtOnce) {
+    player.SetTutorialComplete(FTP_Training);
+    Open<UIOption>(UI_OPTION);
+    driver.Tap("Credits");
+    for (const auto& [box, index] : {std::pair{"FirstBox", 60000}, {"SecondBox", 60001}}) {
+        const double before = Owned(index);
+        driver.Tap(box, 60);
+        EXPECT_FALSE(player.IsGetedSecretReward(index)) << "while it still rolls";
+        driver.Wait(20);
+        driver.Tap(box);
+        ReloadPlayer();
+        EXPECT_GT(Owned(index), before);
+        driver.Tap("OK");
+    }
+    driver.WaitUntil([&] { return player.IsGetedSecretReward(60002); }, "the false end", 60);
+}
+
+TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
+    int ends = 0;
+    Open<UIIntro>(UI_INTRO).SetIntroEvent([&] { ++ends; });
+    driver.Step();
+    for (const char* line : {"nobody counted", "red moon", "How many days"}) {
+        driver.TapAt({0, 0});
+        Inspect(line);
+        EXPECT_TRUE(driver.Shows(line));
+        EXPECT_EQ(ends, 0);
+        driver.TapAt({0, 0});
+    }
+    driver.TapAt({0, 0});
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Options, ARewardsListenerMayOpenTheNextReward) {
+    const auto* gem = CorvaneDataManager::Row<rtDataItem>(1002);
+    std::vector<double> paid;
+    const CorvaneEventListeneItemDataDoubleParam pay = [&](const rtDataItem*, double dCount) {
+        paid.push_back(dCount);
+        auto& next = Open<UIBaseReward>(UI_BASE_REWARD);
+        next.SetInfo(gem, 2, "", "");
+        next.SetEvent(
+            CorvaneEventListeneItemDataDoubleParam([&](const rtDataItem*, double dNext) { paid.push_back(dNext); }));
+    };
+    auto& first = Open<UIBaseReward>(UI_BASE_REWARD);
+    first.SetInfo(gem, 1, "", "");
+    first.SetEvent(pay);
+    driver.Tap("OK");
+    driver.Tap("OK");
+    first.Close();
+    EXPECT_THAT(paid, testing::ElementsAre(1, 2));
+}
+
+}  // namespace
