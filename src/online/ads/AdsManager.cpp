@@ -1,0 +1,92 @@
+#include "online/ads/AdsManager.h"
+
+#include "BuildSettings.h"
+#include "engine/core/Log.h"
+#include "online/LaterFrame.h"
+
+QUORVI_COMPONENT(AdsManager);
+
+namespace {
+
+constexpr float kCheckReadySeconds = 30;
+
+AdNetwork& Primary() { return *engine::TheWorld().Get<AdNetworks>().primary; }
+AdNetwork& Secondary() { return *engine::TheWorld().Get<AdNetworks>().secondary; }
+
+}  // namespace
+
+void AdsManager::Init() {
+    InitADS();
+    InitSecondADS();
+}
+
+void AdsManager::InitADS() {
+    if (!Primary().IsInitialized()) Primary().Initialize(settings::kPrimaryAdsID);
+    StartRoutine(WaitForPrimary());
+}
+
+engine::Routine AdsManager::WaitForPrimary() {
+    co_await engine::Until([] { return Primary().IsInitialized(); });
+    CheckAdsReady();
+}
+
+void AdsManager::InitSecondADS() {
+    if (std::exchange(m_bSecondADSInit, true)) return;
+    Secondary().OnPlayable = {this, &AdsManager::CheckSecondADSReady};
+    Secondary().Initialize(settings::kSecondaryAdsID);
+}
+
+void AdsManager::OnFrame() {
+    m_fCheckReadyTime += engine::UnscaledDeltaTime();
+    if (m_fCheckReadyTime > kCheckReadySeconds) ForceCheckAds();
+}
+
+void AdsManager::CheckAdsReady() { m_bADSReady = Primary().IsInitialized() && Primary().IsReady(); }
+
+bool AdsManager::ForceCheckAds() {
+    m_fCheckReadyTime = 0;
+    CheckAdsReady();
+    if (m_bSecondADSInit) CheckSecondADSReady(Secondary().IsReady());
+    return IsShowableAds();
+}
+
+bool AdsManager::ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopItemDataIntParam finishedEvent,
+                         CorvaneEventListener skippedEvent, CorvaneEventListener failedEvent) {
+    if (m_bShowADS) {
+        // The video that is running keeps its listeners and its reward.
+        OnLaterFrame(std::move(failedEvent));
+        return true;
+    }
+    m_bShowADS = true;
+    m_adsRewardItem = rewardItem;
+    OnFinishedEvent = std::move(finishedEvent);
+    OnSkippedEvent = std::move(skippedEvent);
+    OnFailedEvent = std::move(failedEvent);
+
+    const bool bPrimaryReady = m_bADSReady && Primary().IsReady();
+    m_bSecondADSReady = m_bSecondADSReady && Secondary().IsReady();
+    const bool bStarted = m_bSecondADSReady && (!bPrimaryReady || engine::RandomInt(0, 2) == 1)
+                              ? Secondary().Show({this, &AdsManager::SecondADSResult})
+                              : Primary().Show({this, &AdsManager::AdsResult});
+    if (!bStarted) AdsResult(VideoResult::Failed);
+    return true;
+}
+
+void AdsManager::AdsResult(VideoResult eResult) {
+    if (eResult == VideoResult::Failed) engine::LogError("Ads ERROR!!");
+    OnLaterFrame({this, [this, eResult] { EndShow(eResult); }});
+}
+
+void AdsManager::SecondADSResult(VideoResult eResult) {
+    AdsResult(eResult == VideoResult::Finished ? eResult : VideoResult::Skipped);
+}
+
+void AdsManager::EndShow(VideoResult eResult) {
+    if (!std::exchange(m_bShowADS, false)) return;
+    ForceCheckAds();
+    switch (eResult) {
+        case VideoResult::Finished: return OnFinishedEvent(m_adsRewardItem, 0);
+        case VideoResult::Skipped: return OnSkippedEvent();
+        case VideoResult::Failed: return OnFailedEvent();
+    }
+}
