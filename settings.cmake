@@ -12,3 +12,8 @@ quorvi_setting(QUORVI_SUPPORT_ADDRESS kSupportAddress "" "Where players write fo
 quorvi_setting(QUORVI_SOCIAL_PAGE_ADDRESS kSocialPageAddress "" "The game's social page.")
 quorvi_setting(QUORVI_TRANSLATION_HELP_ADDRESS kTranslationHelpAddress "" "Where players can help with translations.")
 quorvi_setting(QUORVI_OTHER_GAME_ADDRESS kOtherGameAddress "" "The store page of the game that the campsite points to.")
+quorvi_setting(QUORVI_LEADERBOARD_ID kLeaderBoardID "best_survival_days" "The game service's id of the leaderboard.")
+quorvi_setting(QUORVI_TEST_LEVEL_ACHIEVEMENT_ID kTestLevelAchievementID "test_level_reached" "What the test panel's level button reports.")
+quorvi_setting(QUORVI_TEST_REBIRTH_ACHIEVEMENT_ID kTestRebirthAchievementID "test_rebirth_count" "What the test panel's rebirth button reports.")
+quorvi_setting(QUORVI_PRIMARY_ADS_ID kPrimaryAdsID "" "The game's id at the primary video network. The built-in card needs none.")
+quorvi_setting(QUORVI_SECONDARY_ADS_ID kSecondaryAdsID "" "The game's id, for the platform being built, at the secondary video network.")

@@ -12,6 +12,10 @@ class World;
 /// What a start may choose differently from the build's settings.
 struct GameOptions {
     std::string firstScene = "01_Title";
+    /// Where the embedded game service keeps its account and cloud save; empty for a folder in the data folder.
+    std::string cloudFolder;
+    /// Empty for the build's settings.
+    std::string timeServiceAddress, contentServerAddress;
 };
 
 /// Adds the flags that set the options.

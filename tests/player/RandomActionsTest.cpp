@@ -16,7 +16,7 @@ struct ChosenSave : SaveEntry {
         EXPECT_TRUE(bytes.empty() || SerializerLib::LoadToBinaryJson(bytes, *record));
         return record;
     }
-    void SavePlayerGameInfo(GameData&) override {}
+    bool SavePlayerGameInfo(GameData&) override { return true; }
 
     engine::Bytes bytes;
 };

@@ -21,7 +21,7 @@ void AdsManager::Init() {
 }
 
 void AdsManager::InitADS() {
-    if (!Primary().IsInitialized()) Primary().Initialize(settings::kPrimaryAdsID);
+    if (!Primary().IsInitialized()) Primary().Initialize(BuildSettings::kPrimaryAdsID);
     StartRoutine(WaitForPrimary());
 }
 
@@ -33,7 +33,7 @@ engine::Routine AdsManager::WaitForPrimary() {
 void AdsManager::InitSecondADS() {
     if (std::exchange(m_bSecondADSInit, true)) return;
     Secondary().OnPlayable = {this, &AdsManager::CheckSecondADSReady};
-    Secondary().Initialize(settings::kSecondaryAdsID);
+    Secondary().Initialize(BuildSettings::kSecondaryAdsID);
 }
 
 void AdsManager::OnFrame() {

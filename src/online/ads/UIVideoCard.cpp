@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/World.h"
 #include "online/LaterFrame.h"
 #include "ui/popups/PopUpManager.h"
 

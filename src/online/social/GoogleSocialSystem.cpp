@@ -40,7 +40,7 @@ void GoogleSocialSystem::SocialSignInCallback(bool bSuccess) {
     m_bSignInProcessDone = true;
 }
 
-std::string GoogleSocialSystem::GetLeaderBoardID() const { return std::string(settings::kLeaderBoardID); }
+std::string GoogleSocialSystem::GetLeaderBoardID() const { return std::string(BuildSettings::kLeaderBoardID); }
 
 void GoogleSocialSystem::SendLeaderBoardScore(int nScore) {
     if (IsSocialAuthenticated()) m_service.ReportScore(nScore, GetLeaderBoardID());

@@ -3,14 +3,16 @@
 #include <map>
 
 #include "engine/platform/Files.h"
+#include "engine/scene/World.h"
 #include "online/social/GameService.h"
 
 /// The embedded game service: one account with its scores, achievements and slots, kept as files in a folder. Games
 /// that share the folder share the account. Whether it is signed in is each game's own preference.
-class LocalGameService : public GameService, public engine::Tracked {
+class LocalGameService : public GameService, public engine::System {
 public:
     /// Without a folder, "Cloud" in the data folder.
     explicit LocalGameService(const std::string& strFolder = {});
+    ~LocalGameService() override { WriteProgress(); }
 
     /// A silent attempt succeeds only when the last run ended signed in.
     void Authenticate(bool bSilent, CorvaneEventListenerBoolParam done) override;
@@ -35,6 +37,9 @@ private:
     /// The highest value reported for each id.
     using Bests = std::map<std::string, double>;
 
+    void BeginFrame() override;
+    void OnAppPause(bool) override { WriteProgress(); }
+
     std::optional<ServiceProfile> OpenAccount() const;
     Bests ReadBests(std::string_view strFile) const;
     void RaiseBests(std::string_view strFile, const Bests& reported) const;
@@ -46,4 +51,5 @@ private:
     std::optional<ServiceProfile> m_user;
     /// Progress comes with every kill, so it is gathered here and written now and then.
     Bests m_unwrittenProgress;
+    float m_fUnwrittenTime = 0;
 };

@@ -41,10 +41,10 @@ std::unique_ptr<GameData> SaveEntry::LoadPlayerGameInfo() {
     return NewGame();
 }
 
-void SaveEntry::SavePlayerGameInfo(GameData& saveData) {
+bool SaveEntry::SavePlayerGameInfo(GameData& saveData) {
     saveData.m_SaveTime = TheWorld().GetClock().LocalNow();
     saveData.m_strSaveVersion = CorvaneDataManager::g_buildDataVersion().version_number;
-    SerializerLib::SaveToBinaryJson(TheWorld().DataFolder(), GlobalFuntion::strGameDataName, saveData);
+    return SerializerLib::SaveToBinaryJson(TheWorld().DataFolder(), GlobalFuntion::strGameDataName, saveData);
 }
 
 void SaveEntry::LoadRestBonusRewardInfo(CRestBonusRewardInfo& rewardInfo) {

@@ -15,8 +15,9 @@ public:
 
     /// The save file, else the fallback file, else a new game. A file that cannot be read is first copied aside.
     virtual std::unique_ptr<GameData> LoadPlayerGameInfo();
-    /// Stamps the record with the local time and the build's version. When the write fails the old file stays.
-    virtual void SavePlayerGameInfo(GameData& saveData);
+    /// Stamps the record with the local time and the build's version. When the write fails the old file stays, and
+    /// the answer is false.
+    virtual bool SavePlayerGameInfo(GameData& saveData);
 
     /// The rest-bonus stamp has a copy of its own, which a pause can write without writing the whole record.
     virtual void LoadRestBonusRewardInfo(CRestBonusRewardInfo& rewardInfo);
