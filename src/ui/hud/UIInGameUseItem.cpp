@@ -45,42 +45,54 @@ void UIInGameUseItem::OnFrame() {
     if (!m_bShowEffect && m_EffectUseItem && m_EffectUseItem->IsPlaying()) m_EffectUseItem->Stop(true);
 }
 
-void UIGameSpeedItem::Describe(engine::Fields& fields) {
+void UISwitchedItem::Describe(engine::Fields& fields) {
     UIInGameUseItem::Describe(fields);
+    fields.Operation("OnClickToggleUseItem", &UISwitchedItem::OnClickToggleUseItem);
+}
+
+void UISwitchedItem::Restore(PlayerGameInfo* gameInfo, bool bToggle) {
+    m_getPlayerGameInfo = gameInfo;
+    CreateUseEffect("FX_UI_HollyBullet");
+    SetToggle(bToggle);
+    if (bToggle) RaiseToggle();
+}
+
+void UISwitchedItem::SetToggle(bool bToggle) {
+    m_bToggle = bToggle;
+    ShowEffect(bToggle);
+    if (m_getPlayerGameInfo) KeepToggle();
+}
+
+void UISwitchedItem::OnClickToggleUseItem() {
+    if (!m_ItemInfo) return;
+    if (IsEmpty()) return SetToggle(false);
+    SetToggle(!m_bToggle);
+    RaiseToggle();
+}
+
+void UISwitchedItem::OnFrame() {
+    UIInGameUseItem::OnFrame();
+    CheckItemCount();
+}
+
+void UISwitchedItem::CheckItemCount() {
+    if (m_bToggle && IsEmpty()) SetToggle(false);
+}
+
+void UIGameSpeedItem::Describe(engine::Fields& fields) {
+    UISwitchedItem::Describe(fields);
     fields.Add("m_buttonGameSpeed", m_buttonGameSpeed);
-    fields.Operation("OnClickToggleUseItem", &UIGameSpeedItem::OnClickToggleUseItem);
 }
 
 void UIGameSpeedItem::Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent) {
     UIInGameUseItem::Init(gameInfo->GetGameSpeedItem(), nullptr);
-    m_getPlayerGameInfo = gameInfo;
     OnToggleGameSpeedItemEvent = std::move(useItemEvent);
-    CreateUseEffect("FX_UI_HollyBullet");
-    SetToggle(gameInfo->GetUseGameSpeedItem());
-    if (m_bToggle) {
-        OnToggleGameSpeedItemEvent(m_ItemInfo, true);
-    } else if (m_EffectUseItem) {
-        m_EffectUseItem->Stop(true);
-    }
+    Restore(gameInfo, gameInfo->GetUseGameSpeedItem());
 }
 
-void UIGameSpeedItem::SetToggle(bool bToggle) {
-    m_bToggle = bToggle;
-    ShowEffect(bToggle);
-    if (m_buttonGameSpeed) m_buttonGameSpeed->SetNormalSprite(bToggle ? "Goods_07" : "Item_Speed_Off");
-    if (m_getPlayerGameInfo) m_getPlayerGameInfo->SetUseGameSpeedItem(bToggle);
-}
-
-void UIGameSpeedItem::OnClickToggleUseItem() {
-    if (!m_ItemInfo) return;
-    if (IsEmpty()) return SetToggle(false);
-    SetToggle(!m_bToggle);
-    OnToggleGameSpeedItemEvent(m_ItemInfo, m_bToggle);
-}
-
-void UIGameSpeedItem::OnFrame() {
-    UIInGameUseItem::OnFrame();
-    if (m_bToggle && IsEmpty()) SetToggle(false);
+void UIGameSpeedItem::KeepToggle() {
+    if (m_buttonGameSpeed) m_buttonGameSpeed->SetNormalSprite(m_bToggle ? "Goods_07" : "Item_Speed_Off");
+    m_getPlayerGameInfo->SetUseGameSpeedItem(m_bToggle);
 }
 
 void UIPKOnOff::Describe(engine::Fields& fields) {

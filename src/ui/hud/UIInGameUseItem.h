@@ -44,22 +44,41 @@ protected:
     CorvaneEventListenerStringParam OnAlramLineMessageEvent;
 };
 
-/// Switches the game's speed, for as long as the item lasts.
-class UIGameSpeedItem : public UIInGameUseItem {
+/// A battle item that is switched on and off. It goes off by itself when it runs out, and tells nobody.
+class UISwitchedItem : public UIInGameUseItem {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// Restores the state that the player left it in.
-    void Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent);
     void SetToggle(bool bToggle);
-    void OnClickToggleUseItem();
+    void CheckItemCount();
+    virtual void OnClickToggleUseItem();
+
+protected:
+    /// Restores the state that the player left it in.
+    void Restore(PlayerGameInfo* gameInfo, bool bToggle);
+    /// Shows the state on the button, and writes it to the player's record.
+    virtual void KeepToggle() = 0;
+    virtual void RaiseToggle() = 0;
+
+    engine::Handle<PlayerGameInfo> m_getPlayerGameInfo;
+    bool m_bToggle = false;
 
 private:
     void OnFrame() override;
+};
 
-    engine::Handle<PlayerGameInfo> m_getPlayerGameInfo;
+/// Switches the game's speed, for as long as the item lasts.
+class UIGameSpeedItem : public UISwitchedItem {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent);
+
+private:
+    void KeepToggle() override;
+    void RaiseToggle() override { OnToggleGameSpeedItemEvent(m_ItemInfo, m_bToggle); }
+
     engine::Handle<engine::Button> m_buttonGameSpeed;
-    bool m_bToggle = false;
     CorvaneEventListeneGameItemInfoBoolParam OnToggleGameSpeedItemEvent;
 };
 

@@ -10,49 +10,29 @@ using CorvaneDataManager::ToLocalize;
 QUORVI_COMPONENT(UIHolyBulletItem);
 
 void UIHolyBulletItem::Describe(engine::Fields& fields) {
-    UIInGameUseItem::Describe(fields);
+    UISwitchedItem::Describe(fields);
     fields.Add("m_buttonHolyBullet", m_buttonHolyBullet);
-    fields.Operation("OnClickToggleUseItem", &UIHolyBulletItem::OnClickToggleUseItem);
 }
 
 void UIHolyBulletItem::Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent,
                             CorvaneEventListener buyItemWindowOpenEvent,
                             CorvaneEventListenerStringParam alramLineMessageEvent) {
     UIInGameUseItem::Init(gameInfo->GetHolyBulletItem(), std::move(alramLineMessageEvent));
-    m_getPlayerGameInfo = gameInfo;
     OnToggleHolyBulletItemEvent = std::move(useItemEvent);
     OnBuyItemWindowOpenEvent = std::move(buyItemWindowOpenEvent);
-    CreateUseEffect("FX_UI_HollyBullet");
-    SetToggle(gameInfo->m_bUseHollyBullet);
-    if (m_bToggle) OnToggleHolyBulletItemEvent(m_ItemInfo, true);
+    Restore(gameInfo, gameInfo->m_bUseHollyBullet);
 }
 
-void UIHolyBulletItem::SetToggle(bool bToggle) {
-    m_bToggle = bToggle;
-    ShowEffect(bToggle);
-    m_buttonHolyBullet->SetNormalSprite(bToggle ? "Btn_Gold" : "Btn_Plain");
-    if (m_getPlayerGameInfo) m_getPlayerGameInfo->m_bUseHollyBullet = bToggle;
-}
-
-void UIHolyBulletItem::OnFrame() {
-    if (!m_ItemInfo) return;
-    UIInGameUseItem::OnFrame();
-    CheckItemCount();
-}
-
-void UIHolyBulletItem::CheckItemCount() {
-    if (m_bToggle && IsEmpty()) SetToggle(false);
+void UIHolyBulletItem::KeepToggle() {
+    m_buttonHolyBullet->SetNormalSprite(m_bToggle ? "Btn_Gold" : "Btn_Plain");
+    m_getPlayerGameInfo->m_bUseHollyBullet = m_bToggle;
 }
 
 void UIHolyBulletItem::OnClickToggleUseItem() {
-    if (!m_ItemInfo) return;
-    if (IsEmpty()) {
-        SetToggle(false);
-        OnBuyItemWindowOpenEvent();
-        return ShowEmptyMessage();
-    }
-    SetToggle(!m_bToggle);
-    OnToggleHolyBulletItemEvent(m_ItemInfo, m_bToggle);
+    UISwitchedItem::OnClickToggleUseItem();
+    if (!m_ItemInfo || !IsEmpty()) return;
+    OnBuyItemWindowOpenEvent();
+    ShowEmptyMessage();
 }
 
 void UIHolyBulletItem::ShowEmptyMessage() {

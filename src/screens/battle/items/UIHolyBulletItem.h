@@ -9,25 +9,21 @@ class Button;
 class PlayerGameInfo;
 
 /// The switch that has the hero's attacks use holy bullets.
-class UIHolyBulletItem : public UIInGameUseItem {
+class UIHolyBulletItem : public UISwitchedItem {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// Restores the state that the player left it in.
     void Init(PlayerGameInfo* gameInfo, CorvaneEventListeneGameItemInfoBoolParam useItemEvent,
               CorvaneEventListener buyItemWindowOpenEvent, CorvaneEventListenerStringParam alramLineMessageEvent);
-    void SetToggle(bool bToggle);
-    /// Switches off when the bullets have run out, without raising the listener.
-    void CheckItemCount();
-    void OnClickToggleUseItem();
+    /// With no bullets left it asks for the window that sells them.
+    void OnClickToggleUseItem() override;
 
 private:
-    void OnFrame() override;
+    void KeepToggle() override;
+    void RaiseToggle() override { OnToggleHolyBulletItemEvent(m_ItemInfo, m_bToggle); }
     void ShowEmptyMessage() override;
 
-    engine::Handle<PlayerGameInfo> m_getPlayerGameInfo;
     engine::Handle<engine::Button> m_buttonHolyBullet;
-    bool m_bToggle = false;
     CorvaneEventListeneGameItemInfoBoolParam OnToggleHolyBulletItemEvent;
     CorvaneEventListener OnBuyItemWindowOpenEvent;
 };
