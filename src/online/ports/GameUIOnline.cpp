@@ -19,6 +19,7 @@ std::string GameUIOnline::GetCloundLastSaveDateTime() {
 }
 
 bool GameUIOnline::IsShowableAds() { return AdsManager::Instance()->IsShowableAds(); }
+bool GameUIOnline::ForceCheckAds() { return AdsManager::Instance()->ForceCheckAds(); }
 void GameUIOnline::ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopItemDataIntParam finished,
                            CorvaneEventListener skipped, CorvaneEventListener failed) {
     AdsManager::Instance()->ShowAds(rewardItem, std::move(finished), std::move(skipped), std::move(failed));

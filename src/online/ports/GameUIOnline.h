@@ -18,6 +18,7 @@ public:
     std::string GetCloundLastSaveDateTime() override;
 
     bool IsShowableAds() override;
+    bool ForceCheckAds() override;
     void ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopItemDataIntParam finished,
                  CorvaneEventListener skipped, CorvaneEventListener failed) override;
 };

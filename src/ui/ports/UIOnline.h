@@ -27,6 +27,8 @@ public:
     virtual std::string GetCloundLastSaveDateTime() { return {}; }
 
     virtual bool IsShowableAds() { return false; }
+    /// The same, after asking the networks afresh.
+    virtual bool ForceCheckAds() { return IsShowableAds(); }
     /// Raises exactly one of the three listeners.
     virtual void ShowAds(const rtDataShop* /*rewardItem*/, CorvaneEventListenerShopItemDataIntParam /*finished*/,
                          CorvaneEventListener /*skipped*/, CorvaneEventListener failed) {

@@ -57,7 +57,7 @@ void UIRevival::Init(CorvaneEventListener stageRestartEvent, CorvaneEventListene
 
 void UIRevival::SetInfo() {
     RUITools::SetLabelText(m_labelRevivalCount, VelmorFuntion::PositionalNumber(RevivalCost()));
-    VideoOffer::Arrange(UIOnline::Get().IsShowableAds(), m_objADSRevival, *m_tranBtnRevival, m_vInitBtnRevivalPos);
+    VideoOffer::Arrange(UIOnline::Get().ForceCheckAds(), m_objADSRevival, *m_tranBtnRevival, m_vInitBtnRevivalPos);
 }
 
 void UIRevival::OnFrame() {

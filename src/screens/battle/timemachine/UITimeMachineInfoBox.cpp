@@ -41,7 +41,7 @@ void UITimeMachineInfoBox::SetInfo(int nCurDay, int nNextDay, double dCost) {
     RUITools::SetLabelText(m_labelCurDay, engine::ToText(nCurDay) + ToLocalize("$strKey_UI_Day"));
     RUITools::SetLabelText(m_labelNextDay, engine::ToText(nNextDay) + ToLocalize("$strKey_UI_Day"));
     RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
-    VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().IsShowableAds(), m_objADS, *m_tranOK,
+    VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().ForceCheckAds(), m_objADS, *m_tranOK,
                         m_vInitBtnRevivalPos);
 }
 
