@@ -5,6 +5,7 @@
 #include "data/time/TimeService.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "flow/system/CorvaneGameSystem.h"
 #include "online/ads/UIVideoCard.h"
 #include "online/analytics/AnalyticsService.h"
 #include "online/notifications/NotificationScheduler.h"
@@ -29,6 +30,7 @@ void PlugServices(engine::World& world, const GameOptions& options) {
 
 void PlugGame(engine::World& world, const GameOptions& options) {
     PlugServices(world, options);
+    world.Provide<SaveEntry>(std::make_unique<CorvaneGameSystem::Entry>());
     world.Provide<PlayerMenus>(std::make_unique<GameMenus>());
     world.Provide<FeatureScreens>(std::make_unique<GameFeatureScreens>());
     world.Provide<CheatWarningPort>(std::make_unique<CheatWarning>());

@@ -1,0 +1,13 @@
+#include "flow/scenes/SceneSetUp.h"
+
+#include "data/CorvaneDataManager.h"
+#include "player/state/PlayerGameInfo.h"
+#include "ui/options/OptionManager.h"
+#include "ui/popups/UIGameResource.h"
+
+void PrepareGameForScene() {
+    OptionManager::InitOptionSetting();
+    UIGameResource::Get().Init();
+    if (!CorvaneDataManager::IsLoaded()) CorvaneDataManager::LoadLocal(false);
+    PlayerGameInfo::Instance()->Init(false);
+}
