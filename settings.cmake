@@ -17,3 +17,4 @@ quorvi_setting(QUORVI_TEST_LEVEL_ACHIEVEMENT_ID kTestLevelAchievementID "test_le
 quorvi_setting(QUORVI_TEST_REBIRTH_ACHIEVEMENT_ID kTestRebirthAchievementID "test_rebirth_count" "What the test panel's rebirth button reports.")
 quorvi_setting(QUORVI_PRIMARY_ADS_ID kPrimaryAdsID "" "The game's id at the primary video network. The built-in card needs none.")
 quorvi_setting(QUORVI_SECONDARY_ADS_ID kSecondaryAdsID "" "The game's id, for the platform being built, at the secondary video network.")
+quorvi_setting(QUORVI_LEADERBOARD_ADDRESS kLeaderboardAddress "" "The web leaderboard; empty for boards kept in the data folder.")

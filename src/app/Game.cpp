@@ -8,6 +8,7 @@
 #include "flow/system/CorvaneGameSystem.h"
 #include "online/ads/UIVideoCard.h"
 #include "online/analytics/AnalyticsService.h"
+#include "online/leagues/LeagueService.h"
 #include "online/notifications/NotificationScheduler.h"
 #include "online/ports/GameOnlineServices.h"
 #include "online/ports/GameUIOnline.h"
@@ -18,6 +19,7 @@ namespace {
 void PlugServices(engine::World& world, const GameOptions& options) {
     if (!options.timeServiceAddress.empty()) world.Get<TimeService>().SetAddress(options.timeServiceAddress);
     if (!options.contentServerAddress.empty()) ContentServer::Get().SetAddress(options.contentServerAddress);
+    if (!options.leaderboardAddress.empty()) LeagueService::Get().SetAddress(options.leaderboardAddress);
     world.Provide<GameService>(std::make_unique<LocalGameService>(options.cloudFolder));
     world.Get<AdNetworks>().primary = std::make_unique<VideoCardNetwork>();
     world.Provide<AnalyticsService>(std::make_unique<LocalAnalytics>());

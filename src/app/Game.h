@@ -15,7 +15,7 @@ struct GameOptions {
     /// Where the embedded game service keeps its account and cloud save; empty for a folder in the data folder.
     std::string cloudFolder;
     /// Empty for the build's settings.
-    std::string timeServiceAddress, contentServerAddress;
+    std::string timeServiceAddress, contentServerAddress, leaderboardAddress;
 };
 
 /// Adds the flags that set the options.

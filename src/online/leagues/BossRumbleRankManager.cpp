@@ -11,7 +11,8 @@ engine::Routine BossRumbleRankManager::LoadRankData() {
     m_bLoadingRankData = true;
     std::optional<engine::Value> description;
     co_await LeagueService::Get().FetchCalendar(LeagueService::kBossRumbleBoard, description);
-    m_BossRumbleRankData = description ? loaderRankData::StartRankLoadData(*description) : std::make_shared<LeagueData>();
+    m_BossRumbleRankData =
+        description ? loaderRankData::StartRankLoadData(*description) : std::make_shared<LeagueData>();
     if (description && m_BossRumbleRankData) CreateRank();
     m_bLoadedRankData = true;
     m_bLoadingRankData = false;
@@ -24,7 +25,8 @@ void BossRumbleRankManager::CreateRank() {
 
 void BossRumbleRankManager::SetRankingScore(int nScore) {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (m_BossRumbleRank && player->GetUniqueID() != "guest") m_BossRumbleRank->AddScoreWithPipe(player->GetNickName(), player->GetUniqueID(), nScore);
+    if (m_BossRumbleRank && player->GetUniqueID() != "guest")
+        m_BossRumbleRank->AddScoreWithPipe(player->GetNickName(), player->GetUniqueID(), nScore);
 }
 
 bool BossRumbleRankManager::GetRankingInfo(CorvaneEventListenerStringParam eventLoadDone) {

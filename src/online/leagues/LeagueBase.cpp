@@ -15,8 +15,11 @@ std::string Clean(std::string_view name) { return engine::ReplaceAll(engine::Rep
 
 /// 0 for a language that the game does not know.
 int SystemLanguageCode() {
-    constexpr std::string_view kLanguages[] = {"English", "Korean", "Japanese", "ChineseSimplified", "ChineseTraditional", "Indonesian", "Russian", "Vietnamese"};
-    const auto* found = std::find(std::begin(kLanguages), std::end(kLanguages), engine::TheWorld().GetDevice().language);
+    constexpr std::string_view kLanguages[] = {
+        "English",    "Korean",  "Japanese",  "ChineseSimplified", "ChineseTraditional",
+        "Indonesian", "Russian", "Vietnamese"};
+    const auto* found =
+        std::find(std::begin(kLanguages), std::end(kLanguages), engine::TheWorld().GetDevice().language);
     return found == std::end(kLanguages) ? 0 : static_cast<int>(found - kLanguages) + 1;
 }
 
@@ -45,14 +48,17 @@ engine::Routine LeagueBase::SendGetScores(std::string playerUID) {
     co_await SendGetList(m_LeagueData->publicCode, m_LeagueData->listLeagueScore);
 }
 
-engine::Routine LeagueBase::SendAdd(std::string writeCode, std::string playerUID, int score, int seconds, std::string text) {
-    const auto request = LeagueService::Get().Ask({writeCode, "add", playerUID, engine::ToText(score), engine::ToText(seconds), text});
+engine::Routine LeagueBase::SendAdd(std::string writeCode, std::string playerUID, int score, int seconds,
+                                    std::string text) {
+    const auto request =
+        LeagueService::Get().Ask({writeCode, "add", playerUID, engine::ToText(score), engine::ToText(seconds), text});
     co_await engine::Finished(request);
 }
 
 engine::Routine LeagueBase::SendDevelopmentAdd(std::string playerName, std::string playerUID, int totalScore) {
     const std::string text = engine::Format("{0}({1})", playerName, engine::TheWorld().GetDevice().operatingSystem);
-    return SendAdd(m_LeagueData->privateCodeDev, std::move(playerUID), totalScore, 1 + 100 * SystemLanguageCode(), text);
+    return SendAdd(m_LeagueData->privateCodeDev, std::move(playerUID), totalScore, 1 + 100 * SystemLanguageCode(),
+                   text);
 }
 
 engine::Routine LeagueBase::SendDelScore(std::string playerUID) {

@@ -9,7 +9,9 @@ std::string TextOf(const engine::Value& object, std::string_view key) {
     return value && value->IsText() ? value->AsText() : std::string();
 }
 
-engine::DateTime UtcOf(std::string_view text) { return engine::DateTime::ParseIso(text).value_or(engine::DateTime()).WithKind(engine::DateKind::Utc); }
+engine::DateTime UtcOf(std::string_view text) {
+    return engine::DateTime::ParseIso(text).value_or(engine::DateTime()).WithKind(engine::DateKind::Utc);
+}
 
 const engine::Value::List* LeaguesOf(const engine::Value& calendar) {
     const engine::Value* leagues = calendar.Find("listLeagueData");
@@ -23,7 +25,8 @@ stRankScore stRankScore::Parse(std::string_view line) {
     const bool bRanked = fields.size() >= 6;
     fields.resize(6);
     const auto number = [&](size_t i) { return engine::ParseInt(fields[i]).value_or(0); };
-    return {fields[0], number(1), number(2), bRanked ? std::min(number(5), INT32_MAX - 1) + 1 : kUnranked, fields[3], UtcOf(fields[4])};
+    return {fields[0], number(1),       number(2), bRanked ? std::min(number(5), INT32_MAX - 1) + 1 : kUnranked,
+            fields[3], UtcOf(fields[4])};
 }
 
 void LeagueData::Read(const engine::Value& object) {
@@ -51,7 +54,8 @@ void loaderRankData::StartLeagueLoadData(LeagueDataList& listLeagueData, const e
     listLeagueData.clear();
     for (const engine::Value& object : *leagues) {
         const bool bGoal = TextOf(object, "leagueType") == engine::EnumName(League_Goal);
-        listLeagueData.emplace_back(bGoal ? std::make_shared<LeagueGoalData>() : std::make_shared<LeagueData>())->Read(object);
+        listLeagueData.emplace_back(bGoal ? std::make_shared<LeagueGoalData>() : std::make_shared<LeagueData>())
+            ->Read(object);
     }
 }
 

@@ -53,7 +53,9 @@ class LeagueGoalData : public LeagueData {
 public:
     void Read(const engine::Value& object) override;
     int GetRankingCount() const override { return 2; }
-    const std::vector<stRankScore>& GetLeagueScore(int nBoard) const override { return nBoard == 1 ? listLeagueScoreGoal : listLeagueScore; }
+    const std::vector<stRankScore>& GetLeagueScore(int nBoard) const override {
+        return nBoard == 1 ? listLeagueScoreGoal : listLeagueScore;
+    }
 
     std::string privateCodeGoal, publicCodeGoal;
     std::vector<stRankScore> listLeagueScoreGoal;

@@ -34,7 +34,8 @@ void LeagueManager::CreateDoingLeagueData() {
     // An ended league stays for a while, so that its players can see how it came out.
     const engine::DateTime now = ServerNow(), oldestEnd = now - engine::Duration::FromHours(6);
     m_listDoingLeagueData = m_listLeagueData;
-    std::erase_if(m_listDoingLeagueData, [&](const auto& league) { return league->showDateTime <= now && league->endDateTime <= oldestEnd; });
+    std::erase_if(m_listDoingLeagueData,
+                  [&](const auto& league) { return league->showDateTime <= now && league->endDateTime <= oldestEnd; });
 }
 
 void LeagueManager::CreateLeague(const LeagueRecordList& listLeagueData) {
@@ -83,7 +84,8 @@ LeagueBase* LeagueManager::FindIdleLeague(const std::string& strLeagueID) const 
     return nullptr;
 }
 
-void LeagueManager::GetLeagueRankingInfo(const std::string& strLeagueID, CorvaneEventListenerStringParam eventLoadDone) {
+void LeagueManager::GetLeagueRankingInfo(const std::string& strLeagueID,
+                                         CorvaneEventListenerStringParam eventLoadDone) {
     LeagueBase* client = FindIdleLeague(strLeagueID);
     if (!client) return OnLaterFrame([strLeagueID, eventLoadDone] { eventLoadDone(strLeagueID); });
     client->SetEvent(std::move(eventLoadDone));
@@ -92,5 +94,6 @@ void LeagueManager::GetLeagueRankingInfo(const std::string& strLeagueID, Corvane
 
 void LeagueManager::SetLeagueScore(const std::string& strLeagueID, int nScore) {
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (LeagueBase* client = FindIdleLeague(strLeagueID)) client->AddScoreWithPipe(player->GetNickName(), player->GetUniqueID(), nScore);
+    if (LeagueBase* client = FindIdleLeague(strLeagueID))
+        client->AddScoreWithPipe(player->GetNickName(), player->GetUniqueID(), nScore);
 }

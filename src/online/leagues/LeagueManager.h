@@ -13,14 +13,22 @@ public:
     void CreateLeague(const LeagueRecordList& listLeagueData);
     void CreateLeague(const CLeagueData& leagueData);
 
-    std::shared_ptr<LeagueData> GetLeagueData() const { return m_listDoingLeagueData.empty() ? nullptr : m_listDoingLeagueData.front(); }
+    std::shared_ptr<LeagueData> GetLeagueData() const {
+        return m_listDoingLeagueData.empty() ? nullptr : m_listDoingLeagueData.front();
+    }
     std::shared_ptr<LeagueData> GetLeagueData(std::string_view strLeagueID) const;
     template <class... Id>
-    engine::DateTime GetLeagueShowDateTime(const Id&... id) const { return DateOf(GetLeagueData(id...), &LeagueData::showDateTime); }
+    engine::DateTime GetLeagueShowDateTime(const Id&... id) const {
+        return DateOf(GetLeagueData(id...), &LeagueData::showDateTime);
+    }
     template <class... Id>
-    engine::DateTime GetLeagueStartDateTime(const Id&... id) const { return DateOf(GetLeagueData(id...), &LeagueData::startDateTime); }
+    engine::DateTime GetLeagueStartDateTime(const Id&... id) const {
+        return DateOf(GetLeagueData(id...), &LeagueData::startDateTime);
+    }
     template <class... Id>
-    engine::DateTime GetLeagueEndDateTime(const Id&... id) const { return DateOf(GetLeagueData(id...), &LeagueData::endDateTime); }
+    engine::DateTime GetLeagueEndDateTime(const Id&... id) const {
+        return DateOf(GetLeagueData(id...), &LeagueData::endDateTime);
+    }
 
     /// Whether one of those leagues is being played right now.
     bool IsJoinLeague(const LeagueRecordList& listLeagueData) const;
@@ -29,14 +37,18 @@ public:
     bool IsAbleLeagueReward(const std::vector<std::string>& listParam) const;
 
     /// The listener always runs, on a later frame; when no load can start, the ranking is the one held already.
-    void GetLeagueRankingInfo(CorvaneEventListenerStringParam eventLoadDone) { GetLeagueRankingInfo(FirstLeagueID(), std::move(eventLoadDone)); }
+    void GetLeagueRankingInfo(CorvaneEventListenerStringParam eventLoadDone) {
+        GetLeagueRankingInfo(FirstLeagueID(), std::move(eventLoadDone));
+    }
     void GetLeagueRankingInfo(const std::string& strLeagueID, CorvaneEventListenerStringParam eventLoadDone);
     /// Skipped while the league's client is busy.
     void SetLeagueScore(int nScore) { SetLeagueScore(FirstLeagueID(), nScore); }
     void SetLeagueScore(const std::string& strLeagueID, int nScore);
 
 private:
-    static engine::DateTime DateOf(const std::shared_ptr<LeagueData>& league, engine::DateTime LeagueData::*date) { return league ? *league.*date : engine::DateTime(); }
+    static engine::DateTime DateOf(const std::shared_ptr<LeagueData>& league, engine::DateTime LeagueData::*date) {
+        return league ? *league.*date : engine::DateTime();
+    }
     engine::Routine LoadCalendar(CorvaneEventListener eventDone);
     void CreateDoingLeagueData();
     std::string FirstLeagueID() const { return GetLeagueData() ? GetLeagueData()->strLeagueID : std::string(); }

@@ -30,8 +30,11 @@ LeagueService::LeagueService() {
     engine::Http& http = engine::TheWorld().GetHttp();
     const std::string folder(ContentServer::kEmbeddedAddress);
     http.Route(folder + std::string(kLeagueCalendar), [](std::string_view) { return LocalLeagues::Calendar(Now()); });
-    http.Route(folder + std::string(kBossRumbleBoard), [](std::string_view) { return LocalLeagues::BossRumbleBoard(); });
-    http.Route(std::string(kEmbeddedAddress), [](std::string_view path) { return LocalLeagues::Answer(path, engine::TheWorld().DataFolder(), Now()); });
+    http.Route(folder + std::string(kBossRumbleBoard),
+               [](std::string_view) { return LocalLeagues::BossRumbleBoard(); });
+    http.Route(std::string(kEmbeddedAddress), [](std::string_view path) {
+        return LocalLeagues::Answer(path, engine::TheWorld().DataFolder(), Now());
+    });
 }
 
 void LeagueService::SetAddress(std::string address) {
@@ -42,7 +45,8 @@ void LeagueService::SetAddress(std::string address) {
 engine::HttpRequest LeagueService::Ask(std::initializer_list<std::string_view> path) const {
     std::vector<std::string> pieces;
     for (const std::string_view piece : path) pieces.push_back(EscapePiece(piece));
-    return engine::TheWorld().GetHttp().Get(leaderboardServiceUrl + engine::Join(pieces, "/"), {.timeoutSeconds = 10, .maxBytes = 1 << 20});
+    return engine::TheWorld().GetHttp().Get(leaderboardServiceUrl + engine::Join(pieces, "/"),
+                                            {.timeoutSeconds = 10, .maxBytes = 1 << 20});
 }
 
 engine::Routine LeagueService::FetchCalendar(std::string_view fileName, std::optional<engine::Value>& calendar) const {

@@ -13,7 +13,8 @@
 /// process: the boards from the data folder, and the calendars from the date.
 class LeagueService {
 public:
-    static constexpr std::string_view kLeagueCalendar = "corvane_league_2.json", kBossRumbleBoard = "corvane_bossrumblerank.json";
+    static constexpr std::string_view kLeagueCalendar = "corvane_league_2.json",
+                                      kBossRumbleBoard = "corvane_bossrumblerank.json";
 
     static LeagueService& Get();
     /// Starts with the address of the build's settings.

@@ -3,6 +3,8 @@
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "online/cloud/CloudDataManager.h"
+#include "online/leagues/BossRumbleRankManager.h"
+#include "online/leagues/LeagueManager.h"
 #include "online/social/SocialManager.h"
 #include "player/state/PlayerGameInfo.h"
 
@@ -56,3 +58,23 @@ void GameOnlineServices::HandOverPlayTime(PlayerGameInfo& player) {
 void GameOnlineServices::BestSurvivalDayLog(const GameData& gameData) {
     AnalyticsManager::Instance()->BestSurvivalDayLog(gameData);
 }
+
+void GameOnlineServices::InitLeagueManager(CorvaneEventListener eventDone) {
+    LeagueManager::Instance()->Init(std::move(eventDone));
+}
+
+void GameOnlineServices::CreateLeague(const LeagueRecordList& listLeagueData) {
+    LeagueManager::Instance()->CreateLeague(listLeagueData);
+}
+
+engine::DateTime GameOnlineServices::GetLeagueEndDateTime(const std::string& strLeagueID) {
+    return LeagueManager::Instance()->GetLeagueEndDateTime(strLeagueID);
+}
+
+void GameOnlineServices::SetLeagueScore(int nScore) { LeagueManager::Instance()->SetLeagueScore(nScore); }
+
+bool GameOnlineServices::IsAbleLeagueReward(const std::vector<std::string>& listParam) {
+    return LeagueManager::Instance()->IsAbleLeagueReward(listParam);
+}
+
+void GameOnlineServices::InitBossRumbleRankManager() { BossRumbleRankManager::Instance()->Init(); }

@@ -20,4 +20,11 @@ public:
     void GemUseLog(GEM_USE_TYPE eType, int nCount, int nShopIndex) override;
     void HandOverPlayTime(PlayerGameInfo& player) override;
     void BestSurvivalDayLog(const GameData& gameData) override;
+
+    void InitLeagueManager(CorvaneEventListener eventDone) override;
+    void CreateLeague(const LeagueRecordList& listLeagueData) override;
+    engine::DateTime GetLeagueEndDateTime(const std::string& strLeagueID) override;
+    void SetLeagueScore(int nScore) override;
+    bool IsAbleLeagueReward(const std::vector<std::string>& listParam) override;
+    void InitBossRumbleRankManager() override;
 };

@@ -2,6 +2,7 @@
 
 #include "online/ads/AdsManager.h"
 #include "online/cloud/CloudDataManager.h"
+#include "online/leagues/LeagueManager.h"
 #include "online/social/SocialManager.h"
 
 bool GameUIOnline::IsSocialAuthenticated() { return SocialManager::Instance()->IsSocialAuthenticated(); }
@@ -24,3 +25,7 @@ void GameUIOnline::ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerSho
                            CorvaneEventListener skipped, CorvaneEventListener failed) {
     AdsManager::Instance()->ShowAds(rewardItem, std::move(finished), std::move(skipped), std::move(failed));
 }
+
+engine::DateTime GameUIOnline::GetLeagueStartDateTime() { return LeagueManager::Instance()->GetLeagueStartDateTime(); }
+
+engine::DateTime GameUIOnline::GetLeagueEndDateTime() { return LeagueManager::Instance()->GetLeagueEndDateTime(); }

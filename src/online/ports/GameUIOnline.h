@@ -21,4 +21,7 @@ public:
     bool ForceCheckAds() override;
     void ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopItemDataIntParam finished,
                  CorvaneEventListener skipped, CorvaneEventListener failed) override;
+
+    engine::DateTime GetLeagueStartDateTime() override;
+    engine::DateTime GetLeagueEndDateTime() override;
 };

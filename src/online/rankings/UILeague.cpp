@@ -61,14 +61,17 @@ void UILeague::OnClickTab(UITab* tab) {
 }
 
 void UILeague::SetLeagueRankingInfo(int nBoard) {
-    m_UILeagueList->SetInfo(m_leagueData->GetLeagueScore(nBoard), m_leagueData->myLeagueScore, nBoard == 1 ? STTL_Goal : STTL_None, ToLocalize("$strKey_UI_Day"));
+    m_UILeagueList->SetInfo(m_leagueData->GetLeagueScore(nBoard), m_leagueData->myLeagueScore,
+                            nBoard == 1 ? STTL_Goal : STTL_None, ToLocalize("$strKey_UI_Day"));
     m_UILeagueList->ShowTop(m_Top3);
 }
 
 void UILeague::OnFrame() {
-    constexpr VelmorFuntion::RemainTimeView kAllFields{.bViewDay = true, .bViewHours = true, .bViewMinutes = true, .bViewSeconds = true, .bForceViewChecked = true};
+    constexpr VelmorFuntion::RemainTimeView kAllFields{
+        .bViewDay = true, .bViewHours = true, .bViewMinutes = true, .bViewSeconds = true, .bForceViewChecked = true};
     if (!m_leagueData) return;
     const engine::Duration left = m_leagueData->endDateTime - TimeManager::Instance()->GetCurUtcTimeZone();
     RUITools::SetLabelText(m_labelRemainTime, left.ticks < 0 ? ToLocalize("$strKey_UI_League_End")
-                                                             : ToLocalize("$strKey_UI_RemainTime") + " : " + VelmorFuntion::FormatRemainTime(left, kAllFields));
+                                                             : ToLocalize("$strKey_UI_RemainTime") + " : " +
+                                                                   VelmorFuntion::FormatRemainTime(left, kAllFields));
 }

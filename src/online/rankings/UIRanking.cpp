@@ -35,6 +35,7 @@ void UIRanking::SetRankInfo() {
     m_UIRankingList->SetInfo(rows, myScore);
     m_MyRank->SetInfo(social->GetMyProfile(), myScore, CorvaneDataManager::ToLocalize("$strKey_UI_Day"));
     if (!myScore) return;
-    const auto myRow = std::ranges::find_if(rows, [&](const stLeaderBoardInfo& row) { return row.score.userID == myScore->userID; });
+    const auto myRow =
+        std::ranges::find_if(rows, [&](const stLeaderBoardInfo& row) { return row.score.userID == myScore->userID; });
     m_MyRank->SetRank(myRow == rows.end() ? myScore->rank : static_cast<int>(myRow - rows.begin()) + 1);
 }

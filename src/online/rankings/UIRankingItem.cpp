@@ -39,12 +39,17 @@ void UIRankingBaseItem::SetInfo(const stLeaderBoardInfo& row) {
 }
 
 void UIRankingBaseItem::SetInfo(const ServiceProfile* profile, const ServiceScore* score, std::string_view strScore) {
-    Show(profile ? profile->userName : kNoName, score ? engine::Format("{0} {1}", score->formattedValue, strScore) : std::string(kNoScore));
+    Show(profile ? profile->userName : kNoName,
+         score ? engine::Format("{0} {1}", score->formattedValue, strScore) : std::string(kNoScore));
 }
 
-void UIRankingBaseItem::SetInfo(const stRankScore& entry, std::string_view strScore) { Show(entry.strUID, engine::Format("{0} {1}", entry.score, strScore)); }
+void UIRankingBaseItem::SetInfo(const stRankScore& entry, std::string_view strScore) {
+    Show(entry.strUID, engine::Format("{0} {1}", entry.score, strScore));
+}
 
-void UIRankingBaseItem::SetGoalInfo(const stRankScore& entry) { Show(entry.strUID, entry.dateRecord.ToText("yyyy-MM-dd HH:mm:ss (Utc)")); }
+void UIRankingBaseItem::SetGoalInfo(const stRankScore& entry) {
+    Show(entry.strUID, entry.dateRecord.ToText("yyyy-MM-dd HH:mm:ss (Utc)"));
+}
 
 // Both texts come from outside, so neither may be read as markup or escapes.
 void UIRankingBaseItem::Show(std::string_view strName, std::string_view strPoint) {
@@ -62,7 +67,8 @@ void UIRankingItem::Describe(engine::Fields& fields) {
 
 void UIRankingItem::SetMyRank(bool bMyRank) {
     using engine::Color;
-    constexpr Color kIvory = Color::FromRgb(0xF0E8CE), kGold = Color::FromRgb(0xF0CD7A), kStone = Color::FromRgb(0xB0AA94);
+    constexpr Color kIvory = Color::FromRgb(0xF0E8CE), kGold = Color::FromRgb(0xF0CD7A),
+                    kStone = Color::FromRgb(0xB0AA94);
     RUITools::SetActive(m_objMy, bMyRank);
     RUITools::SetActive(m_objOther, !bMyRank);
     m_labelName->SetColor(bMyRank ? kIvory : kStone);

@@ -23,7 +23,8 @@ bool UIRankingList::ShowEntry(UIRankingItem& row, size_t nIndex) const {
     return m_MyScore && m_MyScore->userID == m_listRankingInfo[nIndex].score.userID;
 }
 
-void UILeagueList::SetInfo(std::vector<stRankScore> listLeagueScore, stRankScore myLeagueScore, SelectTabTypeLeague eSelectType, std::string strScore) {
+void UILeagueList::SetInfo(std::vector<stRankScore> listLeagueScore, stRankScore myLeagueScore,
+                           SelectTabTypeLeague eSelectType, std::string strScore) {
     m_listLeagueScore = std::move(listLeagueScore);
     m_myLeagueScore = std::move(myLeagueScore);
     m_eSelectType = eSelectType;
@@ -41,7 +42,8 @@ void UILeagueList::ShowTop(const std::vector<engine::Handle<UIRankingBaseItem>>&
 
 void UILeagueList::ShowScore(UIRankingBaseItem& row, size_t nIndex) const {
     if (nIndex >= m_listLeagueScore.size()) return;
-    m_eSelectType == STTL_Goal ? row.SetGoalInfo(m_listLeagueScore[nIndex]) : row.SetInfo(m_listLeagueScore[nIndex], m_strScore);
+    m_eSelectType == STTL_Goal ? row.SetGoalInfo(m_listLeagueScore[nIndex])
+                               : row.SetInfo(m_listLeagueScore[nIndex], m_strScore);
 }
 
 bool UILeagueList::ShowEntry(UIRankingItem& row, size_t nIndex) const {

@@ -41,7 +41,8 @@ class UILeagueList : public UILowerRanks {
 public:
     UILeagueList() : UILowerRanks(100) {}
     /// `strScore` is the unit that follows a score.
-    void SetInfo(std::vector<stRankScore> listLeagueScore, stRankScore myLeagueScore, SelectTabTypeLeague eSelectType, std::string strScore);
+    void SetInfo(std::vector<stRankScore> listLeagueScore, stRankScore myLeagueScore, SelectTabTypeLeague eSelectType,
+                 std::string strScore);
     /// Shows the first three entries in rows of the popup's own.
     void ShowTop(const std::vector<engine::Handle<UIRankingBaseItem>>& rows) const;
 
