@@ -2,6 +2,11 @@
 
 #include "player/economy/ContentsManager.h"
 #include "player/state/PlayerGameInfo.h"
+#include "screens/rewards/notices/UIAdsDetailInfo.h"
+#include "screens/rewards/notices/UILevelupRewardInfo.h"
+#include "screens/rewards/quests/UIAchievement.h"
+#include "screens/rewards/quests/UIChallenge.h"
+#include "screens/rewards/titles/UITitleName.h"
 #include "ui/messages/UIAlramLevelUp.h"
 #include "ui/messages/UIMessage.h"
 #include "ui/messages/UIMessageBox.h"
@@ -29,10 +34,19 @@ T* Created(UI_ID eUIID) {
 }  // namespace
 
 void GameMenus::UpdateItemInfo(const rtDataItem* updateItem) {
+    if (auto* titles = Created<UITitleName>(UI_TITLENAME)) titles->SetInfo(PlayerGameInfo::Instance());
     if (UIManager* root = UIManager::Instance()) {
         root->UpdateGoods(PlayerGameInfo::Instance());
         root->UpdateItemInfo(updateItem);
     }
+}
+
+void GameMenus::RefreshChallengeInfo() {
+    if (auto* popup = Created<UIChallenge>(UI_CHALLENGE)) popup->RefreshChallengeInfo();
+}
+
+void GameMenus::RefreshQuestInfo() {
+    if (auto* popup = Created<UIAchievement>(UI_ACHIEVEMENT)) popup->RefreshQuestInfo();
 }
 
 void GameMenus::UpdateLevelInfo(int nLevel, float fExpRate, bool bLevelMax) {
@@ -85,9 +99,34 @@ void GameMenus::OpenLevelUpAlram(int nLevel) {
     }
 }
 
+void GameMenus::OpenLevelupRewardInfo(const rtDataAccountInfo* accountData, int nLevel) {
+    if (auto* popup = Open<UILevelupRewardInfo>(UI_LEVELUP_REWARD_INFO)) popup->SetInfo(accountData, nLevel);
+}
+
 PlayerMenus::WindowState GameMenus::GetLevelupRewardInfoState() {
     const UIPopUp* popup = Created(UI_LEVELUP_REWARD_INFO);
     return !popup ? WindowState::NotCreated : popup->IsOpened() ? WindowState::Open : WindowState::Closed;
+}
+
+void GameFeatureScreens::OpenChallenge(PlayerGameInfo* gameInfo, CorvaneEventListenertQuestInfoParam rewardEvent) {
+    if (auto* popup = Open<UIChallenge>(UI_CHALLENGE)) {
+        popup->Init(std::move(rewardEvent));
+        popup->SetInfo(gameInfo);
+    }
+}
+
+void GameFeatureScreens::OpenAchievement(PlayerGameInfo* gameInfo, CorvaneEventListenertQuestInfoParam rewardEvent) {
+    if (auto* popup = Open<UIAchievement>(UI_ACHIEVEMENT)) {
+        popup->Init(std::move(rewardEvent));
+        popup->SetInfo(gameInfo->GetAchievemneInfo());
+    }
+}
+
+void GameFeatureScreens::OpenAdsDetailInfo(const rtDataShop* rewardItem, CorvaneEventListener playEvent) {
+    if (auto* popup = Open<UIAdsDetailInfo>(UI_ADS_REWARD_ITEM_INFO)) {
+        popup->SetEvent(std::move(playEvent));
+        popup->SetInfo(rewardItem);
+    }
 }
 
 void CheatWarning::OpenMessageBoxOK(const std::string& title, const std::string& text, const std::string& button) {

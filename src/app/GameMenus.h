@@ -8,6 +8,8 @@
 class GameMenus : public PlayerMenus {
 public:
     void UpdateItemInfo(const rtDataItem* updateItem) override;
+    void RefreshChallengeInfo() override;
+    void RefreshQuestInfo() override;
     void UpdateLevelInfo(int nLevel, float fExpRate, bool bLevelMax) override;
 
     void OpenMessageBox(const std::string& strText) override;
@@ -23,11 +25,17 @@ public:
                         const std::string& strText) override;
     void OpenQuestReward(const std::shared_ptr<QuestInfo>& questInfo) override;
     void OpenLevelUpAlram(int nLevel) override;
+    void OpenLevelupRewardInfo(const rtDataAccountInfo* accountData, int nLevel) override;
     WindowState GetLevelupRewardInfoState() override;
 };
 
 /// The real screens behind the UI root.
-class GameFeatureScreens : public FeatureScreens {};
+class GameFeatureScreens : public FeatureScreens {
+public:
+    void OpenChallenge(PlayerGameInfo* gameInfo, CorvaneEventListenertQuestInfoParam rewardEvent) override;
+    void OpenAchievement(PlayerGameInfo* gameInfo, CorvaneEventListenertQuestInfoParam rewardEvent) override;
+    void OpenAdsDetailInfo(const rtDataShop* rewardItem, CorvaneEventListener playEvent) override;
+};
 
 class CheatWarning : public CheatWarningPort {
     void OpenMessageBoxOK(const std::string& title, const std::string& text, const std::string& button) override;

@@ -7,6 +7,7 @@
 
 class PlayerGameInfo;
 class UIAttendanceItem;
+class UIAttendanceRewardItem;
 
 /// One card for each day of the cycle.
 class UIAttendanceList : public UIListBase {
@@ -34,6 +35,7 @@ public:
 private:
     void OnDisabled() override { m_bShowAttendanceReward = false; }
     engine::Routine ShowAttendanceReward();
+    void Grant(UIAttendanceRewardItem& slot);
 
     engine::Handle<PlayerGameInfo> m_getGameInfo;
     engine::Handle<UIAttendanceList> m_ListAttendance;
