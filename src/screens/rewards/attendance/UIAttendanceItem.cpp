@@ -1,5 +1,7 @@
 #include "screens/rewards/attendance/UIAttendanceItem.h"
 
+#include <algorithm>
+
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataReward.h"
 #include "engine/scene/Fields.h"

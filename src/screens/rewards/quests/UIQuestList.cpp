@@ -1,5 +1,7 @@
 #include "screens/rewards/quests/UIQuestList.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "player/quests/QuestInfo.h"
 #include "screens/rewards/quests/UIQuestListItem.h"

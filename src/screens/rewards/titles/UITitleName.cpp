@@ -1,5 +1,7 @@
 #include "screens/rewards/titles/UITitleName.h"
 
+#include <algorithm>
+
 #include "data/records/rtDataItem.h"
 #include "engine/scene/Fields.h"
 #include "screens/rewards/titles/UITitleNameDetailInfo.h"
