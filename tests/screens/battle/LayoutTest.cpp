@@ -9,6 +9,8 @@
 #include "screens/battle/roulette/UIBuffRoulette.h"
 #include "screens/battle/roulette/UIBuffRouletteItem.h"
 #include "screens/battle/rumble/UIBossDungeonMode.h"
+#include "online/leagues/LeagueData.h"
+#include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
 
@@ -114,6 +116,12 @@ protected:
         Check("BestScore", 6);
         CloseTop();
         Check("Result");
+        CloseTop();
+        const auto board = std::make_shared<LeagueData>();
+        board->myLeagueScore = stRankScore::Parse("1|1242000|0|Wanderer||0");
+        board->listLeagueScore.assign(6, board->myLeagueScore);
+        Open<UIBossRumbleRank>(UI_BOSSRUMBLERANK).SetInfo(board);
+        Check("Ranking");
     }
 };
 

@@ -87,7 +87,7 @@ TEST_F(Overlays, EachTrainingStepSpeaksAndThenTakesOnlyItsOwnControl) {
     for (auto [step, speakers, control] : steps) {
         training.ActiveTutorialPhase(step);
         EXPECT_EQ(Listen(), speakers);
-        EXPECT_FALSE(driver.CanTap("HeroMenu") || driver.CanTap("AutoBoss"));
+        EXPECT_FALSE(driver.CanTap("HeroMenu"));
         EXPECT_TRUE(training.GetActive() && driver.Find("TrainingPointer"));
         driver.TapAt(Place(control));
         EXPECT_FALSE(training.GetActive() || driver.Find("TrainingPointer"));

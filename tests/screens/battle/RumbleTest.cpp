@@ -1,5 +1,7 @@
 #include "screens/battle/BattleScreens.h"
 #include "screens/battle/rumble/UIBossDungeonMode.h"
+#include "online/leagues/LeagueData.h"
+#include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 
 namespace {
@@ -106,6 +108,20 @@ TEST_F(Rumble, TheBackKeyLeavesTheResultOnceEvenDuringTheCount) {
     Wait(5);
     EXPECT_THAT(events, ElementsAre("ok"));
     EXPECT_FALSE(driver.Find("UI_BossRumbleResult") || driver.Find("UI_BossRumbleBestScore"));
+}
+
+TEST_F(Rumble, TheRankingLeavesEmptyPlacesAndCanBeFilledAgain) {
+    const auto board = std::make_shared<LeagueData>();
+    board->listLeagueScore = {stRankScore::Parse("1|5700|0|Ada||0"), stRankScore::Parse("2|300|0|Bo||1")};
+    auto& ranking = Open<UIBossRumbleRank>(UI_BOSSRUMBLERANK);
+    ranking.SetInfo(board);
+    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Score"), Text("Mine/Place")}), ElementsAre("Ada", "300 pts", "NO DATA", "-"));
+
+    board->myLeagueScore = board->listLeagueScore[1];
+    ranking.SetInfo(board);
+    EXPECT_THAT((std::array{Text("Mine/Place"), Text("Mine/Name")}), ElementsAre("2", "Bo"));
+    DoubleTap("UI_BossRumbleRank/Close");
+    EXPECT_FALSE(IsAnyPopupOpen());
 }
 
 }  // namespace
