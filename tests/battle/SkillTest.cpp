@@ -93,7 +93,9 @@ TEST_F(Skills, CleaveStrikesItsConeOnceInEachLoop) {
     cleave.m_RuneSkillValue = 3;
     cleave.m_attackAngle = 180;
     cleave.m_DamageRate = {1, 2, 3, 4};
+    cleave.m_RuneEffect = "FX_rune_whirl";
     Cast(hero, cleave, &ahead);
+    EXPECT_EQ(Showing("FX_rune_whirl"), 0);
     EXPECT_THAT(DamageTo(ahead), ElementsAre(200, 400, 600));
     EXPECT_THAT(DamageTo(behind), IsEmpty());
 }

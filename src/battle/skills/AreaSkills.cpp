@@ -89,6 +89,11 @@ void SkillCleave::OnAttack_Hit(const AniEvent_AttackHit&) {
     m_Hit->StartHit(*this, 0);
 }
 
+void SkillCleave::OnAttack_RuneEffect(const AniEvent_Effect& eventInfo) {
+    // The clip asks in every loop, but the effect lasts until `End` stops it.
+    if (!m_getEffectManager.IsEffectPlay(m_SkillInfo->GetRuneEffect())) SkillAttack::OnAttack_RuneEffect(eventInfo);
+}
+
 void SkillCleave::End() {
     SkillAttack::End();
     m_getEffectManager.StopEffect(m_SkillInfo->GetRuneEffect());

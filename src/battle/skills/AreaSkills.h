@@ -45,6 +45,7 @@ public:
     bool OnUpdate() override;
     void End() override;
     void OnAttack_Hit(const AniEvent_AttackHit&) override;
+    void OnAttack_RuneEffect(const AniEvent_Effect& eventInfo) override;
     float GetDamageRate(int) const override { return Skill::GetDamageRate(m_nAniLoopCount); }
 
 private:
