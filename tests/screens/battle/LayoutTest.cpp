@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/widgets/Inspection.h"
+#include "online/leagues/LeagueData.h"
 #include "player/quests/QuestManager.h"
 #include "screens/battle/BattleScreens.h"
 #include "screens/battle/overlays/UISurvivalMode.h"
@@ -9,7 +10,6 @@
 #include "screens/battle/roulette/UIBuffRoulette.h"
 #include "screens/battle/roulette/UIBuffRouletteItem.h"
 #include "screens/battle/rumble/UIBossDungeonMode.h"
-#include "online/leagues/LeagueData.h"
 #include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"

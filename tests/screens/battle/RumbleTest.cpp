@@ -1,6 +1,6 @@
+#include "online/leagues/LeagueData.h"
 #include "screens/battle/BattleScreens.h"
 #include "screens/battle/rumble/UIBossDungeonMode.h"
-#include "online/leagues/LeagueData.h"
 #include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 
@@ -115,7 +115,8 @@ TEST_F(Rumble, TheRankingLeavesEmptyPlacesAndCanBeFilledAgain) {
     board->listLeagueScore = {stRankScore::Parse("1|5700|0|Ada||0"), stRankScore::Parse("2|300|0|Bo||1")};
     auto& ranking = Open<UIBossRumbleRank>(UI_BOSSRUMBLERANK);
     ranking.SetInfo(board);
-    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Score"), Text("Mine/Place")}), ElementsAre("Ada", "300 pts", "NO DATA", "-"));
+    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Score"), Text("Mine/Place")}),
+                ElementsAre("Ada", "300 pts", "NO DATA", "-"));
 
     board->myLeagueScore = board->listLeagueScore[1];
     ranking.SetInfo(board);

@@ -24,7 +24,8 @@ void UIBossRumbleRank::SetInfo(std::shared_ptr<LeagueData> leagueData) {
     const stRankScore& mine = m_leagueData->myLeagueScore;
     m_MyRank->SetInfo(mine, ToLocalize("$strKey_UI_Score"));
     m_MyRank->SetRank(mine.rank);
-    if (mine.rank == stRankScore::kUnranked && PlayerGameInfo::Instance()->GetJoinLeaguePoint() > 1) m_MyRank->SetRank("1000+");
+    if (mine.rank == stRankScore::kUnranked && PlayerGameInfo::Instance()->GetJoinLeaguePoint() > 1)
+        m_MyRank->SetRank("1000+");
     SetLeagueRankingInfo(m_leagueData->listLeagueScore);
 }
 
