@@ -29,5 +29,7 @@ private:
 /// The rows of the cloud save screen. The column of a record that cannot be chosen is clipped away.
 class UICloudDataList : public UIListBase {
 public:
+    /// It runs downwards, though it is too short to scroll.
+    engine::Movement GetScrollViewMovement() const override { return engine::Movement::Vertical; }
     void SetInfo(const GameData& client, const GameData& cloud, UICloudDataSate eState);
 };

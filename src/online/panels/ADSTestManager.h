@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/hud/UIMenuButtons.h"
+
+/// A developer's panel for the video button and its wait. It grants no reward.
+class ADSTestManager : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+    void OpenADSReward();
+
+private:
+    void OnCreated() override;
+    void OnFrame() override { UpdateADSReward(); }
+    void UpdateADSReward();
+    void AdsFinish(const rtDataShop* rewardItem, int nCount);
+
+    engine::Handle<UIMenuADS> m_UIADS;
+};

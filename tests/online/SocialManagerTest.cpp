@@ -1,0 +1,94 @@
+#include "online/social/SocialManager.h"
+
+#include "online/TroubledService.h"
+#include "support/TestScreens.h"
+
+namespace {
+
+class GameServices : public ScreenTest {
+protected:
+    void SignIn() {
+        social.SocialInitialization(nullptr);
+        social.SocialLogin(nullptr);
+        driver.Step(2);
+    }
+    std::vector<int> LoadRanks(bool bSignOutMeanwhile = false) {
+        std::vector<int> ranks{-1};
+        EXPECT_TRUE(social.GetLeaderBoardScore([&] {
+            ranks.clear();
+            for (const stLeaderBoardInfo& row : social.GetLeaderBoardInfo()) ranks.push_back(row.score.rank);
+        }));
+        EXPECT_TRUE(IsOpen(UI_SCREEN_BLOCK));
+        if (bSignOutMeanwhile) social.SocialLogOut();
+        driver.Wait(1);
+        EXPECT_FALSE(IsOpen(UI_SCREEN_BLOCK));
+        return ranks;
+    }
+
+    SocialManager& social = *SocialManager::Instance();
+};
+
+TEST_F(GameServices, OnlyAPlayerWhoStayedSignedInIsSignedInSilently) {
+    int nSignIns = 0;
+    social.SocialInitialization([&] { ++nSignIns; });
+    EXPECT_FALSE(social.IsSignInProcessDone());
+    driver.Step();
+    EXPECT_TRUE(social.IsSignInProcessDone());
+    EXPECT_FALSE(social.IsSocialAuthenticated() || social.GetLeaderBoardScore(nullptr));
+
+    social.SocialLogin([&] { ++nSignIns; });
+    driver.Step();
+    social.SocialInitialization([&] { ++nSignIns; });
+    driver.Step();
+    EXPECT_EQ(nSignIns, 1);
+
+    for (const bool bSignedIn : {true, false}) {
+        LocalGameService nextRun;
+        nextRun.Authenticate(true, nullptr);
+        driver.Step();
+        EXPECT_EQ(nextRun.LocalUser() != nullptr, bSignedIn);
+        social.SocialLogOut();
+    }
+}
+
+TEST_F(GameServices, TheBoardHoldsOnlyTheBestScoreThatWasPlayed) {
+    SignIn();
+    EXPECT_TRUE(LoadRanks().empty());
+    for (const int nDay : {3, 1200, 8}) social.SendLeaderBoardScore(nDay);
+    ASSERT_THAT(LoadRanks(), testing::ElementsAre(1));
+    EXPECT_EQ(social.GetMyScore()->formattedValue, "1,200");
+    EXPECT_EQ(social.GetLeaderBoardInfo()[0].profile->userName, social.GetMyProfile()->userName);
+
+    social.ShowLeaderBoardUI();
+    Inspect("ServiceBoard");
+    EXPECT_TRUE(driver.Shows("1,200"));
+}
+
+TEST_F(GameServices, ALoadEndsAfterAFailureOrASignOut) {
+    auto& service = driver.GetWorld().Provide<GameService>(std::make_unique<TroubledService>());
+    SignIn();
+    EXPECT_TRUE(LoadRanks().empty());
+    service.scores = ServiceScores{{}, {{"b", 2, "5"}, {"a", 1, "9"}}};
+    EXPECT_THAT(LoadRanks(true), testing::ElementsAre(1, 2));
+}
+
+TEST_F(GameServices, AchievementsKeepTheirBestProgressAndIgnoreAPlayerWhoIsSignedOut) {
+    social.SendAchievementCount("level_30", 90);
+    SignIn();
+    for (const int nPercent : {40, 25}) social.SendAchievementCount("level_30", nPercent);
+    social.SendAchievement("level_10", 100);
+    std::vector<std::pair<double, bool>> progress;
+    social.GetAchievement([&](const std::vector<ServiceAchievement>& all) {
+        for (const ServiceAchievement& one : all) progress.emplace_back(one.percentCompleted, one.completed);
+    });
+    driver.Step();
+    EXPECT_EQ(progress, (decltype(progress){{100, true}, {40, false}}));
+
+    InEveryLanguage([&] {
+        social.ShowAchievementUI();
+        Inspect("ServiceAchievements");
+    });
+    EXPECT_TRUE(driver.Shows("40%"));
+}
+
+}  // namespace
