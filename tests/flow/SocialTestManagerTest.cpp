@@ -8,7 +8,8 @@ TEST(SocialTestManager, ItsButtonsReportProgressAndBringASaveBack) {
     engine::Driver driver(TestSettings());
     StartGame(driver.GetWorld(), {.firstScene = "Test_GameService"});
     driver.WaitFor("SignedIn");
-    for (const char* button : {"Level", "Level", "Level", "Rebirth", "SignedIn/Achievement", "Save"}) driver.Tap(button);
+    for (const char* button : {"Level", "Level", "Level", "Rebirth", "SignedIn/Achievement", "Save"})
+        driver.Tap(button);
     driver.Wait(1);
     EXPECT_TRUE(driver.Shows("test_level_reached : 75% (False) ...False"));
     EXPECT_TRUE(driver.Shows("test_rebirth_count : 2%"));

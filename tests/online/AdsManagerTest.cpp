@@ -1,5 +1,4 @@
 #include "online/ads/AdsManager.h"
-
 #include "support/TestScreens.h"
 #include "ui/popups/UIScreenBlock.h"
 

@@ -4,7 +4,7 @@
 #include "online/notifications/AOSLocalNotification.h"
 #include "support/TestWorld.h"
 
-TEST(Notifications, ReachTheDesktopOnceWhenDueUnlessReplacedOrCancelled) {
+TEST(Notifications, ReachTheDesktopWhenDueUnlessReplacedOrCancelled) {
     std::string shown;
     engine::DriverSettings settings = TestSettings();
     settings.world.device.notify = [&](const std::string& title, const std::string& text) { shown += title + text; };
@@ -23,6 +23,9 @@ TEST(Notifications, ReachTheDesktopOnceWhenDueUnlessReplacedOrCancelled) {
     EXPECT_EQ(shownAfter(89), "");
     EXPECT_EQ(shownAfter(1), "Chest is open");
     EXPECT_EQ(shownAfter(1), "");
+    notifications.SendRepeatingNotification(3, {}, engine::Duration::FromSeconds(10), "Again", "");
+    for (const auto& [dSeconds, text] : {std::pair(0, "Again"), {9, ""}, {1, "Again"}})
+        EXPECT_EQ(shownAfter(dSeconds), text);
     notifications.CancelLocalNotification();
     EXPECT_EQ(shownAfter(500), "");
 }

@@ -1,6 +1,5 @@
-#include "online/social/SocialManager.h"
-
 #include "online/TroubledService.h"
+#include "online/social/SocialManager.h"
 #include "support/TestScreens.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "flow/scenes/TitleManager.h"
 #include "online/social/GameService.h"
 #include "player/PlayerListeners.h"

@@ -10,6 +10,9 @@ public:
     /// The delay counts in whole seconds.
     void SendLocalNotification(int id, engine::Duration delay, const std::string& strTitle,
                                const std::string& strMessage) override;
+    /// The same, and again after every `timeout`.
+    void SendRepeatingNotification(int id, engine::Duration delay, engine::Duration timeout,
+                                   const std::string& strTitle, const std::string& strMessage);
     /// Only those scheduled in this run.
     void CancelLocalNotification() override;
 

@@ -2,17 +2,26 @@
 
 using engine::TheWorld;
 
+namespace {
+
+engine::DateTime FromNow(int64_t milliseconds) {
+    return TheWorld().GetClock().UtcNow() + engine::Duration::FromMilliseconds(static_cast<double>(milliseconds));
+}
+
+}  // namespace
+
 void DesktopNotifications::SetNotification(const Notification& notification) {
-    const auto delay = engine::Duration::FromMilliseconds(static_cast<double>(notification.delayMilliseconds));
-    m_waiting[notification.id] = {TheWorld().GetClock().UtcNow() + delay, notification};
+    m_waiting[notification.id] = {FromNow(notification.delayMilliseconds), notification};
 }
 
 void DesktopNotifications::WhilePaused() {
     const engine::DateTime now = TheWorld().GetClock().UtcNow();
     const auto& notify = TheWorld().GetDevice().notify;
-    std::erase_if(m_waiting, [&](const auto& entry) {
-        const auto& [due, notification] = entry.second;
-        if (due <= now && notify) notify(notification.title, notification.message);
-        return due <= now;
-    });
+    for (auto entry = m_waiting.begin(); entry != m_waiting.end();) {
+        auto& [due, notification] = entry->second;
+        const bool bDue = due <= now;
+        if (bDue && notify) notify(notification.title, notification.message);
+        if (bDue) due = FromNow(notification.repeatMilliseconds);
+        entry = bDue && notification.repeatMilliseconds <= 0 ? m_waiting.erase(entry) : std::next(entry);
+    }
 }

@@ -10,6 +10,8 @@ struct Notification {
     int id = 0;
     int64_t delayMilliseconds = 0;
     std::string title, message;
+    /// 0 for one that comes once.
+    int64_t repeatMilliseconds = 0;
     bool sound = true, vibrate = true, lights = true;
     std::string smallIcon = "notify_icon_small";
     /// 0xRRGGBB.

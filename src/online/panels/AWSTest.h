@@ -14,9 +14,10 @@ public:
 
 private:
     static constexpr std::array kInputNames = {
-        "m_inputGameInstallDate", "m_inputFacebookId",  "m_inputNickName",            "m_inputCurStageIndex",
-        "m_inputPlayerUnitIndex", "m_inputPlayerLevel", "m_inputAddStrength",         "m_inputAddIntelligence",
-        "m_inputAddAgility",      "m_inputAddEnergy",   "m_inputSelectSoulStoneIndex"};
+        "m_inputGameInstallDate", "m_inputFacebookId",          "m_inputNickName",
+        "m_inputCurStageIndex",   "m_inputPlayerUnitIndex",     "m_inputPlayerLevel",
+        "m_inputAddStrength",     "m_inputAddIntelligence",     "m_inputAddAgility",
+        "m_inputAddEnergy",       "m_inputSelectSoulStoneIndex"};
 
     void PrintVars() const;
 
