@@ -3,14 +3,14 @@
 #include "foundation/math/Fader.h"
 #include "presentation/PresentedUnit.h"
 
-QUORVI_ENUM(CAMERA_TYPE, CT_NONE, CT_GAMEPLAY);
+QUORVI_ENUM_CLASS(CAMERA_TYPE, CT_NONE, CT_GAMEPLAY);
 
 /// Works out where a camera rig should stand. A kind of camera sets the base pose; the output pose may blend to it.
 class CameraBase {
 public:
     virtual ~CameraBase() = default;
 
-    virtual CAMERA_TYPE GetCameraType() const { return CT_NONE; }
+    virtual CAMERA_TYPE GetCameraType() const { return CAMERA_TYPE::CT_NONE; }
     /// Takes the rig's present direction and distance from the target as those to keep.
     void Init(engine::Node& owner, PresentedUnit* target, float fHeightOffset);
     virtual void OnUpdate();
@@ -41,7 +41,7 @@ private:
 /// Follows its target from a fixed direction and distance. Without a target it stays where it is.
 class InGameCamera : public CameraBase {
 public:
-    CAMERA_TYPE GetCameraType() const override { return CT_GAMEPLAY; }
+    CAMERA_TYPE GetCameraType() const override { return CAMERA_TYPE::CT_GAMEPLAY; }
     void OnUpdate() override;
 
 private:

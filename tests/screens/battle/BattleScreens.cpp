@@ -1,5 +1,6 @@
 #include "screens/battle/BattleScreens.h"
 
+#include "app/GameMenus.h"
 #include "engine/scene/World.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/cameras/CameraManager.h"
@@ -16,6 +17,7 @@ BattleScreens::BattleScreens(bool draw)
       videos(engine::TheWorld().Provide<UIOnline>(std::make_unique<HeldVideos>())),
       root(*UIFuntion::CreateUIObject("BattleStage", nullptr)->GetBelow<UIManager>()) {
     phase = GMP_Ready;
+    engine::TheWorld().Provide<PlayerMenus>(std::make_unique<GameMenus>());
     StartNewGame();
     PopUpManager::Instance()->SetUsableAlram(true);
 }
@@ -52,6 +54,11 @@ void BattleScreens::DoubleTap(std::string_view target) {
     driver.TapAt(place);
     driver.TapAt(place);
     Wait(0.5f);
+}
+
+void BattleScreens::DeclineShop() {
+    EXPECT_THAT(Text("UI_MessageBox/Description"), testing::ContainsRegex("[Gg]em"));
+    DoubleTap("UI_MessageBox/No");
 }
 
 const rtDataItem* BattleScreens::RowOf(GAMEITEM_TYPE type) {

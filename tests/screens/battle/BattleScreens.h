@@ -62,6 +62,8 @@ protected:
     void TapMenu(std::string_view menu);
     /// Two taps, the second while whatever the first one closed is still on its way out.
     void DoubleTap(std::string_view target);
+    /// Expects the box that says that the gems are short, and answers no.
+    void DeclineShop();
 
     std::string Text(std::string_view target) { return driver.WaitFor(target, 0).Get<engine::Label>()->PlainText(); }
     float Fill(std::string_view target) { return driver.WaitFor(target, 0).Get<engine::ProgressBar>()->GetValue(); }

@@ -4,6 +4,8 @@
 #include "online/leagues/LeagueData.h"
 #include "player/quests/QuestManager.h"
 #include "screens/battle/BattleScreens.h"
+#include "screens/battle/guardians/UIGuardianSpawnList.h"
+#include "screens/battle/guardians/UIGuardianWindow.h"
 #include "screens/battle/overlays/UISurvivalMode.h"
 #include "screens/battle/overlays/UITrainingMode.h"
 #include "screens/battle/revival/UIRevival.h"
@@ -13,6 +15,7 @@
 #include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
+#include "screens/battle/timemachine/UITimeMachineStartEffect.h"
 
 namespace {
 
@@ -54,6 +57,9 @@ protected:
             TapMenu(menu);
             Check(menu);
         }
+        hud->GetGuardianWindow()->m_GuardianSpawnList->SetInfo(&player, {}, {});
+        hud->OpenGuardian();
+        Check("Guardian");
         hud->OnCloseAllMenu();
         hud->ShowBossBtn(false);
     }
@@ -79,6 +85,9 @@ protected:
         Check("TimeMachineQuestion");
         CloseTop();
         CloseTop();
+        Open<UITimeMachineStartEffect>(UI_TIME_MACHINE_STARTEFFECT).SetInfo({});
+        Check("TimeJourney", 3);
+        Wait(6);
     }
 
     void CheckTraining(UISurvivalMode& survival) {

@@ -6,7 +6,6 @@
 #include "screens/battle/roulette/UIBuffRouletteItem.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
 #include "screens/battle/timemachine/UITimeMachineStartEffect.h"
-#include "ui/messages/UIMessageBox.h"
 #include "ui/options/OptionManager.h"
 
 namespace {
@@ -55,11 +54,10 @@ TEST_F(Revival, DeclinesAfterFifteenSecondsOnTop) {
     Offer();
     EXPECT_FALSE(driver.Find("Frame/Watch"));
     EXPECT_NEAR(Place("Frame/Revive").x, 0, 0.5);
-    UIMessageBox* box = UIMessageBox::Show(UI_MESSAGEBOX_YSE, "Title", "Text");
-    Wait(20);
-    box->Close();
     driver.Tap("Frame/Revive");
-    Wait(13.5f);
+    Wait(20);
+    DeclineShop();
+    Wait(13);
     EXPECT_THAT(events, IsEmpty());
     Wait(3);
     EXPECT_THAT(events, ElementsAre("restart"));
@@ -165,7 +163,8 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     driver.Tap("41 Day");
     EXPECT_EQ(Text("Jump/Amount"), "20");
     EXPECT_FALSE(driver.Find("Frame/Watch"));
-    DoubleTap("Jump");
+    driver.Tap("Jump");
+    DeclineShop();
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 21);
 
     Have(GT_GEM, 50);

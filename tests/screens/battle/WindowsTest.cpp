@@ -156,6 +156,17 @@ TEST_F(Windows, AnEmptyItemSaysSoAndOpensTheWindow) {
     EXPECT_THAT(events, ElementsAre("holy 1"));
 }
 
+TEST_F(Windows, FollowAChangeOfLanguage) {
+    ShowHud();
+    CorvaneDataManager::LoadLanguageData(rtDataEnum::TABLE::LanguageRussia, true);
+    root.StartRoutine(root.LanguageChange());
+    Step(3);
+    EXPECT_EQ(Text("MAT_Attack/Name"), "Атака");
+    EXPECT_EQ(Text("Potions/Name"), "Зелье");
+    EXPECT_THAT(Text("HolyBullets/Buy/Text"), testing::StartsWith("Купить"));
+    EXPECT_THAT(Text("Summary/Description"), testing::StartsWith("Идёт"));
+}
+
 TEST_F(Windows, TheHiddenGoldExchangeWorksOutItsOffer) {
     SetTuning("IngameGoldExchangeBaseValue", 500);
     SetTuning("IngameGoldExchangeMaxCount", 1);
@@ -256,7 +267,8 @@ TEST_F(Rebirth, UpgradesAreBoughtInOrderAndRaiseTheReward) {
     EXPECT_FALSE(IsAnyPopupOpen());
 
     driver.Tap(RowAt("Upgrades", 1));
-    DoubleTap("Yes");
+    driver.Tap("Yes");
+    DeclineShop();
     EXPECT_EQ(player.GetGem(), 169);
     EXPECT_THAT(player.GetRebirthUpgrade(), ElementsAre(1));
 }
