@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "online/panels/TestDebug.h"
 #include "player/economy/GoodsText.h"
 #include "player/state/PlayerGameInfo.h"
 #include "player/stats/PlayerUnitInfo.h"

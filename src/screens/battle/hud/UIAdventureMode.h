@@ -26,6 +26,7 @@ class HUDManager;
 class Player;
 class PlayerUnitInfo;
 class QuestInfo;
+class TestDebug;
 class UIAutoSkillItem;
 class UIBuffManager;
 class UIGetItemManager;
@@ -234,7 +235,7 @@ private:
     engine::Vec3 m_vCampsiteIconPos;
     bool m_bUseBuffRouletteMenuADS = true, m_bUseMission = true, m_bUseGoldDungeon = true;
     /// The developers' frame counter.
-    engine::Handle<engine::Node> m_CheckFrame;
+    engine::Handle<TestDebug> m_CheckFrame;
 
     CorvaneEventListener OnBossBattleStartEvent, OnGoCampsiteEvent, OnGoGoldDungeonEvent;
     CorvaneEventListenerIntParam OnUseSkillEvent, OnUseGuardianSkillEvent, OnDespawnGuardianEvent;
