@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "Bench.h"
@@ -5,7 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/TreeBuilder.h"
+#include "presentation/cameras/TerrainManager.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -15,9 +17,12 @@ namespace {
 constexpr float kFrame = 1.0f / 30;
 
 /// A map with the hero, 30 running monsters and 10 effects in sight, and bloom.
-void SetUpBattle(Driver& driver) {
-    TheWorld().GetScenes().Load("Map_Forest_1");
-    driver.WaitForScene("Map_Forest_1");
+void SetUpBattle() {
+    // Only the scenery: left to itself, the map would go on to load a real battle.
+    Node& map =
+        TreeBuilder::BuildTemplate(DecodeValue(TheWorld().GetResources().Read("Scenes/Map_Forest_1.scene").value()));
+    map.GetBelow<TerrainManager>()->SetEnabled(false);
+    Instantiate(map);
     SpawnTemplate("Render/CrowdedBattle").VisitBelow<Animator>([](Animator& animator) { animator.Play("Move"); });
 }
 
@@ -35,8 +40,13 @@ double FrameSeconds(bool draw) {
 
 QUORVI_BENCH(Scene) {
     Driver driver(TestSettings(true));
-    SetUpBattle(driver);
-    const double reference = bench::ReferenceFrameSeconds(), scene = FrameSeconds(true);
+    SetUpBattle();
+    // Taking turns and keeping the best of each leaves out most of what else the machine is doing.
+    double reference = HUGE_VAL, scene = HUGE_VAL;
+    for (int round = 0; round < 4; ++round) {
+        reference = std::min(reference, bench::ReferenceFrameSeconds());
+        scene = std::min(scene, FrameSeconds(true));
+    }
     bench::Report("reference_frame_ms", 1000 * reference);
     bench::Report("scene_vs_reference", scene / reference);
     const DrawCounts& counts = TheWorld().Get<RenderSystem>().LastFrame();
@@ -44,6 +54,6 @@ QUORVI_BENCH(Scene) {
     bench::Report("scene_triangles", counts.triangles);
 
     Driver undrawn(TestSettings());
-    SetUpBattle(undrawn);
-    bench::Report("undrawn_scene_vs_reference", FrameSeconds(false) / reference);
+    SetUpBattle();
+    bench::Report("undrawn_scene_microseconds", 1e6 * FrameSeconds(false));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Lighting.h"
 
 namespace engine {
 
@@ -154,7 +153,8 @@ void ParticlePainter::AddMesh(const Moment& moment) {
     const Mat4 transform =
         ComposePose(moment.position, moment.pose.rotation * own, moment.size * Vec3(1, m_recipe.aspect, 1));
 
-    const Vec3 toSun = -Daylight().sunDirection;
+    // Lit from over the viewer's shoulder, so that they shine whichever way a map faces.
+    const Vec3 toSun = Normalized(m_up - m_right * 0.8f - m_forward * 0.7f);
     const std::vector<uint32_t>& indices = m_recipe.mesh->Indices();
     for (size_t first = 0; first < indices.size(); first += 3) {
         BatchVertex corners[3];
@@ -164,7 +164,7 @@ void ParticlePainter::AddMesh(const Moment& moment) {
             glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
         if (glm::dot(normal, SightLine(corners[0].position)) >= 0) continue;
 
-        const float light = 0.74f + 0.34f * glm::dot(glm::normalize(normal), toSun);
+        const float light = 0.8f + 0.32f * glm::dot(glm::normalize(normal), toSun);
         const Color lit = Premultiplied((moment.color * light).WithAlpha(moment.color.a), m_additive);
         for (int i = 0; i < 3; ++i)
             corners[i].color = (lit * Unpacked(m_recipe.mesh->Vertices()[indices[first + i]].color)).Packed();
