@@ -2,6 +2,7 @@
 
 #include "player/economy/ContentsManager.h"
 #include "player/state/PlayerGameInfo.h"
+#include "screens/rewards/minigames/UIMiniGame.h"
 #include "screens/rewards/notices/UIAdsDetailInfo.h"
 #include "screens/rewards/notices/UILevelupRewardInfo.h"
 #include "screens/rewards/quests/UIAchievement.h"
@@ -34,6 +35,7 @@ T* Created(UI_ID eUIID) {
 }  // namespace
 
 void GameMenus::UpdateItemInfo(const rtDataItem* updateItem) {
+    if (auto* hall = Created<UIMiniGame>(UI_MINIGAME)) hall->RefreshInfo(PlayerGameInfo::Instance()->GetMedal());
     if (auto* titles = Created<UITitleName>(UI_TITLENAME)) titles->SetInfo(PlayerGameInfo::Instance());
     if (UIManager* root = UIManager::Instance()) {
         root->UpdateGoods(PlayerGameInfo::Instance());

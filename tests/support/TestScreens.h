@@ -23,6 +23,11 @@ protected:
         return *popup;
     }
     static bool IsOpen(UI_ID eUIID);
+    /// The back key, as a scene hands it to its popups.
+    void PressBack() {
+        PopUpManager::Instance()->UpdateAndroidKey(AKR_Back);
+        driver.Step();
+    }
 
     /// Lets the screen settle and expects its layout to be clean. When QUORVI_SCREENSHOTS names a folder, also saves a
     /// picture there, under this name and the language's.

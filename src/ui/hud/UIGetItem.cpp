@@ -72,10 +72,12 @@ void UIGetItem::OnFrame() {
     const Vec3 vFrom = GetNode().Position(), vHome = Normalized(m_GetItemEffect.vEnd - vFrom);
     const float fSpeed = AdvanceSpeed();
     m_faderRotate.Update(fDeltaTime);
+    // Heading where home was a frame ago, it would circle it for good when frames are long.
+    if (!m_GetItemEffect.bHard && !m_faderRotate.IsDoing()) m_vDir = vHome;
     const Vec3 vTo = vFrom + (m_vDir * fSpeed + vHome * m_faderRotate.GetCurValue()) * fDeltaTime;
     GetNode().SetPosition(vTo);
 
-    if (!m_GetItemEffect.bHard) m_vDir = m_faderRotate.IsDoing() ? Normalized(vTo - vFrom) : vHome;
+    if (!m_GetItemEffect.bHard) m_vDir = Normalized(vTo - vFrom);
     if (glm::dot(vHome, Normalized(m_GetItemEffect.vEnd - vTo)) <= 0) Arrive();
 }
 

@@ -38,6 +38,7 @@ private:
     /// True, and tells the player so, when the game cannot be left now.
     bool CheckClose() const;
     void ShowGame(UIMiniGameBase* game);
+    /// The panel that is shown, if it is that game.
     template <class Game>
     Game* FindGame() const;
 

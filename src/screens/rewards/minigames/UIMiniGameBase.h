@@ -4,6 +4,7 @@
 #include "ui/rewards/UIBaseReward.h"
 
 class UIButtonEffect;
+class UIButtonPressed;
 
 using CorvaneEventListenerMiniGameDataParam = engine::Listener<void(const rtDataMiniGame*)>;
 using CorvaneEventListenerMiniGameDataIntParam = engine::Listener<void(const rtDataMiniGame*, int nBatting)>;
@@ -51,9 +52,13 @@ protected:
     CorvaneEventListenerMiniGameDataIntParam OnMiniGameStartEvent;
 
 private:
+    /// That the table allows and the medals pay for.
+    int HighestBatting() const;
+
     double m_dMedalCount = 0;
     CorvaneEventListeneItemDataDoubleParam OnMiniGameRewardEvent;
     engine::Handle<UIButtonEffect> m_btnEffectStart, m_btnEffectPlus, m_btnEffectMinus, m_btnEffectMaxBatting,
         m_btnEffectClearBatting;
+    engine::Handle<UIButtonPressed> m_UIButtonPlusPressed, m_UIButtonMinusPressed;
     engine::Handle<engine::Label> m_labelBetting, m_labelPaymentCount;
 };

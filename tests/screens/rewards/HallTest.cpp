@@ -1,0 +1,144 @@
+#include "MiniGameTest.h"
+#include "presentation/sound/AudioManager.h"
+#include "screens/rewards/minigames/darts/UIMiniGameDart.h"
+
+namespace {
+
+using Hall = MiniGameTest;
+
+TEST_F(Hall, EveryPanelFitsInEveryLanguage) {
+    InEveryLanguage([&] {
+        OpenHall(1234567);
+        Inspect("Hall");
+        for (const MiniGameType eType : {MGT_Roulette, MGT_Slot, MGT_CardGame, MGT_Dart}) {
+            Choose(eType);
+            driver.Wait(4);
+            Inspect(engine::Format("{0}", eType));
+            driver.Tap("Back");
+        }
+        driver.Tap("Close");
+        driver.WaitUntilGone("UI_MiniGame");
+    });
+}
+
+TEST_F(Hall, BetStaysWithinTheMedalsAndTheTable) {
+    OpenHall(12);
+    Choose(MGT_Roulette);
+    const std::pair<const char*, const char*> presses[] = {{"Bet/Less", "5"}, {"Max", "10"},      {"Bet/More", "10"},
+                                                           {"Min", "5"},      {"Bet/More", "10"}, {"Bet/Less", "5"}};
+    for (const auto& [button, price] : presses) {
+        driver.Tap(button);
+        EXPECT_EQ(TextOf("Start/Amount"), price) << button;
+    }
+    SetMedals(3);
+    driver.Tap("Max");
+    EXPECT_EQ(TextOf("Bet/Value"), "Bet x1");
+    SetMedals(1000);
+    EXPECT_EQ(TextOf("Medals/Amount"), "1,000");
+    driver.Hold("Bet/More", 3);
+    EXPECT_EQ(TextOf("Bet/Value"), "Bet x10");
+
+    driver.Tap("Back");
+    Choose(MGT_Slot);
+    SetMedals(14);
+    for (const char* button : {"Lines/More", "Lines/More", "Lines/More", "Lines/Less", "Max", "Lines/More"})
+        driver.Tap(button);
+    EXPECT_EQ(TextOf("Lines/Value"), "Lines: 3");
+    EXPECT_EQ(TextOf("Start/Amount"), "12");
+}
+
+TEST_F(Hall, RefusedStartCanBeTriedAgainAndAPaidRoundCannotBeLeftOrRaised) {
+    for (const MiniGameType eType : {MGT_Roulette, MGT_Slot, MGT_CardGame}) {
+        OpenHall(1);
+        Choose(eType);
+        driver.Tap("Start", 6);
+        EXPECT_EQ(std::exchange(refusals, 0), 1);
+        EXPECT_EQ(player.GetMedal(), 1);
+
+        SetMedals(100);
+        driver.Tap("Bet/More");
+        const int nPrice = std::stoi(TextOf("Start/Amount"));
+        const engine::Vec2 start = driver.PositionOf(driver.WaitFor("Start"));
+        driver.TapAt(start);
+        driver.TapAt(start);
+        EXPECT_EQ(player.GetMedal(), 100 - nPrice);
+
+        engine::Node& panel = *driver.WaitFor("Bet").Parent();
+        for (const char* held : {"OnClickBattingUp", "OnClickBattingMax", "OnClickLineUp"}) panel.Send(held);
+        EXPECT_EQ(TextOf("Bet/Value"), "Bet x2");
+        if (eType == MGT_Slot) {
+            EXPECT_EQ(TextOf("Lines/Value"), "Lines: 1");
+        }
+
+        PressBack();
+        EXPECT_EQ(PopUpManager::Instance()->GetTopPopUpUI(), hall);
+        for (const char* way : {"Back", "UI_MiniGame/Close", "Medals"}) {
+            driver.Tap(way);
+            driver.Wait(0.5f);
+            EXPECT_TRUE(driver.Shows(way == std::string_view("Medals") ? "shop is closed" : "Finish this round"));
+            PressBack();
+            driver.Wait(0.4f);
+        }
+        EXPECT_TRUE(hall->CheckGamePlaying());
+        if (eType != MGT_CardGame) PlayOut();
+    }
+}
+
+TEST_F(Hall, MusicMakesWayForThePrizeAndComesBack) {
+    AudioManager& audio = *AudioManager::Instance();
+    audio.PlayBGM("BGM_bossrumble_Sucsess", 2);
+    const std::string before = audio.GetCurBGMName();
+    OpenHall(5);
+    EXPECT_EQ(audio.GetCurBGMName(), "BGM_minigame");
+    Choose(MGT_Roulette);
+    driver.Tap("Start");
+    driver.Wait(2);
+    Inspect("RouletteSpin");
+    driver.Tap("Stop");
+    driver.WaitFor("UI_MiniGameReward");
+    Inspect("Prize");
+    EXPECT_FLOAT_EQ(audio.GetBGMVolumeRate(), 0.2f);
+    EXPECT_TRUE(paid.empty());
+    ConfirmPrize();
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_EQ(audio.GetBGMVolumeRate(), 1);
+    PressBack();
+    driver.WaitUntilGone("UI_MiniGame");
+    EXPECT_EQ(audio.GetCurBGMName(), before);
+}
+
+TEST_F(Hall, AnnouncedGameCannotBePlayed) {
+    for (const rtDataMiniGame* game : CorvaneDataManager::Rows<rtDataMiniGame>())
+        EditRow<rtDataMiniGame>(game->Index).m_MiniGameCommingSoon = true;
+    OpenHall(0);
+    EXPECT_TRUE(driver.Shows("Coming soon"));
+    EXPECT_FALSE(driver.CanTap("Play"));
+}
+
+TEST_F(Hall, DartsStickKnockOutTargetsAndCanBeStartedAgain) {
+    OpenHall(0);
+    Choose(MGT_Dart);
+    const auto pins = [&] { return hall->GetNode().GetAllBelow<UIMiniGameDartPin>().size(); };
+    const auto targets = [&] { return driver.WaitFor("Targets").GetAllBelow<engine::Sprite>().size() - pins(); };
+    driver.Tap("Start");
+    driver.TapAt(driver.PositionOf(driver.WaitFor("DartTarget")));
+    driver.TapAt({-290, 370});
+    driver.Wait(0.4f);
+    EXPECT_EQ(pins(), 1u);
+    EXPECT_EQ(targets(), 9u);
+
+    driver.TapAt({-280, 40});
+    driver.TapAt({140, -40});
+    Inspect("DartsThrown");
+    driver.Tap("Stop");
+    driver.TapAt({0, 40});
+    EXPECT_EQ(pins(), 3u);
+    driver.Tap("Start");
+    EXPECT_EQ(pins(), 0u);
+    EXPECT_EQ(targets(), 10u);
+    driver.Tap("Back");
+    Choose(MGT_Dart);
+    EXPECT_TRUE(driver.CanTap("Start"));
+}
+
+}  // namespace
