@@ -40,6 +40,8 @@ engine::Vec2 CheckerKeyState::MouseAxes() { return engine::TheWorld().GetInput()
 
 float CheckerKeyState::WheelAxis() { return engine::TheWorld().GetInput().Wheel() * kAxisPerStep; }
 
-bool CheckerKeyState::IsPointerOverWindow() { return engine::TouchedNodeAt(engine::TheWorld().GetInput().Pointer()) != nullptr; }
+bool CheckerKeyState::IsPointerOverWindow() {
+    return engine::TouchedNodeAt(engine::TheWorld().GetInput().Pointer()) != nullptr;
+}
 
 }  // namespace CorvaneTool

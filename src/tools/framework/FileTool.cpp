@@ -20,7 +20,8 @@ std::vector<fs::directory_entry> EntriesOf(const std::string& folder) {
 
 }  // namespace
 
-void FileTool::StartAddFileList(const std::vector<std::string>& listPathName, const std::vector<std::string>& listExtension, const std::string& strLocalPath) {
+void FileTool::StartAddFileList(const std::vector<std::string>& listPathName,
+                                const std::vector<std::string>& listExtension, const std::string& strLocalPath) {
     for (const std::string& name : listPathName) {
         const std::string folder = strLocalPath + name;
         const auto entries = EntriesOf(folder);
@@ -31,7 +32,8 @@ void FileTool::StartAddFileList(const std::vector<std::string>& listPathName, co
     }
 }
 
-void FileTool::StartAddFileList(const std::string& strPathName, const std::string& strExtension, const std::string& strLocalPath, bool bSubfolders) {
+void FileTool::StartAddFileList(const std::string& strPathName, const std::string& strExtension,
+                                const std::string& strLocalPath, bool bSubfolders) {
     for (const auto& entry : EntriesOf(strLocalPath + strPathName))
         if (bSubfolders && entry.is_directory()) StartAddFileList(entry.path(), strExtension, "", true);
     std::vector<std::string> extensions;
@@ -39,7 +41,8 @@ void FileTool::StartAddFileList(const std::string& strPathName, const std::strin
     StartAddFileList(std::vector{strPathName}, extensions, strLocalPath);
 }
 
-bool FileTool::IsExistFile(const std::string& strPathName, const std::string& strFileName, const std::string& strLocalPath) {
+bool FileTool::IsExistFile(const std::string& strPathName, const std::string& strFileName,
+                           const std::string& strLocalPath) {
     std::error_code missing;
     return fs::is_regular_file(fs::path(strLocalPath + strPathName) / strFileName, missing);
 }

@@ -15,10 +15,13 @@ struct stFileItem {
 /// Gathers the files of project folders, sorted by name within each search. A missing folder is skipped.
 class FileTool {
 public:
-    void StartAddFileList(const std::vector<std::string>& listPathName, const std::vector<std::string>& listExtension, const std::string& strLocalPath);
+    void StartAddFileList(const std::vector<std::string>& listPathName, const std::vector<std::string>& listExtension,
+                          const std::string& strLocalPath);
     /// `strExtension` is a list separated by commas. The files of subfolders come first.
-    void StartAddFileList(const std::string& strPathName, const std::string& strExtension, const std::string& strLocalPath, bool bSubfolders);
-    static bool IsExistFile(const std::string& strPathName, const std::string& strFileName, const std::string& strLocalPath);
+    void StartAddFileList(const std::string& strPathName, const std::string& strExtension,
+                          const std::string& strLocalPath, bool bSubfolders);
+    static bool IsExistFile(const std::string& strPathName, const std::string& strFileName,
+                            const std::string& strLocalPath);
 
     const std::vector<stFileItem>& GetList() const { return m_listFile; }
     void Clear() { m_listFile.clear(); }

@@ -86,7 +86,9 @@ void ToolCamera::SetTopView() {
 
 void ToolCamera::EnableFollowTarget(engine::Node* transform) { m_transTarget = transform; }
 
-engine::Ray ToolCamera::RayThroughPointer() const { return m_Camera->RayThrough(engine::TheWorld().GetInput().Pointer()); }
+engine::Ray ToolCamera::RayThroughPointer() const {
+    return m_Camera->RayThrough(engine::TheWorld().GetInput().Pointer());
+}
 
 engine::Vec3 ToolCamera::DirectionOf(float yaw, float pitch) {
     return {-std::cos(yaw) * std::cos(pitch), std::sin(pitch), -std::sin(yaw) * std::cos(pitch)};

@@ -14,6 +14,8 @@ struct Workspace {
 
 const std::string& ToolDefine::ContentFolder() { return engine::TheWorld().Get<Workspace>().contentFolder; }
 
-void ToolDefine::SetContentFolder(const std::string& folder) { engine::TheWorld().Get<Workspace>().contentFolder = folder + '/'; }
+void ToolDefine::SetContentFolder(const std::string& folder) {
+    engine::TheWorld().Get<Workspace>().contentFolder = folder + '/';
+}
 
 }  // namespace CorvaneTool

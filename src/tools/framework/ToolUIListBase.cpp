@@ -40,7 +40,8 @@ void ToolUIListBase::SetRows(const std::vector<std::string>& names) {
 void ToolUIListBase::SetFileRows(const std::vector<stFileItem>& files, const std::string& search) {
     std::vector<std::string> names;
     for (const stFileItem& file : files)
-        if (engine::Contains(engine::ToLower(file.strFileName), engine::ToLower(search))) names.push_back(file.strFileName);
+        if (engine::Contains(engine::ToLower(file.strFileName), engine::ToLower(search)))
+            names.push_back(file.strFileName);
     SetRows(names);
 }
 

@@ -20,7 +20,9 @@ void WindowFold::Start(bool bFolding) {
     constexpr float kSeconds = 0.5f;
     m_bFolding = bFolding;
     m_spriteFolding->GetNode().SetLocalAngles({0, 0, bFolding ? 0 : 180});
-    m_faderFolding.Start(static_cast<float>(m_spriteBG->Height()), static_cast<float>(bFolding ? m_foldedHeight : kOpenHeight), kSeconds, VelmorMath::easeInOutQuart);
+    m_faderFolding.Start(static_cast<float>(m_spriteBG->Height()),
+                         static_cast<float>(bFolding ? m_foldedHeight : kOpenHeight), kSeconds,
+                         VelmorMath::easeInOutQuart);
 }
 
 bool WindowFold::Update() {

@@ -43,8 +43,12 @@ void Write(const StageLevelInfo& level) {
 
 }  // namespace
 
-void LevelInfoToolManager::SetSpawnPosition(int nTUID, const engine::Vec3& vPos) { SetField(nTUID, &Spawn::m_vPos, vPos); }
-void LevelInfoToolManager::SetSpawnDirection(int nTUID, const engine::Vec3& vDir) { SetField(nTUID, &Spawn::m_vDir, vDir); }
+void LevelInfoToolManager::SetSpawnPosition(int nTUID, const engine::Vec3& vPos) {
+    SetField(nTUID, &Spawn::m_vPos, vPos);
+}
+void LevelInfoToolManager::SetSpawnDirection(int nTUID, const engine::Vec3& vDir) {
+    SetField(nTUID, &Spawn::m_vDir, vDir);
+}
 void LevelInfoToolManager::SetSpawnScale(int nTUID, float fScale) { SetField(nTUID, &Spawn::m_fScale, fScale); }
 
 void LevelInfoToolManager::DelSpawnUnit(int nTUID) {

@@ -66,7 +66,8 @@ void MapToolManager::QuietMap() {
         if (root == &GetNode().Root()) continue;
         for (auto* screen : root->GetAllBelow<engine::WidgetRoot>()) screen->GetNode().SetActive(false);
         for (auto* component : root->GetAllBelow<engine::Component>())
-            if (!component->TypeName().starts_with("engine::") || dynamic_cast<engine::Camera*>(component)) component->SetEnabled(false);
+            if (!component->TypeName().starts_with("engine::") || dynamic_cast<engine::Camera*>(component))
+                component->SetEnabled(false);
     }
 }
 

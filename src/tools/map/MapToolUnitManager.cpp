@@ -91,7 +91,8 @@ void MapToolUnitManager::OnCreateUnit(const std::shared_ptr<Spawn>& spawnData) {
 }
 
 void MapToolUnitManager::AddGroup(const std::shared_ptr<SpawnGroup>& group) {
-    CreateGroup(group, GroundAlong({m_getToolCamera->GetPosition(), m_getToolCamera->GetDirection()}).value_or(engine::Vec3()));
+    CreateGroup(
+        group, GroundAlong({m_getToolCamera->GetPosition(), m_getToolCamera->GetDirection()}).value_or(engine::Vec3()));
 }
 
 std::vector<ToolObjectUnit*> MapToolUnitManager::UnitsOf(const SpawnGroup& group) const {
@@ -103,7 +104,8 @@ std::vector<ToolObjectUnit*> MapToolUnitManager::UnitsOf(const SpawnGroup& group
 
 void MapToolUnitManager::DelGroup(int nGroupIndex) {
     AllUnSelectUnit();
-    const auto found = std::ranges::find(m_listGroupIndicate, nGroupIndex, [](GroupObject* marker) { return marker->m_SpawnGourp->m_nIndex; });
+    const auto found = std::ranges::find(m_listGroupIndicate, nGroupIndex,
+                                         [](GroupObject* marker) { return marker->m_SpawnGourp->m_nIndex; });
     if (found == m_listGroupIndicate.end()) return;
     for (ToolObjectUnit* unit : UnitsOf(*(*found)->m_SpawnGourp)) DelUnit(unit);
     m_selectGroup = nullptr;
@@ -213,12 +215,14 @@ void MapToolUnitManager::UpdateUnitPosition() {
     for (ToolObjectUnit* unit : m_listSelect) {
         LevelInfoToolManager::SetSpawnPosition(unit->m_TUID, unit->GetPosition());
         for (GroupObject* marker : m_listGroupIndicate)
-            if (std::ranges::count(marker->m_SpawnGourp->m_listSpawn, unit->m_TUID, &Spawn::m_nIndex) > 0) marker->Enclose();
+            if (std::ranges::count(marker->m_SpawnGourp->m_listSpawn, unit->m_TUID, &Spawn::m_nIndex) > 0)
+                marker->Enclose();
     }
 }
 
 void MapToolUnitManager::UpdateUnitDirection() {
-    for (ToolObjectUnit* unit : m_listSelect) LevelInfoToolManager::SetSpawnDirection(unit->m_TUID, unit->GetDirection());
+    for (ToolObjectUnit* unit : m_listSelect)
+        LevelInfoToolManager::SetSpawnDirection(unit->m_TUID, unit->GetDirection());
 }
 
 void MapToolUnitManager::UpdateKeyDown() {

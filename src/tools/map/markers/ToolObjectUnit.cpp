@@ -4,6 +4,4 @@
 
 QUORVI_COMPONENT(ToolObjectUnit);
 
-void ToolObjectUnit::Describe(engine::Fields& fields) {
-    fields.Add("m_Text", m_Text);
-}
+void ToolObjectUnit::Describe(engine::Fields& fields) { fields.Add("m_Text", m_Text); }

@@ -76,7 +76,8 @@ void MapToolUIGroupIndexList::SetGroupNextIndex(const SpawnGroup& group) {
     }
     std::vector<std::string> unlinked;
     for (const int number : m_listGroupIndex)
-        if (number != group.m_nIndex && std::ranges::count(group.m_listNextIndex, number) == 0) unlinked.push_back(std::to_string(number));
+        if (number != group.m_nIndex && std::ranges::count(group.m_listNextIndex, number) == 0)
+            unlinked.push_back(std::to_string(number));
     m_AddGroupNextIndexList->SetRows(unlinked);
 }
 

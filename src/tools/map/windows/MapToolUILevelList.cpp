@@ -53,7 +53,8 @@ void MapToolUILevelList::SetLevelInfo(const StageLevelInfo& levelInfo) {
 }
 
 void MapToolUILevelList::SelectOpenLevel() {
-    const auto row = std::ranges::find(m_listItem, m_strOpenLevel, [](UIListItemBase* item) { return item->m_NameLabel->Text(); });
+    const auto row =
+        std::ranges::find(m_listItem, m_strOpenLevel, [](UIListItemBase* item) { return item->m_NameLabel->Text(); });
     SelectItemByIndex(row == m_listItem.end() ? -1 : (*row)->m_Index);
 }
 
@@ -79,7 +80,8 @@ void MapToolUILevelList::OnSaveLevel() {
 
 void MapToolUILevelList::OnNewLevelOK() {
     m_NewLevel->CloseWindow();
-    m_UIManager->OnNewLevel(m_NewLevel->m_inputNewLevel->GetValue(), std::string(engine::BareName(m_NewLevel->m_inputSelectMap->GetValue())));
+    m_UIManager->OnNewLevel(m_NewLevel->m_inputNewLevel->GetValue(),
+                            std::string(engine::BareName(m_NewLevel->m_inputSelectMap->GetValue())));
 }
 
 }  // namespace CorvaneTool

@@ -58,7 +58,8 @@ void MapToolUIMapLevelInfo::ToggleBGMList(engine::Label* label, float y, std::st
     list.m_SelectItemLabel = label;
     const engine::Vec3 place = list.m_ListBox->LocalPosition();
     list.m_ListBox->SetLocalPosition({place.x, y, place.z});
-    list.OnSelectBGM = {this, [this, music](const std::string& strBGM) { (*m_LevelInfo).*music = engine::BareName(strBGM); }};
+    list.OnSelectBGM = {this,
+                        [this, music](const std::string& strBGM) { (*m_LevelInfo).*music = engine::BareName(strBGM); }};
 }
 
 }  // namespace CorvaneTool

@@ -132,12 +132,15 @@ void MapToolUISpawnEditor::AddSpawn(const std::shared_ptr<Spawn>& addSpawn) {
     m_selectGroup->m_listSpawn.push_back(addSpawn);
     // In every group, since a deleted one leaves numbers behind that this one could otherwise repeat.
     for (const auto& group : m_levelInfo->m_listSpawnGroup)
-        for (int i = 0; i < group->GetSpawnCount(); ++i) group->m_listSpawn[i]->m_nIndex = Spawn::NumberOf(group->m_nIndex, i);
+        for (int i = 0; i < group->GetSpawnCount(); ++i)
+            group->m_listSpawn[i]->m_nIndex = Spawn::NumberOf(group->m_nIndex, i);
     m_UIManager->OnAddSpawn(addSpawn);
     m_AddSwapwnWindow->CloseWindow();
 }
 
-void MapToolUISpawnEditor::ChangeUnitScale() { m_UIManager->OnChangeUnitScale(Extentions::ToFloat(m_inputScale->GetValue())); }
+void MapToolUISpawnEditor::ChangeUnitScale() {
+    m_UIManager->OnChangeUnitScale(Extentions::ToFloat(m_inputScale->GetValue()));
+}
 
 void MapToolUISpawnEditor::ChangeControlToggle(EditState state) {
     for (ToolContolToggle* toggle : m_btnControlToggle) toggle->ChangeToggle(toggle->m_EditState == state);

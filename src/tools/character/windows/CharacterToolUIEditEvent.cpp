@@ -1,0 +1,30 @@
+#include "tools/character/windows/CharacterToolUIEditEvent.h"
+
+#include "engine/scene/Fields.h"
+
+namespace CorvaneTool {
+
+QUORVI_COMPONENT(CharacterToolUIEditEvent);
+
+void CharacterToolUIEditEvent::Describe(engine::Fields& fields) {
+    fields.Add("m_labelEventName", m_labelEventName);
+    fields.Add("m_EventViewer", m_EventViewer);
+}
+
+void CharacterToolUIEditEvent::Init(CharacterToolUIManager& ui) {
+    m_UIManager = &ui;
+    m_EventViewer->m_OKEvent = {this, &CharacterToolUIEditEvent::OnClickOK};
+    m_EventViewer->m_CancleEvent = {this, &CharacterToolUIEditEvent::CloseWindow};
+}
+
+void CharacterToolUIEditEvent::SetData(const std::shared_ptr<AniEventInfo>& eventInfo) {
+    m_labelEventName->SetText(eventInfo->m_strEventName);
+    m_EventViewer->SetEventInfo(eventInfo);
+}
+
+void CharacterToolUIEditEvent::OnClickOK() {
+    m_UIManager->CharacterInfoSave();
+    CloseWindow();
+}
+
+}  // namespace CorvaneTool

@@ -1,0 +1,143 @@
+#include "ToolTest.h"
+#include "data/serializers/SerializerLib.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "pipeline/presentation/ModelInfoSource.h"
+#include "tools/character/CharacterToolInfoLoadSave.h"
+#include "tools/character/CharacterToolManager.h"
+
+using namespace CorvaneTool;
+using engine::Key;
+using engine::Vec2;
+
+namespace {
+
+const std::string kHeroSource = "Info/Character/Hero_Knight.modelinfo";
+/// The timeline's length on screen.
+constexpr float kLine = 2100;
+
+class CharacterTool : public ToolTest {
+protected:
+    CharacterTool() : ToolTest(ToolDefine::kCharacterToolScene) {}
+
+    void OpenHero() {
+        TypeInto("Characters/Search", "hero_KN");
+        DoubleClick("Characters/Items/Row");
+    }
+    void Slide(std::string_view target, float share) {
+        driver.Drag(PlaceOf(target), PlaceOf(target) + Vec2(kLine * share, 0));
+    }
+    void DragMarker(size_t index, float share) {
+        const Vec2 place = driver.PositionOf(*driver.WaitFor("Events").Children().at(index));
+        driver.Drag(place, place + Vec2(kLine * share, 0));
+    }
+    CharacterToolManager& Tool() { return *driver.GetWorld().FindInScene<CharacterToolManager>(); }
+    engine::AnimatorStateInfo State() { return Tool().m_CharacterToolUnit->GetAnimator()->CurrentState(); }
+    AniInfo& Attack() { return *Tool().m_ClientCharacterForTool->GetAniInfo("Attack01"); }
+};
+
+TEST_F(CharacterTool, EditsMadeWithTheMouseReachTheGame) {
+    OpenHero();
+    EXPECT_NE(driver.Find("Hero_Weapon_01"), nullptr);
+    driver.Tap("Attack01");
+    driver.Wait(0.35f);
+    EXPECT_NE(driver.Find("hero_sword_trail"), nullptr);
+    driver.Tap("Stop");
+    Slide("Grip", 0.6f);
+    EXPECT_EQ(State().hash, Attack().m_AniState);
+    EXPECT_NEAR(State().normalizedTime, 0.6f, 0.01f);
+
+    driver.Tap("Control/Add");
+    driver.Tap("OnEvent_ShowEffect");
+    driver.Tap("Lane2");
+    Photograph("add-event");
+    driver.Tap("Next");
+    TypeInto("Values/Value", "FX_");
+    driver.Tap("Values/Choose");
+    Photograph("event-form");
+    driver.Tap("Choices/Items/Row");
+    driver.Tap("Viewer/OK");
+    EXPECT_THAT(*sources.Read(kHeroSource), testing::HasSubstr("\"FX_\""));
+
+    driver.Tap("Earlier");
+    DragMarker(3, 0.2f);
+    driver.Tap("Control/Edit");
+    TypeInto("Values/Value", "campfire");
+    driver.PressKey(Key::Delete);
+    driver.Tap("Viewer/OK");
+    driver.Tap("Later");
+    Photograph("character-editor");
+    driver.PressKey(Key::Delete);
+    driver.PressKey(Key::Delete);
+    driver.Tap("Save");
+
+    const engine::Driver game(GameWith(kHeroSource));
+    const auto hero = CharacterModelInfoManager().InfoLoad("Hero_Knight");
+    const auto& events = hero->GetAniInfo("Attack01")->m_listAniEvent;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]->m_strEventName, "OnEvent_AttackTrail") << "the sound before it was deleted";
+    const auto* added = events[2]->As<AniEvent_Effect>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->m_strEffectName, "FX_campfire");
+    EXPECT_TRUE(added->m_bFollow);
+    EXPECT_EQ(added->m_nLayerForTool, 2);
+    EXPECT_NEAR(added->m_fEventTimeScale, 0.8f, 0.02f);
+}
+
+TEST_F(CharacterTool, FormsChangeOnlyTheirOwnEventAndOnlyOnOK) {
+    const auto before = sources.Read(kHeroSource);
+    OpenHero();
+    driver.Tap("Attack01");
+    driver.Tap("Later");
+    driver.Tap("Control/Edit");
+    TypeInto("Values/Value", "junk");
+    driver.Tap("Viewer/Cancel");
+    driver.Tap("Later");
+    driver.Tap("Control/Edit");
+    EXPECT_EQ(driver.Find("Values/TextRow"), nullptr);
+    driver.Tap("Viewer/OK");
+    EXPECT_EQ(sources.Read(kHeroSource), before);
+
+    DragMarker(1, -0.33f);
+    EXPECT_EQ(Attack().m_listAniEvent[1]->m_fEventTimeScale, 0);
+}
+
+TEST_F(CharacterTool, SeekingFindsAStateThatIsNamedUnlikeItsAnimation) {
+    sources.Write(kHeroSource, "animations: {Swing: {state: Attack02}}");
+    OpenHero();
+    driver.Tap("Swing");
+    driver.Wait(3);
+    driver.Tap("Stop");
+    EXPECT_EQ(State().hash, engine::StateHash("Attack02"));
+    EXPECT_EQ(State().normalizedTime, 0);
+}
+
+TEST_F(CharacterTool, ASourceThatDoesNotParseIsReportedAndKept) {
+    const std::string broken = "animations: [";
+    OpenHero();
+    Attack().m_listAniEvent.clear();
+    sources.Write(kHeroSource, broken);
+    driver.Tap("Save");
+    driver.Tap("Message/OK");
+    OpenHero();
+    EXPECT_TRUE(driver.Shows("Hero_Knight.modelinfo"));
+    driver.Tap("Message/OK");
+    driver.Tap("Save");
+    EXPECT_EQ(sources.Read(kHeroSource), broken);
+}
+
+TEST_F(CharacterTool, WritingAnyShippedModelInfoKeepsWhatTheGameLoads) {
+    int models = 0;
+    for (const std::string& path : sources.List("Info/Character")) {
+        if (!path.ends_with(pipeline::kModelInfoExtension)) continue;
+        const std::string name(engine::BareName(path));
+        sources.Write(path, pipeline::WriteModelInfo(CharacterToolInfoLoadSave::LoadInfo(name)));
+        CharacterModelInfo saved = CharacterToolInfoLoadSave::LoadInfo(name);
+        EXPECT_TRUE(SerializerLib::GetBinaryData(saved) ==
+                    SerializerLib::GetBinaryData(*CharacterModelInfoManager().InfoLoad(name)))
+            << name;
+        ++models;
+    }
+    EXPECT_GT(models, 0);
+}
+
+}  // namespace

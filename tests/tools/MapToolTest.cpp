@@ -1,0 +1,193 @@
+#include "ToolTest.h"
+#include "data/serializers/SerializerLib.h"
+#include "pipeline/levels/LevelXml.h"
+#include "player/levels/LevelInfoManager.h"
+#include "tools/map/MapToolManager.h"
+
+using namespace CorvaneTool;
+using engine::Key;
+using engine::Vec2;
+using testing::ElementsAre;
+
+namespace {
+
+const std::string kFolder = "Info/LevelDesign/";
+
+class MapTool : public ToolTest {
+protected:
+    MapTool() : ToolTest(ToolDefine::kMapToolScene) {}
+
+    void Open(const std::string& file) {
+        driver.Tap("Levels/Search");
+        for (int i = 0; i < 30; ++i) driver.PressKey(Key::Backspace);
+        driver.Type(engine::ToLower(file));
+        DoubleClick("Levels/Items/Row");
+    }
+    void Save() { driver.Tap("Levels/Save"); }
+    bool Says(std::string_view text) {
+        const bool shown = driver.Shows(text);
+        driver.Tap("Message/OK");
+        return shown;
+    }
+    void Pick(std::string_view list, std::string_view opener, int row) {
+        driver.Tap(opener);
+        const engine::Node& item = *driver.WaitFor(std::string(list) + "/Items").Children().at(row);
+        driver.Wait(0.5f);
+        driver.Tap(item);
+        driver.Tap(item);
+        driver.Step();
+    }
+    void PickGroup(int row) { Pick("Groups", "Groups/Drop", row); }
+    void AddSpawn() {
+        driver.Tap("NewSpawn");
+        DoubleClick("AddSpawn/Items/Row");
+    }
+    void NewLevel(std::string_view name, std::string_view map) {
+        driver.GetWorld().GetScenes().Load(ToolDefine::kMapToolScene);
+        driver.Step(3);
+        driver.Tap("Levels/New");
+        TypeInto("LevelName", name);
+        TypeInto("MapName", map);
+        driver.Tap("NewLevel/OK");
+        driver.Step(3);
+    }
+    Vec2 PlaceOfSpawn(int number) {
+        return driver.PositionOf(
+            driver.GetWorld().FindInScene<MapToolManager>()->m_UnitManager.GetUnit(number)->GetNode());
+    }
+    static StageLevelInfo& Level() { return *LevelInfoManager::Instance()->GetLevelInfo(); }
+    static std::vector<int> SpawnNumbers() {
+        std::vector<int> numbers;
+        for (const auto& group : Level().m_listSpawnGroup)
+            for (const auto& spawn : group->m_listSpawn) numbers.push_back(spawn->m_nIndex);
+        return numbers;
+    }
+};
+
+TEST_F(MapTool, EditsMadeWithTheMouseReachTheGame) {
+    Open("Level_Training.xml");
+    EXPECT_FALSE(driver.GetWorld().GetScenes().IsLoaded("03_InGame"));
+    const Vec2 place = PlaceOfSpawn(101);
+    driver.TapAt(place);
+    driver.Drag(place, place + Vec2(150, 0));
+    EXPECT_NEAR(PlaceOfSpawn(101).x, place.x + 150, 2);
+    driver.PressKey(Key::E);
+    driver.Drag({0, -200}, {100, -200});
+
+    PickGroup(0);
+    AddSpawn();
+    Pick("NextGroups", "AddLink", 1);
+    Pick("Music", "BossBGM", 2);
+    PickGroup(4);
+    Photograph("map-editor");
+    Save();
+    EXPECT_TRUE(Says("Level_Training.xml 저장 하였습니다."));
+
+    const engine::Driver game(GameWith(kFolder + "Level_Training.xml"));
+    LevelInfoManager::Instance()->ChangeLevelInfo("Level_Training");
+    const Spawn& moved = *Level().GetSpawnGroup(1)->GetSpawn(0);
+    EXPECT_GT(moved.m_vPos.x, -9);
+    EXPECT_NEAR(moved.m_vPos.z, -12.26f, 0.01f);
+    // 70 pixels are 7 units of the axis, each worth 150 degrees for a thirtieth of a second.
+    EXPECT_NEAR(engine::AngleBetween(moved.m_vDir, engine::kForward), 35, 4);
+    ASSERT_EQ(Level().GetSpawnGroupCount(), 6);
+    EXPECT_EQ(Level().GetSpawnGroup(6)->GetSpawnCount(), 1);
+    EXPECT_THAT(Level().GetSpawnGroup(6)->m_listNextIndex, ElementsAre(2));
+    EXPECT_EQ(Level().m_strBossBGM, "BGM_battle_3");
+    EXPECT_EQ(Level().m_strMainBGM, "BGM_battle_1");
+}
+
+TEST_F(MapTool, SpawnNumbersStayApartAfterAGroupIsDeleted) {
+    Open("Level_Training.xml");
+    PickGroup(4);
+    driver.Tap("DeleteGroup");
+    EXPECT_THAT(Level().GetSpawnGroup(3)->m_listNextIndex, ElementsAre());
+    EXPECT_THAT(SpawnNumbers(), ElementsAre(101, 201, 202, 301, 302, 303, 501));
+    driver.Tap("DeleteGroup");
+    EXPECT_TRUE(Says("그룹을 선택을 하세요."));
+
+    PickGroup(0);
+    AddSpawn();
+    EXPECT_THAT(SpawnNumbers(), ElementsAre(101, 201, 202, 301, 302, 303, 401, 501));
+    driver.Tap("Mode2");
+    driver.Tap("UnitScale");
+    driver.PressKey(Key::Delete);
+    EXPECT_EQ(Level().GetSpawnUnitCount(), 8) << "the key belongs to the input";
+    driver.Tap("TopView");
+    driver.PressKey(Key::Delete);
+    EXPECT_THAT(SpawnNumbers(), ElementsAre(101, 201, 202, 301, 302, 303, 401));
+}
+
+TEST_F(MapTool, OpeningAndSavingKeepsEveryShippedLevel) {
+    for (const std::string& path : sources.List("Info/LevelDesign")) {
+        SCOPED_TRACE(path);
+        const auto data = [&] {
+            StageLevelInfo level = pipeline::ReadLevelXml(*sources.Read(path), path);
+            return SerializerLib::GetBinaryData(level);
+        };
+        const auto before = data();
+        Open(path.substr(kFolder.size()));
+        Save();
+        EXPECT_TRUE(Says("저장 하였습니다."));
+        EXPECT_EQ(data(), before);
+    }
+}
+
+TEST_F(MapTool, AFileThatIsBrokenOrNotOpenIsNeverOverwritten) {
+    const std::string broken = "<Level scene=";
+    Open("Level_Training.xml");
+    sources.Write(kFolder + "Level_Training.xml", broken);
+    Save();
+    EXPECT_TRUE(Says("Level_Training.xml:1:"));
+    EXPECT_EQ(sources.Read(kFolder + "Level_Training.xml"), broken);
+
+    sources.Write(kFolder + "Level_Arena.xml", "<Level scene=\"Map_Nowhere\"/>");
+    Open("Level_Arena.xml");
+    EXPECT_TRUE(Says("Map_Nowhere"));
+    EXPECT_EQ(Level().m_strSceneName, "Map_Training");
+    Save();
+    EXPECT_TRUE(Says("레벨을 먼저 여세요."));
+    EXPECT_EQ(sources.Read(kFolder + "Level_Arena.xml"), "<Level scene=\"Map_Nowhere\"/>");
+}
+
+TEST_F(MapTool, ANewLevelNeedsAFreeNameInsideItsFolderAndAMap) {
+    const auto files = sources.List();
+    const std::array<const char*, 3> refused[] = {{"../Escape", "Map_Arena.scene", "사용할 수 없는"},
+                                                  {"Level_Arena", "Map_Arena.scene", "이미 있습니다"},
+                                                  {"Fresh", "01_Title", "맵을 찾을 수"}};
+    for (const auto& [name, map, message] : refused) {
+        NewLevel(name, map);
+        EXPECT_TRUE(Says(message)) << name;
+    }
+    EXPECT_EQ(sources.List(), files);
+
+    NewLevel("Fresh", "Map_Arena.scene");
+    EXPECT_TRUE(driver.GetWorld().GetScenes().IsLoaded("Map_Arena"));
+    EXPECT_THAT(sources.Read(kFolder + "Fresh.xml").value(), testing::HasSubstr("Map_Arena"));
+}
+
+TEST_F(MapTool, AnotherLevelOfTheSameMapForgetsTheSelectedGroup) {
+    sources.Write(kFolder + "Level_Arena.xml", "<Level scene=\"Map_Training\"><Group/></Level>");
+    Open("Level_Training.xml");
+    Open("Level_Arena.xml");
+    EXPECT_EQ(driver.Find("Links/Link"), nullptr);
+    AddSpawn();
+    EXPECT_TRUE(Says("그룹을 먼저 선택하세요"));
+    EXPECT_EQ(Level().GetSpawnUnitCount(), 0);
+}
+
+TEST_F(MapTool, TheCameraStopsAtItsLimits) {
+    Open("Level_Training.xml");
+    const ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();
+    engine::Input& input = driver.GetWorld().GetInput();
+    input.Push({.kind = engine::InputEvent::Kind::Down, .key = Key::LeftAlt});
+    driver.Drag({0, 600}, {0, -600});
+    EXPECT_NEAR(camera.GetDirection().y, std::sin(1.2f), 1e-4f);
+    input.Push({.kind = engine::InputEvent::Kind::Wheel, .position = {800, 450}, .wheel = 100});
+    driver.Step();
+    const engine::Vec3 spawn = Level().GetSpawnGroup(1)->GetSpawn(0)->m_vPos;
+    EXPECT_EQ(spawn, engine::Vec3(-10.28f, 0, -12.26f)) << "steering the camera drags nothing";
+    EXPECT_NEAR(glm::distance(camera.GetPosition(), spawn), 1, 1e-3f);
+}
+
+}  // namespace
