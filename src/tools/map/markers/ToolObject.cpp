@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "foundation/math/VelmorMath.h"
 
 QUORVI_COMPONENT(ToolObject);
@@ -34,6 +34,17 @@ void GroupObject::Enclose() {
     SetSize(kSizePerRadius * radius);
 }
 
+void ToolBilboard::Describe(engine::Fields& fields) {
+    fields.Add("screenCamera", m_screenCamera);
+    fields.Add("offset", m_offset);
+}
+
 void ToolBilboard::OnLateFrame() {
-    if (const engine::Camera* camera = engine::Camera::Main()) GetNode().SetRotation(camera->GetNode().Rotation());
+    engine::Node& sign = GetNode();
+    const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreen(sign.Parent()->ToWorld(m_offset));
+    const float parentScale = sign.Parent()->WorldScale().x;
+    const bool seen = pixel.z > 0 && parentScale > 0;
+    sign.SetPosition(m_screenCamera->ScreenToWorld({pixel.x, pixel.y, 0}));
+    sign.SetRotation(engine::kNoRotation);
+    sign.SetLocalScale(engine::Vec3(seen ? engine::WidgetRoot::kWorldPerUnit / parentScale : 0));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "player/levels/StageLevelInfo.h"
@@ -31,7 +32,14 @@ public:
     std::shared_ptr<SpawnGroup> m_SpawnGourp;
 };
 
-/// Keeps its node facing the same way as the main camera.
+/// Keeps a sign on the screen over a point above its parent, since widgets are drawn only by the screen's camera.
 class ToolBilboard : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+private:
     void OnLateFrame() override;
+
+    engine::Handle<engine::Camera> m_screenCamera;
+    engine::Vec3 m_offset;
 };
