@@ -17,7 +17,11 @@ namespace {
 class Cameras : public testing::Test {
 protected:
     Cameras() { rig.Init(&hero, {30, 0, 0}, 10, 0.5f); }
-    float OffBy(const Vec3& expected) const { return glm::distance(camera.Position(), expected); }
+    /// From where the camera stands on its boom when the rig is at `expected`.
+    float OffBy(const Vec3& expected) const {
+        return glm::distance(camera.Position(),
+                             expected + rig.GetNode().Forward() * camera.Parent()->LocalPosition().z);
+    }
 
     engine::Driver driver{TestSettings()};
     TestUnit& hero = TestUnit::On(engine::CreateNode("Hero"));

@@ -29,7 +29,7 @@ protected:
     ModelControl& Stage(std::string_view name) {
         TestUnit& left = SpawnUnit(name, -1.6f);
         for (TestUnit* unit : {&left, &SpawnUnit(name, 1.6f)}) unit->GetNode().Get<engine::Animator>()->SetSpeed(0);
-        SpawnTemplate("Other/CameraRig").Get<CameraManager>()->GetNode().SetPosition({0, 1, -5});
+        SpawnTemplate("Other/CameraRig").Get<CameraManager>()->GetNode().SetPosition({0, 1, 0});
         CameraManager::Instance()->Init(nullptr, {}, 0, 0);
         driver.Step(2);
         before = driver.Screenshot();

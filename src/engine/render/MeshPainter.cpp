@@ -55,7 +55,8 @@ void main() {
     vec3 forward = scene[9].xyz;
     float fogStart = scene[10].x, fogRate = scene[10].y;
     vec4 tint = object[3], rim = object[4], uvWindow = object[5];
-    float flash = object[6].x, glow = object[6].y, dissolved = object[6].z, cover = object[6].w;
+    // A flash stops short of white, so that a crowd struck at once keeps its shapes.
+    float flash = object[6].x * 0.6, glow = object[6].y, dissolved = object[6].z, cover = object[6].w;
 
 #if defined(RIGID_SKIN)
     mat3x4 pose = Bone(boneIndices.x);

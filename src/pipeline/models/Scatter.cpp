@@ -12,8 +12,10 @@ using namespace engine;
 namespace {
 
 /// How far behind itself a prop hides the ground, for each unit of height above a unit's knees.
-constexpr float kHiddenPerHeight = 1.0f;
+constexpr float kHiddenPerHeight = 1.2f;
 constexpr float kKneeHeight = 0.9f;
+/// A unit at the very edge of the field sticks out this far.
+constexpr float kClearance = 0.5f;
 
 /// Places the copies of one entry of `props`.
 class Strewer {
@@ -27,7 +29,6 @@ public:
             m_prop.light = palette.ColorAt(palette.Ramp(light->At("color")), 0);
             m_prop.lightRange = light->At("range").AsFloat();
         }
-        for (const Facet& facet : m_prop.facets) m_height = std::max(m_height, facet.Center().y);
     }
 
     /// A place is [x, z], perhaps followed by a heading and a scale.
@@ -51,18 +52,21 @@ public:
             const Vec2 place = lowest + (Vec2(cell % cells.x, cell / cells.x) + Vec2(x, z)) * spacing;
             const float scale = m_random.Float(scales.x, scales.y), heading = m_random.Float(0, 360);
             if (m_random.Float(0.001f, 1) > region.Weight(place) || !m_ground.Reaches(place)) continue;
-            if (!HidesField(place, scale) && HasRoom(place, scale))
+            if (HasRoom(place, scale) && !HidesField(place, heading, scale))
                 Place(place, heading, scale, m_random.Float(0.84f, 1));
         }
     }
 
 private:
-    bool HidesField(const Vec2& place, float scale) const {
-        const float hidden = (m_ground.HeightAt(place) + m_height * scale - kKneeHeight) * kHiddenPerHeight;
-        for (float behind = hidden; behind > 0; behind -= 1) {
-            if (m_ground.Field().Distance(place + Vec2(0, behind)) < 0) return true;
-        }
-        return false;
+    /// Every facet counts, since a crown reaches far beyond its trunk.
+    bool HidesField(const Vec2& place, float heading, float scale) const {
+        const Vec3 foot(place.x, m_ground.HeightAt(place), place.y);
+        const Quat turn = AroundAxis(kUp, heading);
+        return std::ranges::any_of(m_prop.facets, [&](const Facet& facet) {
+            const Vec3 point = foot + turn * facet.Center() * scale;
+            const float behind = (point.y - kKneeHeight) * kHiddenPerHeight;
+            return behind > 0 && m_ground.Field().Distance(OnGround(point) + Vec2(0, behind)) < kClearance;
+        });
     }
 
     bool HasRoom(const Vec2& place, float scale) const {
@@ -88,7 +92,6 @@ private:
     Random m_random;
     std::vector<Placed>& m_placed;
     Placed m_prop;
-    float m_height = 0;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ void CountWorld(Findings& findings) {
     findings.figures["monster_models"] = count("Character", Model::kExtension, "Mon_");
     findings.figures["boss_models"] = count("Character", Model::kExtension, "Boss_");
     findings.figures["maps"] = count(Scenes::kFolder, Scenes::kExtension, "Map_");
+    findings.figures["effects"] = count("Effect", Resources::kTemplateExtension, "");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void SaveMapSheet(Driver& driver, const ScriptWords& words) {
             const Vec3& place = points[i]->m_vPos;
             Stand(words[3 + (i + view) % (words.size() - 3)], place, center - place, units);
         }
-        eye.SetPosition(center + kUp * 0.5f - eye.Forward() * 18.0f);
+        eye.SetPosition(center + kUp * 0.5f - eye.Forward() * 23.0f);
         sheet.Paste(TakeSheetPicture(driver, kCell), view * kCell.x, 0);
         units.DestroyNow();
     }

@@ -54,8 +54,8 @@ protected:
 TEST_F(Drawing, FlashesFadesAndDissolves) {
     Material& material = *AddSquare(0xFF0000, {0, 0, 2}).GetMaterial();
     EXPECT_TRUE(Shows(0xFF0000));
-    material.SetFloat("_flash", 0.5f);
-    EXPECT_TRUE(Shows(0xFF8080));
+    material.SetFloat("_flash", 1);
+    EXPECT_TRUE(Shows(0xFF9999));
 
     material.SetColor("_Color", {1, 0, 0, 0.25f});
     material.SetShader(Shader::Find(Shader::kTransparent));
@@ -64,7 +64,7 @@ TEST_F(Drawing, FlashesFadesAndDissolves) {
     EXPECT_TRUE(Shows(0x4000FF));
 
     material.SetShader(Shader::Find(Shader::kModel));
-    EXPECT_TRUE(Shows(0xFF8080));
+    EXPECT_TRUE(Shows(0xFF9999));
     material.SetFloat("_Die_Slide", 0.001f);
     EXPECT_TRUE(Shows(0x0000FF));
 }

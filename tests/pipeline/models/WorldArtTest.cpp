@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "foundation/resources/ResourceManager.h"
 #include "player/levels/LevelInfoManager.h"
 #include "presentation/animation/CharacterModelInfo.h"
 #include "support/TestWorld.h"
@@ -51,8 +55,11 @@ TEST_F(WorldArt, EverySpawnPointCanReachEveryOther) {
 }
 
 TEST_F(WorldArt, BattleCameraNeverSeesPastTheLand) {
-    // The upper corners of a 9 by 16 view of 40 degrees.
-    const Vec3 corners[] = {Normalized(Vec3(-0.205f, 0.364f, 1)), Normalized(Vec3(0.205f, 0.364f, 1))};
+    const Camera& camera = *Instantiate(*m_resources.LoadTemplate("Other/CameraRig")).GetBelow<Camera>();
+    const float distance = 18 - camera.GetNode().Position().z;
+    // The upper corners of a 9 by 16 view.
+    const float top = std::tan(glm::radians(camera.m_fieldOfView / 2)), side = top * 9 / 16;
+    const Vec3 corners[] = {Normalized(Vec3(-side, top, 1)), Normalized(Vec3(side, top, 1))};
     for (const auto& level : Levels()) {
         const std::string path = "Maps/" + level->m_strSceneName;
         const Mesh& mesh = *m_resources.Load<Model>(path)->nodes.back().mesh;
@@ -66,12 +73,35 @@ TEST_F(WorldArt, BattleCameraNeverSeesPastTheLand) {
             // A boss's entrance turns the camera to any heading.
             for (float heading = -140; heading < 220; heading += 45) {
                 const Quat view = FromEuler({40, heading, 0});
-                const Vec3 eye = walkable[0] + kUp * 0.5f - view * kForward * 18.0f;
+                const Vec3 eye = walkable[0] + kUp * 0.5f - view * kForward * distance;
                 for (const Vec3& corner : corners) misses += land.Intersect({eye, view * corner}, 80) ? 0 : 1;
             }
         }
         EXPECT_EQ(misses, 0) << path;
     }
+}
+
+TEST_F(WorldArt, EveryEffectAndSoundThatTheCodeNamesExists) {
+    ResourceManager& resources = *ResourceManager::Instance();
+    int names = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator("src")) {
+        std::ifstream code(file.path());
+        for (std::string line; file.is_regular_file() && std::getline(code, line);) {
+            const bool wantsSound = line.find("Sound") != line.npos;
+            for (const char* start : {"\"FX_", "\"BGM_", "\"hero_", "\"outgame_"}) {
+                for (size_t at = 0; (at = line.find(start, at)) != line.npos;) {
+                    ++at;
+                    const std::string name = line.substr(at, line.find('"', at) - at);
+                    if (name.ends_with('_')) continue;
+                    ++names;
+                    const bool isShown = resources.GetEffectTemplate(name) || resources.GetOtherTemplate(name);
+                    EXPECT_TRUE(resources.IsThereAudioClip(name) || (isShown && !wantsSound))
+                        << name << " in " << file.path();
+                }
+            }
+        }
+    }
+    EXPECT_GT(names, 60);
 }
 
 TEST_F(WorldArt, HeroWeaponIsOutInFrontAtEachHitAndNotJustBefore) {
