@@ -9,15 +9,18 @@ thread_local size_t allocations = 0;
 
 size_t AllocationCount() { return allocations; }
 
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer brings its own allocator, and reports to this hook.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { ++allocations; }
-#else
-void* operator new(size_t size) {
+// Every unaligned form is replaced, since a sanitizer brings its own and would object to a mixed pair.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    return std::malloc(size ? size : 1);
+}
+void* operator new(size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) return memory;
     throw std::bad_alloc();
 }
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-#endif
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, size_t) noexcept { std::free(memory); }

@@ -20,8 +20,7 @@ TEST(Levels, ACompiledLevelLoadsAndWritesBackAsItsSource) {
     EXPECT_EQ(level->GetSpawnGroup(1)->GetSpawn(1)->m_nIndex, 102);
     EXPECT_EQ(level->GetSpawnGroup(2)->GetSpawn(1), nullptr);
     EXPECT_EQ(level->GetSpawnGroup(3), nullptr);
-    const std::string source = std::string(__FILE__, std::string_view(__FILE__).rfind("player/levels"));
-    EXPECT_EQ(pipeline::WriteLevelXml(*level), engine::ReadFile(source + "content/Info/LevelDesign/Level_Test.xml"));
+    EXPECT_EQ(pipeline::WriteLevelXml(*level), engine::ReadFile("tests/content/Info/LevelDesign/Level_Test.xml"));
 }
 
 TEST(Levels, TheBodyHasItsFieldsInFileOrder) {
