@@ -2,6 +2,10 @@
 
 #include "player/economy/ContentsManager.h"
 #include "player/state/PlayerGameInfo.h"
+#include "screens/campsite/artifacts/UIArtifactLevelUp.h"
+#include "screens/campsite/rumble/UIBossRumbleCoolTimeReward.h"
+#include "screens/campsite/shop/UIGacha.h"
+#include "screens/campsite/shop/UIShop.h"
 #include "screens/rewards/minigames/UIMiniGame.h"
 #include "screens/rewards/notices/UIAdsDetailInfo.h"
 #include "screens/rewards/notices/UILevelupRewardInfo.h"
@@ -36,6 +40,7 @@ T* Created(UI_ID eUIID) {
 
 void GameMenus::UpdateItemInfo(const rtDataItem* updateItem) {
     if (auto* hall = Created<UIMiniGame>(UI_MINIGAME)) hall->RefreshInfo(PlayerGameInfo::Instance()->GetMedal());
+    if (auto* shop = Created<UIShop>(UI_SHOP)) shop->RefreshInfo();
     if (auto* titles = Created<UITitleName>(UI_TITLENAME)) titles->SetInfo(PlayerGameInfo::Instance());
     if (UIManager* root = UIManager::Instance()) {
         root->UpdateGoods(PlayerGameInfo::Instance());
@@ -74,6 +79,36 @@ void GameMenus::CloseBox(UIMessageBox* box) {
 void GameMenus::OpenScreenBlock() { UIScreenBlock::Show(); }
 
 void GameMenus::CloseScreenBlock() { UIScreenBlock::Hide(); }
+
+void GameMenus::OpenShop(CorvaneEventListenerShopItemDataIntParam buyEvent) {
+    FeatureScreens::Get().OpenShop(PlayerGameInfo::Instance(), std::move(buyEvent));
+}
+
+void GameFeatureScreens::OpenShop(PlayerGameInfo* gameInfo, CorvaneEventListenerShopItemDataIntParam buyEvent) {
+    if (auto* shop = Open<UIShop>(UI_SHOP)) {
+        shop->Init(std::move(buyEvent));
+        shop->SetInfo(gameInfo);
+    }
+}
+
+void GameMenus::OpenGacha(CorvaneEventListenerShopItemDataIntParam buyEvent,
+                          const std::vector<ContentsManager::stGachaItemInfo>& listItem, const rtDataShop* buyShopItem,
+                          int nBuyCount, bool bEquipGachaOnlyOne) {
+    auto* gacha = Created<UIGacha>(UI_GACHA);
+    if (!gacha || !gacha->IsOpened() || gacha->IsClosing()) gacha = Open<UIGacha>(UI_GACHA);
+    if (!gacha) return;
+    gacha->Init(std::move(buyEvent));
+    gacha->SetInfo(listItem, buyShopItem, nBuyCount, bEquipGachaOnlyOne);
+}
+
+void GameMenus::OpenArtifactLevelUp(const std::shared_ptr<ItemInfo>& artifactItemInfo) {
+    if (auto* popup = Open<UIArtifactLevelUp>(UI_ARTIFACT_LEVEL_UP)) popup->SetInfo(*artifactItemInfo);
+}
+
+void GameMenus::OpenBossRumbleCoolTimeReward(const ItemRecordList& listReward, const std::string& strDesciprion) {
+    if (auto* popup = Open<UIBossRumbleCoolTimeReward>(UI_BOSSRUMBLECOOLTIMEREWARD))
+        popup->SetInfo(listReward, strDesciprion);
+}
 
 void GameMenus::CloseAdsRewardItemInfo() {
     if (UIPopUp* popup = Created(UI_ADS_REWARD_ITEM_INFO); popup && popup->IsOpened()) popup->CloseWindow();

@@ -19,6 +19,13 @@ public:
     void OpenScreenBlock() override;
     void CloseScreenBlock() override;
 
+    void OpenShop(CorvaneEventListenerShopItemDataIntParam buyEvent) override;
+    void OpenGacha(CorvaneEventListenerShopItemDataIntParam buyEvent,
+                   const std::vector<ContentsManager::stGachaItemInfo>& listItem, const rtDataShop* buyShopItem,
+                   int nBuyCount, bool bEquipGachaOnlyOne) override;
+    void OpenArtifactLevelUp(const std::shared_ptr<ItemInfo>& artifactItemInfo) override;
+    void OpenBossRumbleCoolTimeReward(const ItemRecordList& listReward, const std::string& strDesciprion) override;
+
     void CloseAdsRewardItemInfo() override;
     bool IsBaseRewardOpen() override;
     void OpenBaseReward(const rtDataItem* item, double dCount, const std::string& strTitle,
@@ -32,6 +39,7 @@ public:
 /// The real screens behind the UI root.
 class GameFeatureScreens : public FeatureScreens {
 public:
+    void OpenShop(PlayerGameInfo* gameInfo, CorvaneEventListenerShopItemDataIntParam buyEvent) override;
     void OpenChallenge(PlayerGameInfo* gameInfo, CorvaneEventListenertQuestInfoParam rewardEvent) override;
     void OpenAchievement(PlayerGameInfo* gameInfo, CorvaneEventListenertQuestInfoParam rewardEvent) override;
     void OpenAdsDetailInfo(const rtDataShop* rewardItem, CorvaneEventListener playEvent) override;

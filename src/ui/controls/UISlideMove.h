@@ -8,6 +8,7 @@ class UISlideMove : public engine::Component {
 public:
     /// `bRight` is the way that it moves.
     void StartSlideMove(bool bAppear, bool bRight, int MoveValue, float fMoveTime, VelmorMath::EaseType eEaseType);
+    void Stop() { m_faderMove.ForceEnd(); }
     bool IsMoving() const { return m_faderMove.IsDoing(); }
 
     /// A tag kept for the owner.

@@ -49,8 +49,10 @@ void UIManager::SetUIMode(UIMode* uiMode) {
     uiMode->SetPosition(highest + engine::kUp * kScreenSpacing);
     uiMode->GetNode().SetLocalScale(engine::Vec3(1));
     uiMode->InitUI(this);
-    m_listUIMode.emplace_back(uiMode);
+    AddUIMode(uiMode);
 }
+
+void UIManager::AddUIMode(UIMode* uiMode) { m_listUIMode.emplace_back(uiMode); }
 
 bool UIManager::IsQuitForbidden() const {
     return std::ranges::any_of(m_listUIMode, [](const UIMode* mode) { return mode && mode->ForbidsQuit(); });

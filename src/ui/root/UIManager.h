@@ -22,6 +22,8 @@ public:
 
     /// Places the screen out of sight of all the others, and hands it this root.
     void SetUIMode(UIMode* uiMode);
+    /// Only lets a screen that has its own place hear of item and language changes.
+    void AddUIMode(UIMode* uiMode);
     bool IsQuitForbidden() const;
     bool IsInit() const { return m_bInit; }
     /// Re-localises the mode screens, one in each frame.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/popups/UIPopUp.h"
+#include "ui/popups/UI_ID.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+class ItemInfo;
+
+/// Celebrates a further level of an artifact.
+class UIArtifactLevelUp : public UIPopUp {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    UI_ID GetPopUIID() const override { return UI_ARTIFACT_LEVEL_UP; }
+    void SetInfo(const ItemInfo& artifact);
+
+private:
+    engine::Handle<engine::Sprite> m_spriteIcon;
+    engine::Handle<engine::Label> m_labelDescription, m_labelLevelCount;
+};
