@@ -1,9 +1,9 @@
 #include "support/TestCampsite.h"
 
-#include ""
 #include "data/records/rtDataUnit.h"
 #include "engine/widgets/Label.h"
 #include "player/stats/PlayerUnitInfo.h"
+#include "presentation/animation/CharacterModelInfo.h"
 #include "presentation/cameras/CampsiteCameraMove.h"
 #include "support/TestPlayer.h"
 #include "ui/root/UIManager.h"
@@ -11,7 +11,8 @@
 void CampsiteTest::EnterCampsite() {
     const engine::Node& campsite = SpawnTemplate("Campsite/TestCampsite");
     hero = MakeHero();
-    hero->SetModelInfo(CharacterModelInfoManager::Instance()->GetClientCharacter(hero->GetUnitModelName()));
+    hero->SetModelInfo(
+        engine::TheWorld().Get<CharacterModelInfoManager>().GetClientCharacter(hero->GetUnitModelName()));
     hub = campsite.GetBelow<UICampsiteMode>();
     hub->InitPlayerGameInfo(&player);
     hub->InitPlayerUnitInfo(hero, GMT_BAR);
