@@ -105,7 +105,11 @@ void UIBossRumble::SetInfo(PlayerGameInfo* gameInfo) {
     InitWindow();
     m_dataLimitUnitAbility =
         CorvaneDataManager::Row<rtDataLimitUnitAbility>(CorvaneDataManager::TuningInt("BossRumbleLimiteIndex"));
-    if (!m_dataLimitUnitAbility) return;
+    if (!m_dataLimitUnitAbility) {
+        for (UIButtonEffect* button : {m_btnPointInitEffect, m_btnPointBuyEffect, m_btnPointApplyEffect})
+            button->SetEnable(false);
+        return;
+    }
 
     const auto* pointOffer = CorvaneDataManager::Row<rtDataShop>(kPointOffer);
     m_dPointInitCost = CorvaneDataManager::Tuning("BossRumbleInitPointCost");

@@ -73,6 +73,7 @@ UIListItemBase* UIBossRumbleEquipList::SelectItemByIndex(int nIndex) {
 }
 
 void UIBossRumbleEquipList::UpdateList() {
+    if (!m_limitUnitAbilityData) return;
     const rtDataLimitUnitAbility& limit = *m_limitUnitAbilityData;
     const auto* worn = m_getPlayerGameInfo->GetBossRumbleEquipItemInfo()->Find(SlotOfTab(m_curTabType));
     CollectEquipment();
@@ -95,9 +96,10 @@ void UIBossRumbleEquipList::ShowOtherItems(bool bShow) {
     if (!bShow) return;
     SetActive(m_objEmpty, false);
     m_ScrollView->GetPanel()->MoveContent(m_ScrollView->GetPanel()->ClipOffset());
-    for (const float y : {68.0f, -46.0f}) {
+    for (const auto& [name, y] : {std::pair{"Potions", 68}, {"HolyBullets", -46}}) {
         if (m_listOtherItem.size() == 2) break;
         m_listOtherItem.emplace_back(&engine::Instantiate(*m_prefabsOtherItem, &m_ScrollView->GetNode()));
+        m_listOtherItem.back()->GetNode().SetName(name);
         m_listOtherItem.back()->GetNode().SetLocalPosition({0, y, 0});
     }
     m_listOtherItem[0]->SetOffer(CorvaneDataManager::Row<rtDataShop>(kPotionOffer),

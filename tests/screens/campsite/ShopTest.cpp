@@ -1,0 +1,208 @@
+#include "SpendingTest.h"
+#include "player/economy/ShopManager.h"
+#include "player/items/EquipItemInfo.h"
+#include "screens/campsite/shop/UIGacha.h"
+
+namespace {
+
+using CorvaneDataManager::ToLocalize;
+using testing::ElementsAre;
+
+constexpr int kAutoSkill = 9100, kGameSpeed = 9101, kMedals = 9104, kCrate = 9200, kCart = 9201, kGemsForGold = 9301;
+
+class Shop : public SpendingTest {
+protected:
+    void OpenShop() {
+        EnterCampsite();
+        driver.Tap("Hub/Store");
+        driver.Wait(0.5f);
+    }
+    void Choose(int offer) {
+        const std::string tile = engine::Format("Tiles/{0}", offer);
+        driver.Wait(0.5f);
+        for (int i = 0; i < 8 && !driver.CanTap(tile); ++i) {
+            driver.Drag({0, 0}, {0, 300}, 1);
+            driver.Wait(1.5f);
+        }
+        driver.Tap(tile);
+    }
+    void Buy(int offer) {
+        Choose(offer);
+        DoubleTap("UI_ShopDetailItemInfo/Buy");
+    }
+    void ExpectGemsShort() {
+        EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_Shop_Buy_Error_Description", ToLocalize("$strKey_jewel_1"))));
+        driver.Wait(0.5f);
+        driver.Tap("UI_MessageString/OK");
+        driver.WaitUntilGone("UI_MessageString", 1);
+    }
+    /// Leaves whatever announces the purchase.
+    void BackToShop() {
+        for (int i = 0; i < 4 && PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID() != UI_SHOP; ++i) {
+            driver.Wait(2);
+            if (PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID() != UI_SHOP) PressBack();
+            driver.Wait(0.5f);
+        }
+    }
+    static bool IsOpened(const engine::Node& card) { return card.Get<UIGachaListItem>()->IsOpen(); }
+    engine::Node& Card(int index) { return driver.WaitFor(engine::Format("Card{0}", index), 5); }
+    double Pieces() const {
+        double count = 0;
+        for (const rtDataEquip* piece : CorvaneDataManager::Rows<rtDataEquip>()) count += player.GetItemCount(piece->Index);
+        return count;
+    }
+    static int Bought(int offer) { return ShopManager::Instance()->GetShopBuyItemTotalCount(offer); }
+};
+
+TEST_F(Shop, ListsOnlyWhatIsOnSaleHere) {
+    EditRow<rtDataShop>(kAutoSkill).m_ShopMarketProductID = "for.money";
+    EditRow<rtDataShop>(kMedals).m_ShopMarketID = static_cast<SHOP_MARKET_ID>(player.GetShopMarketID() + 1);
+    EditRow<rtDataShop>(9102).m_ShowShopItemByNeedAcountLevel = false;
+    OpenShop();
+    for (const int offer : {kAutoSkill, kMedals, 9102, 9000, 9010, 9030})
+        EXPECT_FALSE(driver.Find(engine::Format("Tiles/{0}", offer))) << offer;
+    EXPECT_THAT((std::array{Text("9101/Level"), Text("9201/WareCount"), Text("9303/Amount")}),
+                ElementsAre("Lv. 8", ToLocalize("$strKey_UI_Shop_Count", 10), "2,000,000,000"));
+    EXPECT_TRUE(driver.Find("9101/Tag"));
+    EXPECT_FALSE(driver.Find("9200/Tag") || driver.Find("9200/Locked"));
+    driver.Tap("UI_Shop/Close");
+    driver.WaitUntilGone("UI_Shop", 1);
+}
+
+TEST_F(Shop, ChargesThePriceShownOnceAndSavesIt) {
+    Have(GT_GEM, 10000);
+    const double medals = player.GetMedal();
+    OpenShop();
+    Choose(kMedals);
+    EXPECT_EQ(Text("UI_ShopDetailItemInfo/Amount"), "100");
+    DoubleTap("UI_ShopDetailItemInfo/Buy");
+    ReloadPlayer();
+    EXPECT_EQ(player.GetGem(), 9900);
+    EXPECT_EQ(player.GetMedal(), medals + 50);
+}
+
+TEST_F(Shop, RefusalsAndSecondThoughtsChangeNothing) {
+    Have(GT_GEM, 99);
+    OpenShop();
+    Buy(kMedals);
+    ExpectGemsShort();
+    BackToShop();
+    EXPECT_EQ(player.GetGem(), 99);
+
+    Have(GT_GEM, 300);
+    Buy(kGameSpeed);
+    EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_Shop_LevelLimite_Description", ToLocalize("$strKey_gamespeed_1"), 8)));
+    BackToShop();
+    Choose(kMedals);
+    driver.Tap("UI_ShopDetailItemInfo/Close");
+    Choose(kMedals);
+    PressBack();
+    driver.Wait(0.5f);
+    PressBack();
+    driver.WaitUntilGone("UI_Shop", 1);
+    EXPECT_EQ(player.GetGem(), 300);
+    EXPECT_EQ(Bought(kGameSpeed) + Bought(kMedals), 0);
+}
+
+TEST_F(Shop, ASoldOutOfferGoesAndItsGroupWithTheLast) {
+    for (const int offer : {9101, 9102, 9103, kMedals, 9105}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
+    Have(GT_GOLD, 1000);
+    OpenShop();
+    const float top = driver.PositionOf(driver.WaitFor("SCT_SpecialPriceGoods")).y;
+    Buy(kAutoSkill);
+    EXPECT_EQ(player.GetGoodsCount(GT_GOLD), 700);
+    EXPECT_FALSE(driver.Find("SCT_SpecialPriceGoods"));
+    EXPECT_NEAR(driver.PositionOf(driver.WaitFor("SCT_EquipGacha")).y, top, 1);
+}
+
+TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
+    Have(GT_GOLD, 100000);
+    Have(GT_GEM, 0);
+    OpenShop();
+    for (int i = 0; i < 3; ++i) {
+        Buy(kGemsForGold);
+        BackToShop();
+    }
+    EXPECT_EQ(player.GetGoodsCount(GT_GOLD), 40000);
+    EXPECT_EQ(player.GetGem(), 75);
+    EXPECT_FALSE(driver.Find("Tiles/9301"));
+}
+
+TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {
+    EditRow<rtDataRandomBox>(40001).m_GachaCount = {5};
+    Have(GT_GEM, 30);
+    OpenShop();
+    Buy(kCrate);
+    driver.TapAt(driver.PositionOf(Card(0)));
+    driver.WaitFor("UI_Gacha/OpenAll");
+    const engine::Vec2 places[] = {{-100, 242}, {100, 242}, {200, 482}, {0, 482}, {-200, 482}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(Card(i).LocalPosition().x, places[i].x, 1) << i;
+        EXPECT_NEAR(Card(i).LocalPosition().y, places[i].y, 1) << i;
+        EXPECT_FALSE(IsOpened(Card(i)));
+    }
+    driver.Tap(Card(3));
+    EXPECT_TRUE(IsOpened(Card(3)) && !IsOpened(Card(2)));
+    driver.Tap("OpenAll");
+    driver.WaitFor("Again/OneMore");
+    EXPECT_TRUE(IsOpened(Card(0)) && IsOpened(Card(4)));
+
+    driver.Tap("Again/OneMore");
+    ExpectGemsShort();
+    driver.Tap("Again/Leave");
+    driver.WaitUntilGone("UI_Gacha", 1);
+    EXPECT_EQ(player.GetGem(), 0);
+}
+
+TEST_F(Shop, OneMoreCostsThePriceShownAndTheBackKeyLosesNothing) {
+    Have(GT_GEM, 200);
+    const double pieces = Pieces();
+    OpenShop();
+    Buy(kCrate);
+    driver.WaitFor("OpenAll");
+    driver.Tap(Card(0));
+    driver.WaitFor("Again");
+    EXPECT_EQ(Text("OneMore/Amount"), "30");
+    DoubleTap("Again/OneMore");
+    EXPECT_EQ(player.GetGem(), 140);
+    EXPECT_FALSE(IsOpened(Card(0)));
+
+    PressBack();
+    driver.WaitUntilGone("UI_Gacha", 1);
+    EditRow<rtDataShop>(kCrate).m_BuyLimitedCount = 3;
+    Buy(kCrate);
+    driver.Tap("OpenAll", 5);
+    driver.WaitFor("UI_Gacha/OK");
+    EXPECT_FALSE(driver.Find("Again"));
+    driver.Tap("UI_Gacha/OK");
+    driver.WaitUntilGone("UI_Gacha", 1);
+    ReloadPlayer();
+    EXPECT_EQ(player.GetGem(), 110);
+    EXPECT_EQ(Pieces(), pieces + 3);
+}
+
+TEST_F(Shop, ANewPlayersShopFitsEveryLanguage) {
+    OpenShop();
+    InEveryLanguage([&] { Inspect("shop-new"); });
+    for (const int offer : {9102, 9103, kCart, 9303}) {
+        Choose(offer);
+        InEveryLanguage([&] { Inspect(engine::Format("offer-{0}", offer)); });
+        PressBack();
+        driver.Wait(0.5f);
+    }
+}
+
+TEST_F(Shop, ALatePlayersShopAndCardsFitEveryLanguage) {
+    StartLateGame();
+    Have(GT_GEM, 5000);
+    OpenShop();
+    InEveryLanguage([&] { Inspect("shop-late"); });
+    Buy(kCart);
+    driver.WaitFor("OpenAll");
+    InEveryLanguage([&] { Inspect("gacha-dealt"); });
+    driver.Tap("OpenAll");
+    driver.WaitFor("Again");
+    InEveryLanguage([&] { Inspect("gacha-open"); });
+}
+
+}  // namespace
