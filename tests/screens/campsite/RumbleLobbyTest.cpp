@@ -1,10 +1,13 @@
 #include "SpendingTest.h"
 #include "data/time/TimeManager.h"
+#include "online/ads/AdsManager.h"
 #include "online/leagues/BossRumbleRankManager.h"
+#include "online/social/SocialManager.h"
 #include "player/items/ArtifactItemInfo.h"
 #include "player/items/EquipItemInfo.h"
 #include "player/items/GameItemInfo.h"
 #include "player/items/ItemManager.h"
+#include "ui/text/UIFuntion.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ protected:
     }
     /// Expects a yes/no box with this text.
     void Answer(const std::string& text, std::string_view button) {
-        EXPECT_EQ(Text("UI_MessageBox/Description"), text);
+        EXPECT_EQ(TextOf("UI_MessageBox/Description"), text);
         TapAndWait(engine::Format("UI_MessageBox/{0}", button));
     }
     void Confirm(std::string_view target) {
@@ -50,7 +53,7 @@ protected:
         return {player.GetBossRumbleUnitEnchantLevel(MAT_Attack), player.GetBossRumbleUnitEnchantLevel(MAT_SkillAttack),
                 player.GetBossRumbleUnitEnchantLevel(MAT_Defence), player.GetBossRumbleUnitEnchantLevel(MAT_HP)};
     }
-    std::string Attack() { return Text("MAT_Attack/Stat1/Value"); }
+    std::string Attack() { return TextOf("MAT_Attack/Stat1/Value"); }
     static rtDataLimitUnitAbility& Limits() { return EditRow<rtDataLimitUnitAbility>(1); }
 
     COpenCoolTimeItemInfo& Win(int box) {
@@ -72,12 +75,12 @@ protected:
     }
     double Keys() const { return player.GetGoodsCount(GT_NOMAL_KEY); }
     void InspectAll(std::string_view name) {
-        InEveryLanguage([&] { Inspect(name); });
+        InEveryHubLanguage([&] { Inspect(name); });
     }
 };
 
 TEST_F(RumbleLobby, PointsStayPendingUntilTheyAreApplied) {
-    Have(GT_BOSSRUMBLE_POINT, 5);
+    SetGoods(GT_BOSSRUMBLE_POINT, 5);
     OpenLobby();
     const std::string attack = Attack();
     Poke("MAT_Attack/Minus");
@@ -86,24 +89,25 @@ TEST_F(RumbleLobby, PointsStayPendingUntilTheyAreApplied) {
     EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSENO));
     Spend("MAT_Attack", 3);
     Poke("MAT_Attack/Minus");
-    EXPECT_THAT((std::array{Text("Remain/Amount"), Text("Points/MAT_Attack/Level")}), ElementsAre("3/5", "Lv.1\n(+2)"));
+    EXPECT_THAT((std::array{TextOf("Remain/Amount"), TextOf("Points/MAT_Attack/Level")}),
+                ElementsAre("3/5", "Lv.1\n(+2)"));
     EXPECT_NE(Attack(), attack);
     driver.Tap("RumblePage/Start");
     Answer(ToLocalize("$strKey_UI_BossRumble_Apply_Error"), "Yes");
 
     TapAndWait("RumblePage/Leave");
     Enter();
-    EXPECT_THAT((std::array{Text("Remain/Amount"), Attack()}), ElementsAre("5/5", attack));
+    EXPECT_THAT((std::array{TextOf("Remain/Amount"), Attack()}), ElementsAre("5/5", attack));
 
     Spend("MAT_Attack", 1);
     driver.Hold("MAT_Defence/Plus", 4);
-    EXPECT_EQ(Text("Remain/Amount"), "0/5");
+    EXPECT_EQ(TextOf("Remain/Amount"), "0/5");
     EXPECT_THAT(Levels(), ElementsAre(1, 1, 1, 1));
     Confirm("Points/Apply");
     ReloadPlayer();
     EXPECT_THAT(Levels(), ElementsAre(2, 2, 5, 5));
     EXPECT_EQ(player.GetBossRumbleUsePoint(), 5);
-    EXPECT_EQ(rumblesStarted, 0);
+    EXPECT_EQ(rumbleStarts, 0);
 }
 
 TEST_F(RumbleLobby, ARowAtItsCapTakesNoPoint) {
@@ -119,25 +123,25 @@ TEST_F(RumbleLobby, ARowAtItsCapTakesNoPoint) {
 
 TEST_F(RumbleLobby, AResetAndMorePointsCostWhatTheyShow) {
     SetTuning("BossRumbleMaxPoint", 42);
-    Have(GT_GEM, 9);
+    SetGoods(GT_GEM, 9);
     OpenLobby();
     Spend("MAT_Defence", 2);
     Confirm("Points/Apply");
-    EXPECT_THAT((std::array{Text("Reset/Amount"), Text("BuyPoints/Amount")}), ElementsAre("10", "50"));
+    EXPECT_THAT((std::array{TextOf("Reset/Amount"), TextOf("BuyPoints/Amount")}), ElementsAre("10", "50"));
     for (const char* button : {"Points/Reset", "Points/BuyPoints"}) {
         driver.Tap(button);
         driver.Tap("UI_MessageBox/Yes");
         DeclineShop();
     }
-    EXPECT_EQ(Text("Remain/Amount"), "38/40");
+    EXPECT_EQ(TextOf("Remain/Amount"), "38/40");
     EXPECT_EQ(player.GetGem(), 9);
 
-    Have(GT_GEM, 200);
+    SetGoods(GT_GEM, 200);
     Confirm("Points/Reset");
     Confirm("Points/BuyPoints");
     Poke("Points/BuyPoints");
     EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSENO));
-    EXPECT_EQ(Text("Remain/Amount"), "42/42");
+    EXPECT_EQ(TextOf("Remain/Amount"), "42/42");
     ReloadPlayer();
     EXPECT_THAT(Levels(), ElementsAre(1, 1, 1, 1));
     EXPECT_EQ(player.GetGem(), 140);
@@ -146,9 +150,9 @@ TEST_F(RumbleLobby, AResetAndMorePointsCostWhatTheyShow) {
 TEST_F(RumbleLobby, OnlyPiecesWithinTheLimitAreWornAndOnlyInTheRumble) {
     for (const int helmet : {11101, 11301, 11401}) ContentsManager::Instance()->AddItem(Row<rtDataEquip>(helmet), 1);
     OpenLobby();
-    const std::string health = Text("MAT_Defence/Stat2/Value");
+    const std::string health = TextOf("MAT_Defence/Stat2/Value");
     TapAndWait("RumblePage/Following");
-    EXPECT_EQ(Text("Setting"), ToLocalize("$strKey_UI_BossRumble_EquipSetting"));
+    EXPECT_EQ(TextOf("Setting"), ToLocalize("$strKey_UI_BossRumble_EquipSetting"));
     TapAndWait("Gear/HelmetTab");
     EXPECT_FALSE(driver.Find("Gear/11401"));
     driver.Tap("Gear/11101");
@@ -160,13 +164,13 @@ TEST_F(RumbleLobby, OnlyPiecesWithinTheLimitAreWornAndOnlyInTheRumble) {
     EXPECT_TRUE(driver.Find("Gear/11301") && !driver.Find("Gear/11101"));
     TapAndWait("RumblePage/Previous");
     EXPECT_TRUE(driver.CanTap("MAT_Attack/Plus") && !driver.CanTap("Gear/HelmetTab"));
-    EXPECT_NE(Text("MAT_Defence/Stat2/Value"), health);
+    EXPECT_NE(TextOf("MAT_Defence/Stat2/Value"), health);
     ReloadPlayer();
     EXPECT_EQ((*player.GetBossRumbleEquipItemInfo())[EDT_HELMET]->GetItemIndex(), 11301);
 }
 
 TEST_F(RumbleLobby, ArtifactsCountUpToTheirCap) {
-    Have(GT_TOKEN, 1e9);
+    SetGoods(GT_TOKEN, 1e9);
     OpenLobby();
     const auto attackAt = [&](int level, int cap) {
         EXPECT_TRUE(ContentsManager::Instance()->OnBuyArtifactItem(nullptr, Row<rtDataArtifact>(20001), level));
@@ -184,7 +188,7 @@ TEST_F(RumbleLobby, ArtifactsCountUpToTheirCap) {
 }
 
 TEST_F(RumbleLobby, SuppliesAreSoldWhileTheGemsLast) {
-    Have(GT_GEM, 44);
+    SetGoods(GT_GEM, 44);
     const double potions = player.GetPotionItem()->GetItemCount(), bullets = player.GetHolyBulletItem()->GetItemCount();
     OpenLobby();
     TapAndWait("RumblePage/Following");
@@ -193,30 +197,30 @@ TEST_F(RumbleLobby, SuppliesAreSoldWhileTheGemsLast) {
     EXPECT_EQ(player.GetGem(), 14);
     EXPECT_EQ(player.GetPotionItem()->GetItemCount(), potions + 5);
     EXPECT_EQ(player.GetHolyBulletItem()->GetItemCount(), bullets + 100);
-    EXPECT_EQ(Text("Potions/Count"), engine::ToText(potions + 5));
+    EXPECT_EQ(TextOf("Potions/Count"), engine::ToText(potions + 5));
 }
 
 TEST_F(RumbleLobby, ARunNeedsAKeyAndStartsOnce) {
     OpenLobby();
-    Have(GT_NOMAL_KEY, 0);
+    SetGoods(GT_NOMAL_KEY, 0);
     driver.Tap("RumblePage/Start");
     Answer(ToLocalize("$strKey_UI_BossRumble_Keylack"), "No");
-    Have(GT_NOMAL_KEY, 1);
+    SetGoods(GT_NOMAL_KEY, 1);
     DoubleTap("RumblePage/Start");
     driver.Wait(2);
-    EXPECT_EQ(rumblesStarted, 1);
+    EXPECT_EQ(rumbleStarts, 1);
 }
 
 TEST_F(RumbleLobby, KeysCostGemsAfterAQuestionOrAVideoWithout) {
-    Have(GT_GEM, 450);
+    SetGoods(GT_GEM, 450);
     OpenLobby();
-    Have(GT_NOMAL_KEY, 0);
+    SetGoods(GT_NOMAL_KEY, 0);
     TapAndWait("RumblePage/Keys");
     driver.Tap("VideoKey/Buy");
     driver.WaitUntil([&] { return Keys() == 1; }, "the video's key");
     driver.Wait(1);
     if (PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID() != UI_BOSSRUMBLEBUYKEY) PressBack();
-    EXPECT_THAT((std::array{Text("OneKey/Amount"), Text("FiveKeys/Amount")}), ElementsAre("80", "360"));
+    EXPECT_THAT((std::array{TextOf("OneKey/Amount"), TextOf("FiveKeys/Amount")}), ElementsAre("80", "360"));
     driver.Tap("FiveKeys/Buy");
     Answer(ToLocalize("$strKey_UI_BossRumble_BuykeyQuestion", 5), "No");
     for (const char* offer : {"FiveKeys/Buy", "OneKey/Buy"}) {
@@ -227,7 +231,7 @@ TEST_F(RumbleLobby, KeysCostGemsAfterAQuestionOrAVideoWithout) {
     DeclineShop();
     Poke("VideoKey/Buy");
     EXPECT_FALSE(AdsManager::Instance()->IsShowADS() || driver.Find("UI_BossRumbleBuyKey/Refill"));
-    EXPECT_THAT(Text("Stock/Amount"), StartsWith("7/"));
+    EXPECT_THAT(TextOf("Stock/Amount"), StartsWith("7/"));
     EXPECT_EQ(player.GetGem(), 10);
 }
 
@@ -236,7 +240,7 @@ TEST_F(RumbleLobby, OneChestWaitsAtATimeAndAVideoShortensTheWait) {
     const COpenCoolTimeItemInfo& silver = Win(kSilver);
     OpenLobby();
     Poke("Chest3");
-    EXPECT_EQ(Text("Chest2/Wait"), "02:00:00");
+    EXPECT_EQ(TextOf("Chest2/Wait"), "02:00:00");
     Unlock("Chest1");
     TapAndWait("Chest2");
     EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_BossRumble_OpenAnotherDescription")));
@@ -245,7 +249,7 @@ TEST_F(RumbleLobby, OneChestWaitsAtATimeAndAVideoShortensTheWait) {
 
     TapAndWait("Chest1");
     PassMinutes(30);
-    EXPECT_EQ(Text("Time/Amount"), "OPEN");
+    EXPECT_EQ(TextOf("Time/Amount"), "OPEN");
     DoubleTap("Choices/Open");
     EXPECT_EQ(Chests(), 1u);
     TapAndWait("UI_BossRumbleCoolTimeReward/OK");
@@ -256,7 +260,7 @@ TEST_F(RumbleLobby, OneChestWaitsAtATimeAndAVideoShortensTheWait) {
     DoubleTap("Choices/Watch");
     driver.WaitUntil([&] { return silver.m_nADSViewCount > 0; }, "the video");
     driver.Wait(1);
-    EXPECT_THAT(Text("Time/Amount"), StartsWith("01:29"));
+    EXPECT_THAT(TextOf("Time/Amount"), StartsWith("01:29"));
     ReloadPlayer();
     EXPECT_EQ(player.GetBossRumbleOpenCoolTimeRewardItem().at(0)->m_nADSViewCount, 1);
 }
@@ -264,21 +268,21 @@ TEST_F(RumbleLobby, OneChestWaitsAtATimeAndAVideoShortensTheWait) {
 TEST_F(RumbleLobby, AChestOpensAtOnceForThePriceShownOrByATouchWhenRipe) {
     Win(kSilver);
     Win(kBronze);
-    Have(GT_GEM, 17);
+    SetGoods(GT_GEM, 17);
     OpenLobby();
     Unlock("Chest1");
     PassMinutes(60.5);
-    EXPECT_EQ(Text("Chest1/Amount"), "18");
+    EXPECT_EQ(TextOf("Chest1/Amount"), "18");
     driver.Tap("Chest1");
     driver.Tap("Choices/OpenNow");
     DeclineShop();
     EXPECT_EQ(Chests(), 2u);
 
-    Have(GT_GEM, 100);
+    SetGoods(GT_GEM, 100);
     player.GetBossRumbleOpenCoolTimeRewardItem().at(0)->m_listRewardItemInfo = {
         ItemManager::Instance()->CreateItem(Row<rtDataEquip>(11401), 1)};
     driver.Tap("Chest1");
-    EXPECT_EQ(Text("OpenNow/Amount"), "18");
+    EXPECT_EQ(TextOf("OpenNow/Amount"), "18");
     DoubleTap("Choices/OpenNow");
     EXPECT_EQ(player.GetGem(), 82);
     EXPECT_EQ(player.GetItem(11401)->GetItemCount(), 1);
@@ -314,7 +318,7 @@ TEST_F(RumbleLobby, WithoutItsLimitsTheLobbyCanStillBeLeft) {
         EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSENO)) << control;
     }
     EXPECT_TRUE(driver.CanTap("Camp/Rumble"));
-    EXPECT_EQ(rumblesStarted, 0);
+    EXPECT_EQ(rumbleStarts, 0);
 }
 
 TEST_F(RumbleLobby, TheRankingCatchesUpWithTheRecordAndShowsFullScores) {
@@ -326,7 +330,7 @@ TEST_F(RumbleLobby, TheRankingCatchesUpWithTheRecordAndShowsFullScores) {
         driver.Tap("RumbleRanking");
         driver.WaitUntil([&] { return driver.CanTap("UI_BossRumbleRank/Close"); }, "the ranking");
         driver.Wait(1);
-        EXPECT_EQ(Text("Mine/Score").starts_with("4200"), visit > 0) << Text("Mine/Score");
+        EXPECT_EQ(TextOf("Mine/Score").starts_with("4200"), visit > 0) << TextOf("Mine/Score");
         TapAndWait("UI_BossRumbleRank/Close");
     }
     player.SetUniqueID("guest");
@@ -336,7 +340,7 @@ TEST_F(RumbleLobby, TheRankingCatchesUpWithTheRecordAndShowsFullScores) {
 
 TEST_F(RumbleLobby, ANewPlayersLobbyFitsEveryLanguage) {
     OpenLobby();
-    Have(GT_NOMAL_KEY, 1);
+    SetGoods(GT_NOMAL_KEY, 1);
     InspectAll("lobby-new");
     driver.Press(driver.PositionOf(driver.WaitFor("RumblePage/Help")));
     EXPECT_TRUE(driver.Find("RumblePage/Rules"));
@@ -356,7 +360,7 @@ TEST_F(RumbleLobby, ALatePlayersLobbyAndChestsFitEveryLanguage) {
     StartLateGame();
     OpenLobby();
     const auto inspectChest = [&](std::string_view chest, std::string_view name) {
-        InEveryLanguage([&] {
+        InEveryHubLanguage([&] {
             driver.Tap(chest);
             Inspect(name);
             PressBack();

@@ -31,10 +31,7 @@ protected:
         DoubleTap("UI_ShopDetailItemInfo/Buy");
     }
     void ExpectGemsShort() {
-        EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_Shop_Buy_Error_Description", ToLocalize("$strKey_jewel_1"))));
-        driver.Wait(0.5f);
-        driver.Tap("UI_MessageString/OK");
-        driver.WaitUntilGone("UI_MessageString", 1);
+        ExpectMessage(ToLocalize("$strKey_UI_Shop_Buy_Error_Description", ToLocalize("$strKey_jewel_1")));
     }
     /// Leaves whatever announces the purchase.
     void BackToShop() {
@@ -48,7 +45,8 @@ protected:
     engine::Node& Card(int index) { return driver.WaitFor(engine::Format("Card{0}", index), 5); }
     double Pieces() const {
         double count = 0;
-        for (const rtDataEquip* piece : CorvaneDataManager::Rows<rtDataEquip>()) count += player.GetItemCount(piece->Index);
+        for (const rtDataEquip* piece : CorvaneDataManager::Rows<rtDataEquip>())
+            count += player.GetItemCount(piece->Index);
         return count;
     }
     static int Bought(int offer) { return ShopManager::Instance()->GetShopBuyItemTotalCount(offer); }
@@ -61,7 +59,7 @@ TEST_F(Shop, ListsOnlyWhatIsOnSaleHere) {
     OpenShop();
     for (const int offer : {kAutoSkill, kMedals, 9102, 9000, 9010, 9030})
         EXPECT_FALSE(driver.Find(engine::Format("Tiles/{0}", offer))) << offer;
-    EXPECT_THAT((std::array{Text("9101/Level"), Text("9201/WareCount"), Text("9303/Amount")}),
+    EXPECT_THAT((std::array{TextOf("9101/Level"), TextOf("9201/WareCount"), TextOf("9303/Amount")}),
                 ElementsAre("Lv. 8", ToLocalize("$strKey_UI_Shop_Count", 10), "2,000,000,000"));
     EXPECT_TRUE(driver.Find("9101/Tag"));
     EXPECT_FALSE(driver.Find("9200/Tag") || driver.Find("9200/Locked"));
@@ -70,11 +68,11 @@ TEST_F(Shop, ListsOnlyWhatIsOnSaleHere) {
 }
 
 TEST_F(Shop, ChargesThePriceShownOnceAndSavesIt) {
-    Have(GT_GEM, 10000);
+    SetGoods(GT_GEM, 10000);
     const double medals = player.GetMedal();
     OpenShop();
     Choose(kMedals);
-    EXPECT_EQ(Text("UI_ShopDetailItemInfo/Amount"), "100");
+    EXPECT_EQ(TextOf("UI_ShopDetailItemInfo/Amount"), "100");
     DoubleTap("UI_ShopDetailItemInfo/Buy");
     ReloadPlayer();
     EXPECT_EQ(player.GetGem(), 9900);
@@ -82,17 +80,15 @@ TEST_F(Shop, ChargesThePriceShownOnceAndSavesIt) {
 }
 
 TEST_F(Shop, RefusalsAndSecondThoughtsChangeNothing) {
-    Have(GT_GEM, 99);
+    SetGoods(GT_GEM, 99);
     OpenShop();
     Buy(kMedals);
     ExpectGemsShort();
-    BackToShop();
     EXPECT_EQ(player.GetGem(), 99);
 
-    Have(GT_GEM, 300);
+    SetGoods(GT_GEM, 300);
     Buy(kGameSpeed);
-    EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_Shop_LevelLimite_Description", ToLocalize("$strKey_gamespeed_1"), 8)));
-    BackToShop();
+    ExpectMessage(ToLocalize("$strKey_UI_Shop_LevelLimite_Description", ToLocalize("$strKey_gamespeed_1"), 8));
     Choose(kMedals);
     driver.Tap("UI_ShopDetailItemInfo/Close");
     Choose(kMedals);
@@ -106,7 +102,7 @@ TEST_F(Shop, RefusalsAndSecondThoughtsChangeNothing) {
 
 TEST_F(Shop, ASoldOutOfferGoesAndItsGroupWithTheLast) {
     for (const int offer : {9101, 9102, 9103, kMedals, 9105}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
-    Have(GT_GOLD, 1000);
+    SetGoods(GT_GOLD, 1000);
     OpenShop();
     const float top = driver.PositionOf(driver.WaitFor("SCT_SpecialPriceGoods")).y;
     Buy(kAutoSkill);
@@ -116,8 +112,8 @@ TEST_F(Shop, ASoldOutOfferGoesAndItsGroupWithTheLast) {
 }
 
 TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
-    Have(GT_GOLD, 100000);
-    Have(GT_GEM, 0);
+    SetGoods(GT_GOLD, 100000);
+    SetGoods(GT_GEM, 0);
     OpenShop();
     for (int i = 0; i < 3; ++i) {
         Buy(kGemsForGold);
@@ -130,7 +126,7 @@ TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
 
 TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {
     EditRow<rtDataRandomBox>(40001).m_GachaCount = {5};
-    Have(GT_GEM, 30);
+    SetGoods(GT_GEM, 30);
     OpenShop();
     Buy(kCrate);
     driver.TapAt(driver.PositionOf(Card(0)));
@@ -155,14 +151,14 @@ TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {
 }
 
 TEST_F(Shop, OneMoreCostsThePriceShownAndTheBackKeyLosesNothing) {
-    Have(GT_GEM, 200);
+    SetGoods(GT_GEM, 200);
     const double pieces = Pieces();
     OpenShop();
     Buy(kCrate);
     driver.WaitFor("OpenAll");
     driver.Tap(Card(0));
     driver.WaitFor("Again");
-    EXPECT_EQ(Text("OneMore/Amount"), "30");
+    EXPECT_EQ(TextOf("OneMore/Amount"), "30");
     DoubleTap("Again/OneMore");
     EXPECT_EQ(player.GetGem(), 140);
     EXPECT_FALSE(IsOpened(Card(0)));
@@ -183,10 +179,10 @@ TEST_F(Shop, OneMoreCostsThePriceShownAndTheBackKeyLosesNothing) {
 
 TEST_F(Shop, ANewPlayersShopFitsEveryLanguage) {
     OpenShop();
-    InEveryLanguage([&] { Inspect("shop-new"); });
+    InEveryHubLanguage([&] { Inspect("shop-new"); });
     for (const int offer : {9102, 9103, kCart, 9303}) {
         Choose(offer);
-        InEveryLanguage([&] { Inspect(engine::Format("offer-{0}", offer)); });
+        InEveryHubLanguage([&] { Inspect(engine::Format("offer-{0}", offer)); });
         PressBack();
         driver.Wait(0.5f);
     }
@@ -194,15 +190,15 @@ TEST_F(Shop, ANewPlayersShopFitsEveryLanguage) {
 
 TEST_F(Shop, ALatePlayersShopAndCardsFitEveryLanguage) {
     StartLateGame();
-    Have(GT_GEM, 5000);
+    SetGoods(GT_GEM, 5000);
     OpenShop();
-    InEveryLanguage([&] { Inspect("shop-late"); });
+    InEveryHubLanguage([&] { Inspect("shop-late"); });
     Buy(kCart);
     driver.WaitFor("OpenAll");
-    InEveryLanguage([&] { Inspect("gacha-dealt"); });
+    InEveryHubLanguage([&] { Inspect("gacha-dealt"); });
     driver.Tap("OpenAll");
     driver.WaitFor("Again");
-    InEveryLanguage([&] { Inspect("gacha-open"); });
+    InEveryHubLanguage([&] { Inspect("gacha-open"); });
 }
 
 }  // namespace
