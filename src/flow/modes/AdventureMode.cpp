@@ -93,7 +93,7 @@ void AdventureMode::UpdatePhase() {
 
 void AdventureMode::UpdatePlayerHpWarnning() {
     constexpr float kLowHealth = 0.3f;
-    m_UIAdventureMode->ShowWarnning(m_Player->GetUnitHpRate() < kLowHealth && !m_Player->IsDead());
+    m_UIAdventureMode->ShowWarnning(m_Player->GetUnitHpRate() < kLowHealth && !m_bPlayerDead);
 }
 
 void AdventureMode::BlockScreen() { m_getGamePlayManager->BlockScreen(); }

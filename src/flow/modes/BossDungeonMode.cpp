@@ -6,6 +6,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/Records.h"
 #include "flow/modes/GamePlayManager.h"
+#include "online/leagues/BossRumbleRankManager.h"
 #include "player/economy/ContentsManager.h"
 #include "player/formulas/Formulas.h"
 #include "player/items/ArtifactItemInfo.h"
@@ -175,6 +176,7 @@ void BossDungeonMode::BossClearReward() {
 
     const float fSeconds = m_UIBossDungeonMode->GetTimeCount();
     const int nScore = m_nBossPoint + SaturatedInt(fSeconds / TuningFloat("BossRumblerOnePointPerSecondValue"));
+    BossRumbleRankManager::Instance()->SetRankingScore(nScore);
     const int nOldBest = GameInfo().GetBossRumbleBestScore();
     const bool bBest = GameInfo().SetBossRumbleScore(nScore * kBossRumbleScoreFactor);
     GameInfo().SaveDataEverywhere();

@@ -1,0 +1,129 @@
+#include "PlayedGame.h"
+#include "engine/widgets/Inspection.h"
+#include "player/items/GameItemInfo.h"
+#include "player/records/ItemRecords.h"
+#include "presentation/sound/AudioManager.h"
+
+namespace {
+
+class FirstPlay : public PlayedGame {
+protected:
+    void ReachTraining() {
+        Launch();
+        game->WaitFor("GameStart");
+        EXPECT_EQ(AudioManager::Instance()->GetCurBGMName(), "BGM_main_theme");
+        EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty());
+        TouchTitle();
+        PlayUntil([this] { return game->Find("TrainingModeUI"); }, "the training");
+    }
+
+    bool HasSave() const { return m_folder.Exists("playergame.bytes"); }
+};
+
+TEST_F(FirstPlay, LeadsFromTheTitleToTheSecondDayByTouchAlone) {
+    ReachTraining();
+    for (const char* guide : {"SkillGuide", "HolyBulletGuide", "BossGuide", "CampsiteGuide"}) {
+        PlayUntil([&] { return game->Find(guide); }, guide);
+        ASSERT_FALSE(Hero().IsDead());
+        EXPECT_TRUE(Hero().IsPause()) << guide;
+    }
+    EXPECT_FALSE(HasSave());
+    PlayUntil([this] { return game->GetWorld().GetScenes().Current() == "02_Loading_InGame"; }, "the loading scene");
+    game->Wait(1.8f);
+    Picture("Loading");
+    game->WaitForScene("Map_Campsite");
+    EXPECT_TRUE(HasSave());
+
+    FollowLead("sbsbsbssbsb");
+    EXPECT_TRUE(Saved()->m_listFirstTutorialInfo[FTP_CampsiteIntroduction].m_bDone);
+    game->WaitFor("1 Day");
+    PlayUntil([] { return IsIn(GMP_Play) && Record().GetSurvivalModeLiveDay() == 2; }, "the second day", 180);
+    Picture("Day2");
+    EXPECT_EQ(Saved()->m_nSurvivalStageLiveDay, 2);
+    EXPECT_EQ(Record().GetClearDayCount(), 2);
+    EXPECT_TRUE(Record().GetTutorialCompleted(FTP_UnitEnchant));
+    EXPECT_TRUE(Record().GetTutorialCompleted(FTP_HolyAndPotion));
+}
+
+TEST_F(FirstPlay, TheTrainingEndsWhateverTheDice) {
+    for (m_settings.world.seed = 2; m_settings.world.seed < 8; ++m_settings.world.seed) {
+        SCOPED_TRACE(m_settings.world.seed);
+        ReachTraining();
+        PlayUntil([] { return IsIn(GMP_BossReward) || Hero().IsDead(); }, "the boss's reward");
+        EXPECT_FALSE(Hero().IsDead());
+    }
+}
+
+TEST_F(FirstPlay, SkippingTheTrainingKeepsItsReward) {
+    ReachTraining();
+    game->Tap("Skip");
+    game->WaitFor("UI_MessageBox");
+    game->Wait(0.5f);
+    game->PressBack();
+    game->WaitUntilGone("UI_MessageBox");
+    EXPECT_TRUE(Hero().IsPause()) << "a closing popup must not resume the fight under a speech";
+
+    game->Tap("Skip");
+    game->Tap(CorvaneDataManager::ToLocalize("$strKey_UI_Quit"));
+    game->WaitForScene("Map_Campsite");
+    EXPECT_TRUE(Saved()->m_bIntroDone);
+    EXPECT_FALSE(Saved()->m_listUnconfirmedReward.empty());
+}
+
+using Leads = PlayedGame;
+
+void Undo(PlayerGameInfo& record, FirstTutorialPhase phase) {
+    record.GetGameData()->m_listFirstTutorialInfo[phase].m_bDone = false;
+}
+
+TEST_F(Leads, EnchantAndPotionFollowOneAnotherWhileTheFightWaits) {
+    StartDay(1, [](PlayerGameInfo& record) {
+        Undo(record, FTP_UnitEnchant);
+        Undo(record, FTP_HolyAndPotion);
+    });
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->Find("TutorialLeadUI")) << "the enchant cannot be paid yet";
+    const double potions = Record().GetPotionItem()->GetItemCount();
+    Record().AddGold(1000);
+
+    FollowLead("sbbs");
+    EXPECT_EQ(Record().GetUnitEnchantLevel(MAT_Defence), 2);
+    PopUpManager::Instance()->OpenPopUpUI(UI_SCREEN_BLOCK)->Close();
+    game->Wait(1);
+    EXPECT_TRUE(Hero().IsPause());
+
+    FollowLead("sbsb");
+    EXPECT_EQ(Record().GetPotionItem()->GetItemCount(), potions + 30);
+    EXPECT_EQ(Saved()->m_byPotionIndex, 1);
+    EXPECT_FALSE(Hero().IsPause());
+}
+
+TEST_F(Leads, RebirthIsExplainedThenPaidAndItsTokensShown) {
+    StartDay(41, [](PlayerGameInfo& record) {
+        Undo(record, FTP_Rebirth);
+        Undo(record, FTP_TokenPassive);
+        Strengthen(record);
+        record.AddGold(5000);
+    });
+    FollowLead("sbsss");
+    EXPECT_TRUE(Record().GetTutorialCompleted(FTP_Rebirth));
+
+    game->Tap("Windows/Rebirth");
+    game->Tap("UI_Rebirth/Watch");
+    game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the tokens", 60);
+    EXPECT_EQ(Record().GetSurvivalModeLiveDay(), 1);
+    EXPECT_EQ(Record().GetUnitEnchantLevel(MAT_Attack), 1);
+    EXPECT_EQ(Record().GetGold(), 0);
+    const double tokens = Record().GetToken();
+    EXPECT_GT(tokens, 0);
+    const auto token = FindShared(Saved()->m_listItem, 1003, &CItemBaseInfo::m_nDataIndex);
+    EXPECT_EQ(token->m_dCount, tokens) << "quitting on the popup must not lose them";
+
+    game->Tap("UI_BaseReward/OK");
+    game->WaitUntil([] { return Record().GetGold() > 0; }, "the gold");
+    game->Tap("UI_BaseReward/OK");
+    FollowLead("sbbs");
+    EXPECT_TRUE(Saved()->m_listFirstTutorialInfo[FTP_TokenPassive].m_bDone);
+}
+
+}  // namespace
