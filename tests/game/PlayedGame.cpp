@@ -71,8 +71,8 @@ void PlayedGame::StartDay(int nDay, const std::function<void(PlayerGameInfo&)>& 
 }
 
 void PlayedGame::AnswerWhatIsAsked() {
-    for (const char* target : {"UI_Intro/Shade", "TrainingModeUI/Press", "TrainingModeUI/Speech", "TutorialLeadUI/Press",
-                               "TutorialLeadUI/Guide", "UI_RewardBox/Chest"}) {
+    for (const char* target : {"UI_Intro/Shade", "TrainingModeUI/Press", "TrainingModeUI/Speech",
+                               "TutorialLeadUI/Press", "TutorialLeadUI/Guide", "UI_RewardBox/Chest"}) {
         if (!game->CanTap(target)) continue;
         Picture(engine::BareName(target));
         return game->Tap(target);

@@ -1,6 +1,6 @@
-#include "PlayedGame.h"
 #include <atomic>
 
+#include "PlayedGame.h"
 #include "data/VersionInfo.h"
 #include "data/text/LanguageCode.h"
 #include "engine/scene/Resources.h"
@@ -70,10 +70,18 @@ TEST_F(Patching, NewerFilesAreFetchedOnceAndUsed) {
 
 TEST_F(Patching, NothingThatTheServerGetsWrongStopsAStart) {
     const std::function<HttpReply(const engine::Bytes&)> faults[] = {
-        [](const engine::Bytes&) { return HttpReply{503, "busy"}; },
-        [](const engine::Bytes&) { return HttpReply{200, "<html>Please log in</html>"}; },
-        [](const engine::Bytes& file) { return HttpReply{200, file.substr(0, file.size() / 2)}; },
-        [](const engine::Bytes&) { return HttpReply{200, ""}; }};
+        [](const engine::Bytes&) {
+            return HttpReply{503, "busy"};
+        },
+        [](const engine::Bytes&) {
+            return HttpReply{200, "<html>Please log in</html>"};
+        },
+        [](const engine::Bytes& file) {
+            return HttpReply{200, file.substr(0, file.size() / 2)};
+        },
+        [](const engine::Bytes&) {
+            return HttpReply{200, ""};
+        }};
     for (const auto& fault : faults) {
         m_damage = fault;
         LaunchUntil("Touch to start");

@@ -2,9 +2,9 @@
 
 #include "flow/campsite/CampsiteManager.h"
 #include "player/state/PlayerGameInfo.h"
-#include "ui/RUITools.h"
 #include "screens/campsite/hub/UICampsiteMode.h"
 #include "screens/campsite/inventory/UIInventory.h"
+#include "ui/RUITools.h"
 
 void CampsiteLead::SetCampsiteManager(CampsiteManager* campMgr) { m_CampsiteManager = campMgr; }
 
