@@ -1,0 +1,120 @@
+#include "engine/widgets/Inspection.h"
+#include "player/items/SoulStoneItemInfo.h"
+#include "player/stats/PlayerSkillInfo.h"
+#include "screens/campsite/guardians/UIGuardianInfo.h"
+#include "screens/campsite/skills/UIRuneList.h"
+#include "support/TestCampsite.h"
+#include "support/TestPlayer.h"
+#include "support/TestTables.h"
+
+namespace {
+
+class GrowthPagesTest : public CampsiteTest {
+protected:
+    int SkillIn(int slot) { return player.GetSlotSkillInfo(slot)->m_nSkillIndex; }
+
+    void Offer(std::initializer_list<std::pair<int, int>> artifacts) {
+        player.GetArtifactBuyItemList().clear();
+        for (const auto& [index, level] : artifacts)
+            player.GetArtifactBuyItemList().emplace_back(std::make_shared<CItemBaseInfo>())->Init(index, level, 0);
+    }
+};
+
+TEST_F(GrowthPagesTest, SkillsGoIntoTheFirstFreeSlotAndOutAgain) {
+    StartLateGame();
+    for (int slot = 0; slot < 3; ++slot) player.EquipSkill(10200 + slot, slot);
+    EnterCampsite();
+    driver.Tap("SkillMenu");
+    driver.Tap("10203/Skill");
+    ExpectMessage("All three slots are taken.");
+    driver.Tap("Socket1");
+    driver.Tap("Socket1");
+    ExpectMessage("Tap a learned skill below");
+    driver.Tap("10203/Skill");
+    driver.Tap("10200/Skill");
+    ReloadPlayer();
+    EXPECT_THAT((std::array{SkillIn(0), SkillIn(1), SkillIn(2)}), testing::ElementsAre(0, 10203, 10202));
+}
+
+TEST_F(GrowthPagesTest, RunesAreLearnedInOrderAndPaidOnce) {
+    for (const int rune : {11113, 11114}) EditRow<rtDataSkill>(rune).m_SkillLearnCost = 40;
+    EditRow<rtDataSkill>(11115).m_SkillLearnConditionIndex = 987654;
+    SetGoods(GT_GEM, 200);
+    EnterCampsite();
+    driver.Tap("SkillMenu");
+    driver.Tap("10203/Rune");
+    // The strip lies over the buttons of the next rows, as it is meant to.
+    const auto inspectRow = [this] { EXPECT_THAT(engine::CheckLayout(driver.Find("10203")), testing::IsEmpty()); };
+    InEveryHubLanguage(inspectRow);
+    for (const char* early : {"11114/Learn", "11115/Learn"}) {
+        driver.Tap(early);
+        ExpectMessage("Learn this rune first:");
+    }
+    for (const char* next : {"11113/Learn", "11114/Learn"}) {
+        driver.Tap(next);
+        driver.Wait(0.6f);
+        driver.PressBack();
+        driver.Wait(0.6f);
+    }
+    driver.Find("11114")->Get<UIRuneItem>()->OnClickLearn();
+    EXPECT_EQ(player.GetGem(), 120);
+
+    driver.Tap("11114");
+    inspectRow();
+    EXPECT_EQ(player.GetLearnSkillInfo(10203)->GetSelectRuneSkillIndex(), 11114);
+    EXPECT_EQ(driver.Find("10203/Pointer")->LocalPosition().x, -90);
+    driver.Tap("10202/Rune");
+    EXPECT_FALSE(driver.Find("10203/Runes"));
+    driver.Tap("Fold");
+    EXPECT_FALSE(driver.Find("10202/Runes"));
+}
+
+TEST_F(GrowthPagesTest, ArtifactsCostThePriceShownAndOffersBeyondTheTablesHide) {
+    Offer({{20001, 0}, {987654, 0}, {20002, 20}});
+    SetGoods(GT_TOKEN, 25);
+    SetGoods(GT_GEM, 10);
+    EnterCampsite();
+    driver.Tap("ArtifactMenu");
+    EXPECT_FALSE(driver.Find("Offer1") || driver.Find("Offer2"));
+    EXPECT_THAT(TextOf("Offer0/Bonus"), testing::EndsWith("+15%"));
+    EXPECT_EQ(TextOf("Offer0/Amount"), "25");
+    driver.Tap("Offer0/Buy");
+    EXPECT_EQ(player.GetToken(), 0);
+    EXPECT_EQ(TextOf("Owned/Level"), "Lv. 1");
+    if (PopUpManager::Instance()->GetTopPopUpUI()) driver.Tap("OK");
+
+    driver.Tap("Offers/Refresh");
+    EXPECT_EQ(player.GetGem(), 0);
+    EXPECT_TRUE(driver.Find("Offer1") && driver.Find("Offer2"));
+    EXPECT_FALSE(driver.CanTap("Offer1/Buy"));
+}
+
+TEST_F(GrowthPagesTest, AFurtherArtifactLevelIsCelebrated) {
+    player.ArtifactLevelUp(CorvaneDataManager::Row<rtDataItem>(20001), 1);
+    Offer({{20001, 1}});
+    SetGoods(GT_TOKEN, 30);
+    EnterCampsite();
+    driver.Tap("ArtifactMenu");
+    driver.Tap("Offer0/Buy");
+    InEveryLanguage([&] { Inspect("ArtifactLevelUp"); });
+    EXPECT_EQ(TextOf("UI_ArtifactLevelUp/Level"), "2");
+    driver.Tap("UI_ArtifactLevelUp/OK");
+    EXPECT_THAT(TextOf("Owned/Bonus"), testing::EndsWith("+30%"));
+}
+
+TEST_F(GrowthPagesTest, OnlyAGuardianWhoseStoneHasALevelCanBeChosen) {
+    StartLateGame();
+    EnterCampsite();
+    driver.Tap("GuardianMenu");
+    EXPECT_TRUE(driver.Shows("Locked"));
+    for (int i = 0; const auto& stone : player.GetSoulStone()) stone->m_ItemBaseInfo->m_nLevel = i++;
+    auto& page = *driver.Find("GuardiansPage")->Get<UIGuardianInfo>();
+    std::vector<int> chosen;
+    page.Init([&](int stone) { chosen.push_back(stone); });
+    page.SetInfo(&player);
+    for (const engine::Node* tile : driver.Find("GuardiansPage/Guardians")->Children()) driver.Tap(*tile);
+    EXPECT_THAT(chosen, testing::ElementsAre(player.GetSoulStone()[1]->GetItemIndex(),
+                                             player.GetSoulStone()[2]->GetItemIndex()));
+}
+
+}  // namespace

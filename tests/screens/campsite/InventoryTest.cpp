@@ -1,0 +1,210 @@
+#include "engine/widgets/ProgressBar.h"
+#include "player/economy/ContentsManager.h"
+#include "player/formulas/Formulas.h"
+#include "player/items/EquipItemInfo.h"
+#include "player/stats/PlayerUnitInfo.h"
+#include "presentation/models/ModelControl.h"
+#include "support/TestCampsite.h"
+#include "support/TestPlayer.h"
+#include "support/TestTables.h"
+
+using CorvaneDataManager::ToLocalize;
+
+namespace {
+
+constexpr int kSword = 16103, kHelmet = 11101, kPowder = 1009;
+
+class InventoryTest : public CampsiteTest {
+protected:
+    /// Owns the piece with exactly that many copies.
+    std::shared_ptr<EquipItemInfo> Own(int index, double copies) {
+        player.AddItem(CorvaneDataManager::Row<rtDataItem>(index), 1);
+        player.GetItem(index)->m_ItemBaseInfo->m_dCount = copies;
+        return player.GetEquipItem(index);
+    }
+
+    void OpenInventory() {
+        EnterCampsite();
+        driver.Tap("InventoryMenu");
+    }
+
+    void OpenDetails(int index) {
+        driver.Tap(engine::Format("Bag/{0}", index));
+        driver.Tap("Actions/Details");
+        driver.Wait(0.6f);
+    }
+
+    void Back() {
+        driver.PressBack();
+        driver.Wait(0.6f);
+    }
+};
+
+TEST_F(InventoryTest, APieceIsComparedWornAndEnchantedAndStaysSo) {
+    const auto sword = Own(kSword, 2);
+    SetGoods(GT_GEM, 10);
+    OpenInventory();
+    const double bare = hero->GetAttackValue();
+    driver.Tap("Bag/16103");
+    EXPECT_THAT(TextOf("MAT_Attack/Compare"), testing::StartsWith("▲+"));
+    Inspect("InventorySelected");
+    driver.Tap("Actions/Wear");
+    const double armed = hero->GetAttackValue();
+    EXPECT_GT(armed, bare);
+    EXPECT_FALSE(driver.Find("MAT_Attack/Compare"));
+    EXPECT_EQ(driver.Find("Stand/Model")->GetBelow<ModelControl>()->GetParts(EDT_WEAPON)->m_strPartsPrefabsName,
+              sword->GetEquipTemplateName());
+
+    OpenDetails(kSword);
+    InEveryLanguage([&] { Inspect("ItemDetail"); });
+    EXPECT_FALSE(driver.CanTap("UI_InventoryDetailInfo/Wear"));
+    EXPECT_EQ(TextOf("UI_InventoryDetailInfo/Enchant/Amount"), "6");
+    const engine::Vec2 button = driver.PositionOf(*driver.Find("UI_InventoryDetailInfo/Enchant"));
+    driver.TapAt(button);
+    driver.TapAt(button);
+    driver.Wait(1);
+    ExpectMessage("Enchanted to level 2!");
+    EXPECT_EQ(player.GetGem(), 4);
+    EXPECT_GT(hero->GetAttackValue(), armed);
+    EXPECT_FALSE(driver.CanTap("UI_InventoryDetailInfo/Enchant"));
+
+    ReloadPlayer();
+    EXPECT_TRUE(player.GetItem(kSword)->GetEquiped());
+    EXPECT_EQ(player.GetItem(kSword)->GetItemLevel(), 2);
+}
+
+TEST_F(InventoryTest, RefusedActionsChargeNothingAndLeaveThePopupUsable) {
+    Own(kSword, 2);
+    SetGoods(GT_GEM, 5);
+    OpenInventory();
+    OpenDetails(kSword);
+    driver.Press(driver.PositionOf(*driver.Find("UI_InventoryDetailInfo/Help")));
+    EXPECT_TRUE(driver.Find("Lore"));
+    driver.Release();
+    EXPECT_FALSE(driver.Find("Lore"));
+    for (const char* action : {"UI_InventoryDetailInfo/Enchant", "Reroll"}) {
+        driver.Tap(action);
+        EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
+        Back();
+        EXPECT_EQ(player.GetGem(), 5);
+    }
+    driver.Tap("Reroll");
+    driver.Tap(ToLocalize("$strKey_UI_YES"));
+    ExpectMessage("The options have changed.");
+    EXPECT_EQ(player.GetGem(), 0);
+    driver.Tap("UI_InventoryDetailInfo/Wear");
+    EXPECT_TRUE(player.GetItem(kSword)->GetEquiped());
+}
+
+TEST_F(InventoryTest, APieceThatIsNotOwnedCanOnlyBeLookedAt) {
+    OpenInventory();
+    OpenDetails(16102);
+    Inspect("ItemDetailNotOwned");
+    EXPECT_EQ(TextOf("Piece/ItemLevel"), "Lv.1");
+    for (const std::string action : {"Enchant", "Reroll", "Wear"})
+        EXPECT_FALSE(driver.CanTap("UI_InventoryDetailInfo/" + action));
+}
+
+TEST_F(InventoryTest, ALevelWithoutARowShowsAFullBar) {
+    Own(kSword, 3)->m_ItemBaseInfo->m_nLevel = 999;
+    OpenInventory();
+    EXPECT_EQ(TextOf("16103/Copies/Text"), "3/MAX");
+    EXPECT_EQ(driver.Find("16103/Copies")->Get<engine::ProgressBar>()->GetValue(), 1);
+}
+
+TEST_F(InventoryTest, NewPiecesMarkTheirTabUntilItIsSeen) {
+    OpenInventory();
+    ContentsManager::Instance()->AddItem(CorvaneDataManager::Row<rtDataItem>(kHelmet), 1);
+    EXPECT_TRUE(driver.Find("Bag/HelmetTab/Badge"));
+    EXPECT_TRUE(driver.Find("InventoryMenu/Badge"));
+    driver.Tap("Bag/HelmetTab");
+    EXPECT_TRUE(driver.Find("11101/Badge"));
+    EXPECT_FALSE(driver.Find("InventoryMenu/Badge"));
+    driver.Tap("Bag/OtherTab");
+    EXPECT_TRUE(driver.Find("Bag/Empty"));
+    driver.Tap("Bag/HelmetTab");
+    EXPECT_FALSE(driver.Find("11101/Badge"));
+}
+
+TEST_F(InventoryTest, TokensBuyAStatOnTheFarSideOfTheWindow) {
+    SetGoods(GT_TOKEN, GlobalFuntion::GetUnitUpGradeTokenCost(MAT_HP, 1));
+    OpenInventory();
+    driver.Tap("SlideRight");
+    InEveryHubLanguage([&] { Inspect("HeroUpgrades"); });
+    driver.Tap("InventoryPage/MAT_HP/Enchant");
+    driver.Step();
+    EXPECT_EQ(player.GetFixedUnitEnchantLevel(MAT_HP), 1);
+    EXPECT_EQ(player.GetToken(), 0);
+    EXPECT_FALSE(driver.CanTap("InventoryPage/MAT_HP/Enchant"));
+    driver.Tap("SlideLeft");
+    driver.Wait(0.6f);
+    EXPECT_FALSE(driver.Find("InventoryPage/MAT_HP/Enchant"));
+}
+
+TEST_F(InventoryTest, TheHeroTurnsGrowsAndListsAllStats) {
+    StartLateGame();
+    OpenInventory();
+    const engine::Node& model = *driver.Find("Stand/Hero_Knight");
+    driver.Drag({-200, 300}, {-100, 300});
+    EXPECT_GT(engine::AngleBetween(model.LocalRotation(), engine::kNoRotation), 10);
+    driver.Tap("Expand");
+    Inspect("HeroExpanded");
+    EXPECT_FALSE(driver.Find("Bag"));
+    driver.Tap("Shrink");
+    EXPECT_TRUE(driver.Find("Bag"));
+    InEveryHubLanguage([&] {
+        driver.Tap("AllStats");
+        Inspect("AllStats");
+        EXPECT_EQ(driver.Find("UI_DetailAbilityInfo/Rows")->Children().size(), 22u);
+        Back();
+    });
+    driver.Tap("HeroWindow/Titles");
+    EXPECT_TRUE(IsOpen(UI_TITLENAME));
+}
+
+TEST_F(InventoryTest, WithoutAModelTheRestOfThePageStillWorks) {
+    EditRow<rtDataPlayer>(player.GetPlayerIndex()).m_strTemplate = "Nobody";
+    Own(kSword, 1);
+    OpenInventory();
+    driver.Tap("Bag/16103");
+    driver.Tap("Actions/Wear");
+    EXPECT_TRUE(player.GetItem(kSword)->GetEquiped());
+    driver.GetLog().Clear();
+}
+
+TEST_F(InventoryTest, ComposeTakesThreeCopiesPowderAndGems) {
+    Own(kSword, 2);
+    Own(kHelmet, 2);
+    SetGoods(GT_GEM, 10);
+    player.GetItem(kPowder)->m_ItemBaseInfo->m_dCount = 4;
+    EnterCampsite();
+    driver.Tap("Camp/Compose");
+    const auto tap = [this](const std::string& target) { driver.Tap("UI_EquipCompose/" + target); };
+    for (int i = 0; i < 3; ++i) tap("16103");
+    ExpectMessage("You have no more copies of this piece.");
+    tap("Start");
+    ExpectMessage("Place three pieces first.");
+    for (int i = 0; i < 2; ++i) tap("11101");
+    ExpectMessage("All slots are full.");
+    InEveryLanguage([&] { Inspect("Compose"); });
+    tap("Slot0");
+    EXPECT_EQ(TextOf("16103/Placed/Mark"), "1");
+    tap("11101");
+    tap("Start");
+    ExpectMessage("You need more magic powder.");
+
+    player.GetItem(kPowder)->m_ItemBaseInfo->m_dCount = 5;
+    tap("Start");
+    Back();
+    EXPECT_FALSE(driver.CanTap("UI_EquipCompose/Start"));
+    driver.Tap("UI_BaseReward/OK", 5);
+    EXPECT_EQ(player.GetGem(), 0);
+    EXPECT_EQ(player.GetItemCount(kPowder), 0);
+    EXPECT_EQ(player.GetItemCount(kSword), 1);
+    EXPECT_FALSE(driver.Find("UI_EquipCompose/11101"));
+    EXPECT_FALSE(driver.Find("Slot0/ItemIcon"));
+    tap("Grade2");
+    EXPECT_EQ(TextOf("UI_EquipCompose/Start/Amount"), "25");
+}
+
+}  // namespace
