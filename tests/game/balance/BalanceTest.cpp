@@ -16,12 +16,7 @@ namespace {
 /// With QUORVI_FULL_BALANCE set, five seeds play five runs each. Otherwise one seed plays its opening.
 bool IsFull() { return std::getenv("QUORVI_FULL_BALANCE"); }
 
-class Balance : public testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        if (GetParam() > 1 && !IsFull()) GTEST_SKIP() << "QUORVI_FULL_BALANCE is not set";
-    }
-};
+using Balance = testing::TestWithParam<int>;
 
 TEST_P(Balance, APlainPlayerGetsOnAtThePlannedPace) {
     constexpr int kRuns = 5, kOpeningMinutes = 20, kMostMinutes = 1000;
@@ -48,10 +43,9 @@ TEST_P(Balance, APlainPlayerGetsOnAtThePlannedPace) {
 
 TEST_P(Balance, APlayerWhoUpgradesNothingIsStoppedBeforeTheFirstRebirth) {
     Bot bot(GetParam(), Bot::Policy::UpgradesNothing);
+    bot.PlayUntil([&] { return bot.GetDiary().trainingEnd > 0; });
     const Diary::Run& run = bot.GetDiary().runs.front();
-    const auto isRebirthOpen = [&] {
-        return run.day > 1 && run.day >= CorvaneDataManager::Tuning("SurvivalModeRebirthDay");
-    };
+    const auto isRebirthOpen = [&] { return run.day >= CorvaneDataManager::Tuning("SurvivalModeRebirthDay"); };
     bot.PlayUntil([&] { return bot.IsStuck() || isRebirthOpen(); });
     std::printf("stopped on day %d after %d deaths\n", run.day, run.deaths);
 
@@ -85,6 +79,6 @@ TEST_P(Balance, NumbersStaySoundAroundDayOneThousand) {
     EXPECT_THAT(bot.Game().GetLog().Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Range(1, 6), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Range(1, IsFull() ? 6 : 2), testing::PrintToStringParamName());
 
 }  // namespace
