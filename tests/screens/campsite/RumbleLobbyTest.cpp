@@ -1,5 +1,6 @@
 #include "SpendingTest.h"
 #include "data/time/TimeManager.h"
+#include "engine/platform/Http.h"
 #include "online/ads/AdsManager.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/social/SocialManager.h"
@@ -233,6 +234,8 @@ TEST_F(RumbleLobby, KeysCostGemsAfterAQuestionOrAVideoWithout) {
     EXPECT_FALSE(AdsManager::Instance()->IsShowADS() || driver.Find("UI_BossRumbleBuyKey/Refill"));
     EXPECT_THAT(TextOf("Stock/Amount"), StartsWith("7/"));
     EXPECT_EQ(player.GetGem(), 10);
+    TapAndWait("UI_BossRumbleBuyKey/Close");
+    EXPECT_FALSE(IsOpen(UI_BOSSRUMBLEBUYKEY));
 }
 
 TEST_F(RumbleLobby, OneChestWaitsAtATimeAndAVideoShortensTheWait) {
@@ -245,7 +248,7 @@ TEST_F(RumbleLobby, OneChestWaitsAtATimeAndAVideoShortensTheWait) {
     TapAndWait("Chest2");
     EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_BossRumble_OpenAnotherDescription")));
     EXPECT_TRUE(driver.Find("Choices/OpenNow") && !driver.Find("Choices/Unlock") && !driver.Find("Choices/Watch"));
-    PressBack();
+    TapAndWait("UI_BossRumbleCoolTimeRewardCheck/Close");
 
     TapAndWait("Chest1");
     PassMinutes(30);
@@ -336,6 +339,22 @@ TEST_F(RumbleLobby, TheRankingCatchesUpWithTheRecordAndShowsFullScores) {
     player.SetUniqueID("guest");
     TapAndWait("RumbleRanking");
     EXPECT_FALSE(IsOpen(UI_BOSSRUMBLERANK));
+}
+
+TEST_F(RumbleLobby, WithoutABoardTheRankingSaysSoAndBlocksNothing) {
+    // The new game has fetched a board already.
+    BossRumbleRankManager::Instance()->GetNode().Destroy();
+    driver.Step();
+    driver.GetWorld().GetHttp().Route("embedded://content/corvane_",
+                                      [](std::string_view) { return engine::HttpReply{.body = "<html>"}; });
+    OpenLobby();
+    player.SetUniqueID("ann");
+    BossRumbleRankManager::Instance()->Init();
+    TapAndWait("RumbleRanking");
+    EXPECT_TRUE(driver.Shows(ToLocalize("$strKey_UI_Message_Network_Error"))) << driver.DescribeScreen();
+    PressBack();
+    driver.Wait(1);
+    EXPECT_TRUE(driver.CanTap("RumblePage/Start"));
 }
 
 TEST_F(RumbleLobby, ANewPlayersLobbyFitsEveryLanguage) {

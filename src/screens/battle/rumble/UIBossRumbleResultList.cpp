@@ -14,8 +14,6 @@ QUORVI_COMPONENT(UIBossRumbleResultList);
 
 namespace {
 
-constexpr float kLeftEdge = -360;
-
 bool IsDroppedChest(const std::shared_ptr<CItemBaseInfo>& reward) {
     return reward->GetItemInfoType() == IIT_OpenCoolTime &&
            std::ranges::none_of(
@@ -31,8 +29,8 @@ void UIBossRumbleResultList::SetInfo(const ItemRecordList& listReward) {
         if (IsDroppedChest(listReward[i])) row.SetWarning(ToLocalize("$strKey_UI_BossRumble_CoolTimeReward_SlotFull"));
     });
     const auto fRowsWidth = static_cast<float>(m_nItemWidth * listReward.size());
-    const bool bFits = fRowsWidth < m_ScrollView->GetNode().Get<engine::Panel>()->BaseClipRegion().z;
+    const float fViewWidth = m_ScrollView->GetNode().Get<engine::Panel>()->BaseClipRegion().z;
     engine::Vec3 vFirst = m_ScrollViewItems->LocalPosition();
-    vFirst.x = m_nItemWidth * 0.5f + (bFits ? -fRowsWidth * 0.5f : kLeftEdge);
+    vFirst.x = (m_nItemWidth - std::min(fRowsWidth, fViewWidth)) * 0.5f;
     m_ScrollViewItems->SetLocalPosition(vFirst);
 }
