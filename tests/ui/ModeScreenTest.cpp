@@ -127,6 +127,29 @@ TEST_F(ModeScreen, TheBackKeyClosesTheChestThroughItsListenerOnceAndThenAsksToQu
     EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
 }
 
+TEST_F(ModeScreen, TheTickerTheBlockAndTheSignInQuestionFitEveryLanguage) {
+    PopUpManager::Instance()->SetUsableAlram(true);
+    InEveryLanguage([&] {
+        const std::string warning = CorvaneDataManager::ToLocalize("$strKey_UI_Message_Skill_CanNotUse");
+        mode.SetSkillWarningMessage(warning);
+        Inspect("Ticker");
+        EXPECT_TRUE(driver.Shows(warning));
+
+        for (const UI_ID id : {UI_SCREEN_BLOCK, UI_DEBUG_STRING, UI_MESSAGEBOX_YSE, UI_MESSAGEBOX_YSENO}) {
+            if (id == UI_MESSAGEBOX_YSENO) {
+                EXPECT_FALSE(mode.CheckSocialLogin());
+            } else {
+                Open<UIPopUp>(id);
+            }
+            Inspect(engine::EnumName(id));
+            driver.PressBack();
+            driver.Wait(0.5f);
+            EXPECT_FALSE(IsOpen(id)) << id;
+        }
+        driver.Wait(5);
+    });
+}
+
 TEST_F(ModeScreen, AFlightOfIconsHandsItsRewardOverOnceAtTheCounter) {
     int arrivals = 0;
     auto& flyIns = PartOf<UIGetItemManager>(mode.GetNode(), "FlyIns");
