@@ -1,0 +1,158 @@
+#include <atomic>
+#include <latch>
+#include <thread>
+
+#include "PlayedGame.h"
+#include "online/leagues/BossRumbleRankManager.h"
+#include "online/leagues/LeagueService.h"
+#include "online/leagues/LocalLeagues.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using engine::HttpReply;
+using namespace std::string_literals;
+
+/// Accepts every request and answers none for as long as it lives.
+class SilentServer {
+public:
+    ~SilentServer() { m_end.count_down(); }
+
+    std::string Address() const { return m_server.Address(); }
+    bool WasAsked() const { return m_asked; }
+
+private:
+    std::latch m_end{1};
+    std::atomic<bool> m_asked = false;
+    const LoopbackServer m_server{[this](std::string_view) {
+        m_asked = true;
+        m_end.wait();
+        return HttpReply{};
+    }};
+};
+
+class BadServers : public PlayedGame {
+protected:
+    /// The network runs on real time, so the frames keep to it.
+    void WaitOnNetwork(const std::function<bool()>& condition, std::string_view what) {
+        game->WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                return condition();
+            },
+            what, 120);
+    }
+    void TapWhenFree(std::string_view target) {
+        WaitOnNetwork([&] { return game->CanTap(target); }, target);
+        game->Tap(target);
+    }
+
+    /// To the campsite as a player who has entered this week's league.
+    void Arrive(const char* id) {
+        WriteSave([&](PlayerGameInfo& record) {
+            record.SetUniqueID(id);
+            record.JoinLeague("league-2026-03-02");
+        });
+        ReachCampsite();
+    }
+    void OpenPopUp(std::string_view button, UI_ID id) {
+        game->Tap(button);
+        game->WaitUntil([id] { return IsOpen(id); }, button);
+        game->Wait(1);
+    }
+    void VisitLeague() {
+        OpenPopUp("League", UI_LEAGUE);
+        TapWhenFree("UI_League/Close");
+    }
+    void VisitRumbleRanking() {
+        game->Tap("Camp/Rumble");
+        OpenPopUp("RumbleRanking", UI_BOSSRUMBLERANK);
+        TapWhenFree("UI_BossRumbleRank/Close");
+        game->Tap("RumblePage/Leave");
+    }
+    void ExpectFreeHub() {
+        game->Wait(1);
+        EXPECT_TRUE(game->CanTap("Camp/Rumble")) << game->DescribeScreen();
+    }
+};
+
+TEST_F(BadServers, ASilentContentServerDoesNotKeepThePlayerFromTheCampsite) {
+    const SilentServer server;
+    m_contentServer = server.Address();
+    WriteSave();
+    Launch();
+    TapWhenFree("GameStart");
+    EXPECT_TRUE(server.WasAsked() && game->GetLog().Contains("Patch Fail ("));
+    WaitOnNetwork([&] { return game->CanTap("Camp/Rumble"); }, "the campsite");
+}
+
+TEST_F(BadServers, ALeaderboardThatIsDownOrTalksNonsenseBlocksNoScreen) {
+    const auto visitBoth = [&](const std::string& address) {
+        LeagueService::Get().SetAddress(address);
+        VisitLeague();
+        VisitRumbleRanking();
+        ExpectFreeHub();
+    };
+    Arrive("ann");
+    visitBoth("http://127.0.0.1:1/");
+    const HttpReply replies[] = {{500, "ann|1|2|3"},
+                                 {200, "<html>\n<b>{0} [FF0000]Sign in</b>\n</html>"},
+                                 {200, "\xff\xfe\0|\xc3|\n||||||||\n\xf0|1|1|\xf0\x9f|\xff|0"s},
+                                 {200, "ann|2147483647|-1|A|9999-99-99|2147483647\nb|-2147483648|x|B||-2147483648"},
+                                 {200, std::string(2 << 20, 'x')}};
+    for (const HttpReply& reply : replies) {
+        SCOPED_TRACE(reply.body.substr(0, 20));
+        std::atomic<int> requests = 0;
+        const LoopbackServer server([&](std::string_view) {
+            ++requests;
+            return reply;
+        });
+        visitBoth(server.Address());
+        EXPECT_GE(requests, 2);
+    }
+}
+
+TEST_F(BadServers, ASilentLeaderboardLetsGoOfTheLeague) {
+    const SilentServer server;
+    Arrive("ann");
+    LeagueService::Get().SetAddress(server.Address());
+    VisitLeague();
+    ExpectFreeHub();
+    EXPECT_TRUE(server.WasAsked());
+}
+
+TEST_F(BadServers, ASilentLeaderboardLetsGoOfTheRumbleRanking) {
+    const SilentServer server;
+    Arrive("ann");
+    LeagueService::Get().SetAddress(server.Address());
+    VisitRumbleRanking();
+    ExpectFreeHub();
+    EXPECT_TRUE(server.WasAsked());
+}
+
+using SharedLeaderboard = BadServers;
+
+TEST_F(SharedLeaderboard, TheRumbleRankingShowsTheScoresOfTwoPlayers) {
+    const engine::TemporaryFolder boards;
+    std::atomic<int> requests = 0;
+    const LoopbackServer server([&](std::string_view path) {
+        ++requests;
+        return LocalLeagues::Answer(path, boards, m_settings.wallClock);
+    });
+    for (const auto& [id, name, score] : {std::tuple("ann", "Annika", 73), {"bob", "Bobbin", 41}}) {
+        game = nullptr;
+        Arrive(id);
+        Record().SetNickName(name);
+        LeagueService::Get().SetAddress(server.Address());
+        requests = 0;
+        BossRumbleRankManager::Instance()->SetRankingScore(score);
+        WaitOnNetwork([&] { return requests >= 2; }, "the post");
+    }
+    game->Tap("Camp/Rumble");
+    OpenPopUp("RumbleRanking", UI_BOSSRUMBLERANK);
+    WaitOnNetwork([&] { return game->CanTap("UI_BossRumbleRank/Close"); }, "the ranking");
+    for (const char* text : {"Annika", "7300", "Bobbin", "4100"})
+        EXPECT_TRUE(game->Shows(text)) << text << game->DescribeScreen();
+}
+
+}  // namespace
