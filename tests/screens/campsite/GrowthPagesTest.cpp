@@ -102,6 +102,17 @@ TEST_F(GrowthPagesTest, AFurtherArtifactLevelIsCelebrated) {
     EXPECT_THAT(TextOf("Owned/Bonus"), testing::EndsWith("+30%"));
 }
 
+TEST_F(GrowthPagesTest, ALatePlayersArtifactLevelFitsEveryLanguage) {
+    StartLateGame();
+    player.ArtifactLevelUp(CorvaneDataManager::Row<rtDataItem>(20001), 18);
+    Offer({{20001, 18}});
+    EnterCampsite();
+    driver.Tap("ArtifactMenu");
+    driver.Tap("Offer0/Buy");
+    driver.WaitFor("UI_ArtifactLevelUp");
+    InEveryLanguage([&] { Inspect("ArtifactLevelUpLate"); });
+}
+
 TEST_F(GrowthPagesTest, OnlyAGuardianWhoseStoneHasALevelCanBeChosen) {
     StartLateGame();
     EnterCampsite();

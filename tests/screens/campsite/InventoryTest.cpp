@@ -38,6 +38,15 @@ protected:
         driver.PressBack();
         driver.Wait(0.6f);
     }
+
+    void InspectAllStats(std::string_view name) {
+        InEveryHubLanguage([&] {
+            driver.Tap("AllStats");
+            Inspect(name);
+            EXPECT_EQ(driver.Find("UI_DetailAbilityInfo/Rows")->Children().size(), 22u);
+            Back();
+        });
+    }
 };
 
 TEST_F(InventoryTest, APieceIsComparedWornAndEnchantedAndStaysSo) {
@@ -129,6 +138,7 @@ TEST_F(InventoryTest, NewPiecesMarkTheirTabUntilItIsSeen) {
 TEST_F(InventoryTest, TokensBuyAStatOnTheFarSideOfTheWindow) {
     SetGoods(GT_TOKEN, GlobalFuntion::GetUnitUpGradeTokenCost(MAT_HP, 1));
     OpenInventory();
+    InspectAllStats("AllStatsNew");
     driver.Tap("SlideRight");
     InEveryHubLanguage([&] { Inspect("HeroUpgrades"); });
     driver.Tap("InventoryPage/MAT_HP/Enchant");
@@ -152,12 +162,7 @@ TEST_F(InventoryTest, TheHeroTurnsGrowsAndListsAllStats) {
     EXPECT_FALSE(driver.Find("Bag"));
     driver.Tap("Shrink");
     EXPECT_TRUE(driver.Find("Bag"));
-    InEveryHubLanguage([&] {
-        driver.Tap("AllStats");
-        Inspect("AllStats");
-        EXPECT_EQ(driver.Find("UI_DetailAbilityInfo/Rows")->Children().size(), 22u);
-        Back();
-    });
+    InspectAllStats("AllStatsLate");
     driver.Tap("HeroWindow/Titles");
     EXPECT_TRUE(IsOpen(UI_TITLENAME));
 }
@@ -205,6 +210,28 @@ TEST_F(InventoryTest, ComposeTakesThreeCopiesPowderAndGems) {
     EXPECT_FALSE(driver.Find("Slot0/ItemIcon"));
     tap("Grade2");
     EXPECT_EQ(TextOf("UI_EquipCompose/Start/Amount"), "25");
+}
+
+TEST_F(InventoryTest, ALatePlayersDetailsAndComposeFitEveryLanguage) {
+    StartLateGame();
+    Own(kSword, 999);
+    Own(kHelmet, 999);
+    OpenInventory();
+    driver.Tap("Bag/16103");
+    InEveryHubLanguage([&] {
+        if (!driver.CanTap("Actions/Details")) driver.Tap("Bag/16103");
+        driver.Tap("Actions/Details");
+        driver.WaitFor("UI_InventoryDetailInfo");
+        Inspect("ItemDetailLate");
+        Back();
+    });
+    driver.Tap("CampsiteMenu");
+    InEveryHubLanguage([&] {
+        driver.Tap("Camp/Compose");
+        for (int i = 0; i < 3; ++i) driver.Tap("UI_EquipCompose/11101");
+        Inspect("ComposeLate");
+        Back();
+    });
 }
 
 }  // namespace

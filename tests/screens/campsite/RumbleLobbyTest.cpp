@@ -35,9 +35,10 @@ protected:
         driver.Tap(target);
         driver.Wait(1);
     }
-    void DeclineShop() {
-        Answer(ToLocalize("$strKey_UI_Alram_GoodsNotEnough", UIFuntion::GetGoodsString(GT_GEM)), "No");
+    void AnswerShortage(std::string_view button) {
+        Answer(ToLocalize("$strKey_UI_Alram_GoodsNotEnough", UIFuntion::GetGoodsString(GT_GEM)), button);
     }
+    void DeclineShop() { AnswerShortage("No"); }
     /// Expects a yes/no box with this text.
     void Answer(const std::string& text, std::string_view button) {
         EXPECT_EQ(TextOf("UI_MessageBox/Description"), text);
@@ -77,6 +78,21 @@ protected:
     double Keys() const { return player.GetGoodsCount(GT_NOMAL_KEY); }
     void InspectAll(std::string_view name) {
         InEveryHubLanguage([&] { Inspect(name); });
+    }
+    /// The first chest before and after the other one starts to unlock, and then that one.
+    void InspectChestChecks(std::string_view other, const std::string& record) {
+        const auto inspect = [&](std::string_view chest, const std::string& name) {
+            InEveryHubLanguage([&] {
+                driver.Tap(chest);
+                Inspect(name + record);
+                PressBack();
+            });
+        };
+        inspect("Chest1", "chest-locked-");
+        Unlock(other);
+        inspect("Chest1", "chest-other-");
+        inspect(other, "chest-waiting-");
+        driver.Wait(1);
     }
 };
 
@@ -133,7 +149,14 @@ TEST_F(RumbleLobby, AResetAndMorePointsCostWhatTheyShow) {
         driver.Tap(button);
         driver.Tap("UI_MessageBox/Yes");
         DeclineShop();
+        EXPECT_FALSE(IsOpen(UI_SHOP));
     }
+    driver.Tap("Points/Reset");
+    driver.Tap("UI_MessageBox/Yes");
+    AnswerShortage("Yes");
+    EXPECT_TRUE(IsOpen(UI_SHOP));
+    EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSENO));
+    TapAndWait("UI_Shop/Close");
     EXPECT_EQ(TextOf("Remain/Amount"), "38/40");
     EXPECT_EQ(player.GetGem(), 9);
 
@@ -375,21 +398,24 @@ TEST_F(RumbleLobby, ANewPlayersLobbyFitsEveryLanguage) {
     InspectAll("keys");
 }
 
+TEST_F(RumbleLobby, ANewPlayersChestsFitEveryLanguage) {
+    Win(kSilver);
+    Win(kBronze);
+    OpenLobby();
+    InspectChestChecks("Chest2", "new");
+    PassMinutes(31);
+    driver.Tap("Chest2");
+    InspectAll("chest-prizes-new");
+    EXPECT_EQ(Chests(), 1u);
+}
+
 TEST_F(RumbleLobby, ALatePlayersLobbyAndChestsFitEveryLanguage) {
     StartLateGame();
     OpenLobby();
-    const auto inspectChest = [&](std::string_view chest, std::string_view name) {
-        InEveryHubLanguage([&] {
-            driver.Tap(chest);
-            Inspect(name);
-            PressBack();
-        });
-    };
-    inspectChest("Chest1", "chest-locked");
-    Unlock("Chest4");
-    inspectChest("Chest1", "chest-other");
-    inspectChest("Chest4", "chest-waiting");
-    driver.Wait(1);
+    InspectChestChecks("Chest4", "late");
+    driver.Tap("RumblePage/Keys");
+    InspectAll("keys-late");
+    TapAndWait("UI_BossRumbleBuyKey/Close");
     Spend("MAT_Attack", 12);
     InspectAll("lobby-late");
     TapAndWait("RumblePage/Following");

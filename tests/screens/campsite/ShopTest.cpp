@@ -50,6 +50,27 @@ protected:
         return count;
     }
     static int Bought(int offer) { return ShopManager::Instance()->GetShopBuyItemTotalCount(offer); }
+    void InspectShopAndCards(const std::string& record, int box) {
+        const auto inspect = [&](const std::string& name) { InEveryHubLanguage([&] { Inspect(name + record); }); };
+        OpenShop();
+        inspect("shop-");
+        for (const int offer : {9102, 9103, kCart, 9303}) {
+            Choose(offer);
+            inspect(engine::Format("offer-{0}-", offer));
+            PressBack();
+            driver.Wait(0.5f);
+        }
+        driver.Tap("UI_Shop/Close");
+        driver.WaitUntilGone("UI_Shop", 1);
+        SetGoods(GT_GEM, 5000);
+        driver.Tap("Hub/Store");
+        Buy(box);
+        driver.WaitFor("OpenAll");
+        inspect("gacha-dealt-");
+        driver.Tap("OpenAll");
+        driver.WaitFor("Again");
+        inspect("gacha-open-");
+    }
 };
 
 TEST_F(Shop, ListsOnlyWhatIsOnSaleHere) {
@@ -177,28 +198,11 @@ TEST_F(Shop, OneMoreCostsThePriceShownAndTheBackKeyLosesNothing) {
     EXPECT_EQ(Pieces(), pieces + 3);
 }
 
-TEST_F(Shop, ANewPlayersShopFitsEveryLanguage) {
-    OpenShop();
-    InEveryHubLanguage([&] { Inspect("shop-new"); });
-    for (const int offer : {9102, 9103, kCart, 9303}) {
-        Choose(offer);
-        InEveryHubLanguage([&] { Inspect(engine::Format("offer-{0}", offer)); });
-        PressBack();
-        driver.Wait(0.5f);
-    }
-}
+TEST_F(Shop, ANewPlayersShopAndCardsFitEveryLanguage) { InspectShopAndCards("new", kCrate); }
 
 TEST_F(Shop, ALatePlayersShopAndCardsFitEveryLanguage) {
     StartLateGame();
-    SetGoods(GT_GEM, 5000);
-    OpenShop();
-    InEveryHubLanguage([&] { Inspect("shop-late"); });
-    Buy(kCart);
-    driver.WaitFor("OpenAll");
-    InEveryHubLanguage([&] { Inspect("gacha-dealt"); });
-    driver.Tap("OpenAll");
-    driver.WaitFor("Again");
-    InEveryHubLanguage([&] { Inspect("gacha-open"); });
+    InspectShopAndCards("late", kCart);
 }
 
 }  // namespace
