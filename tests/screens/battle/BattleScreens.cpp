@@ -5,9 +5,10 @@
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/cameras/CameraManager.h"
 
-void HeldVideos::ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished,
+void HeldVideos::ShowAds(const rtDataShop* reward, CorvaneEventListenerShopItemDataIntParam onFinished,
                          CorvaneEventListener onSkipped, CorvaneEventListener) {
     ++shown;
+    offered = reward;
     finished = std::move(onFinished);
     skipped = std::move(onSkipped);
 }

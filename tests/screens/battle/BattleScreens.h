@@ -29,10 +29,11 @@ public:
     bool IsShowableAds() override { return ready; }
     void ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished, CorvaneEventListener onSkipped,
                  CorvaneEventListener) override;
-    void Finish() { finished(nullptr, 0); }
+    void Finish() { finished(offered, 0); }
 
     bool ready = true;
     int shown = 0;
+    const rtDataShop* offered = nullptr;
     CorvaneEventListenerShopItemDataIntParam finished;
     CorvaneEventListener skipped;
 };

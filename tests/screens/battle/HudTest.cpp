@@ -1,4 +1,6 @@
+#include "app/GameMenus.h"
 #include "battle/buffs/Buff.h"
+#include "player/economy/ShopManager.h"
 #include "player/quests/QuestInfo.h"
 #include "player/quests/QuestManager.h"
 #include "player/stats/SkillInfo.h"
@@ -10,6 +12,8 @@ namespace {
 
 class Hud : public BattleScreens {
 protected:
+    static constexpr int kGem = 1002;
+
     /// The widths of the icons that are in flight or waiting to be.
     std::vector<int> FlyingWidths() const {
         std::vector<int> widths;
@@ -239,6 +243,60 @@ TEST_F(Hud, AMissionWithoutARewardJustEnds) {
     driver.WaitUntilGone("Mission", 4);
     EXPECT_THAT(FlyingWidths(), IsEmpty());
     EXPECT_EQ(QuestManager::Instance()->GetMission(), nullptr);
+}
+
+TEST_F(Hud, TheVideoButtonPaysItsOfferAfterTheVideoAndThenWaits) {
+    engine::TheWorld().Provide<FeatureScreens>(std::make_unique<GameFeatureScreens>());
+    videos.ready = false;
+    ShowHud();
+    EXPECT_FALSE(driver.CanTap("Video"));
+    videos.ready = true;
+    Step(3);
+    const std::string invitation = Text("Video/Text");
+    auto& offer = EditRow<rtDataShop>(ShopManager::Instance()->GetADSRewardItem()->Index);
+    LinkRows(offer.linkBuyItem, {kGem});
+    offer.m_BuyItemCount = 37;
+    const double gems = player.GetGem();
+
+    driver.Tap("Video");
+    DoubleTap("Play");
+    ASSERT_EQ(videos.shown, 1);
+    EXPECT_EQ(player.GetGem(), gems);
+    videos.Finish();
+    Wait(0.6f);
+    EXPECT_TRUE(driver.Shows("37"));
+    driver.Tap("UI_BaseReward/OK");
+    driver.WaitUntilGone("UI_BaseReward");
+    EXPECT_EQ(player.GetGem(), gems + 37);
+
+    EXPECT_THAT(Text("Video/Text"), testing::ContainsRegex("[0-9]:[0-9][0-9]"));
+    DoubleTap("Video");
+    EXPECT_FALSE(IsAnyPopupOpen());
+    driver.ShiftWallClock(engine::Duration::FromHours(1));
+    Step(3);
+    EXPECT_EQ(Text("Video/Text"), invitation);
+    driver.Tap("Video");
+    driver.WaitFor("Play");
+}
+
+TEST_F(Hud, TheWaitingRewardsButtonOpensTheChestAndLeavesWithTheLastReward) {
+    ShowHud();
+    EXPECT_FALSE(driver.CanTap("Rewards"));
+    player.SetUnconfirmedRewardInfo(
+        {std::make_shared<CItemBaseInfo>(Record(kGem, 5)), std::make_shared<CItemBaseInfo>(Record(kGem, 70))});
+    hud->UpdateUnconfirmedReward();
+    double gems = player.GetGem();
+
+    for (const auto& [waiting, amount] : {std::pair{2u, 70}, {1u, 5}}) {
+        Step(3);
+        EXPECT_EQ(Text("Rewards/Badge/Mark"), std::to_string(waiting));
+        driver.Tap("Rewards");
+        driver.Tap("Chest");
+        driver.WaitUntilGone("UI_RewardBox", 10);
+        EXPECT_EQ(player.GetGem(), gems += amount);
+        EXPECT_EQ(player.GetUnconfirmedRewardInfo().size(), waiting - 1);
+    }
+    EXPECT_FALSE(driver.Find("Rewards"));
 }
 
 }  // namespace

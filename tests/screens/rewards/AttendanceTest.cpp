@@ -97,16 +97,20 @@ TEST_F(Attendance, EmptyTableGivesNothingAndCanBeClosed) {
     EXPECT_EQ(Record().m_nRewardLastDay, 0);
 }
 
-TEST_F(Attendance, ScrollsToTodayAndFitsInEveryLanguage) {
-    InEveryLanguage([&] {
+TEST_F(Attendance, ScrollsToTodayAndFitsInEveryLanguageEarlyAndLateInTheGame) {
+    const auto visit = [&](std::string_view name) {
         Record().m_nRewardLastDay = 16;
         Record().m_NextRewardDate = TimeManager::Instance()->GetCurUtcTimeZone().Midnight();
         Arrive(24);
         driver.Wait(2.5f);
-        Inspect("Attendance");
+        Inspect(name);
         EXPECT_LT(std::abs(driver.PositionOf(driver.WaitFor("Today")).y), 300);
         Leave();
-    });
+        EXPECT_EQ(Record().m_nRewardLastDay, 17);
+    };
+    InEveryLanguage([&] { visit("Attendance"); });
+    StartLateGame();
+    InEveryLanguage([&] { visit("AttendanceLate"); });
 }
 
 }  // namespace

@@ -1,23 +1,66 @@
 #include "MiniGameTest.h"
 #include "presentation/sound/AudioManager.h"
 #include "screens/rewards/minigames/darts/UIMiniGameDart.h"
+#include "support/TestPlayer.h"
 
 namespace {
 
 using Hall = MiniGameTest;
 
-TEST_F(Hall, EveryPanelFitsInEveryLanguage) {
-    InEveryLanguage([&] {
+TEST_F(Hall, EveryPanelFitsInEveryLanguageEarlyAndLateInTheGame) {
+    const auto visit = [&](const std::string& suffix) {
         OpenHall(1234567);
-        Inspect("Hall");
+        Inspect("Hall" + suffix);
         for (const MiniGameType eType : {MGT_Roulette, MGT_Slot, MGT_CardGame, MGT_Dart}) {
             Choose(eType);
             driver.Wait(4);
-            Inspect(engine::Format("{0}", eType));
+            Inspect(engine::Format("{0}{1}", eType, suffix));
             driver.Tap("Back");
         }
-        driver.Tap("Close");
-        driver.WaitUntilGone("UI_MiniGame");
+        LeaveHall();
+    };
+    InEveryLanguage([&] { visit(""); });
+    StartLateGame();
+    InEveryLanguage([&] { visit("Late"); });
+}
+
+TEST_F(Hall, RoundsUnderWayAndTheirPrizesFitInEveryLanguage) {
+    const auto start = [&](MiniGameType eType) {
+        Choose(eType);
+        driver.Tap("Max", 6);
+        driver.Tap("Start");
+    };
+    const auto finish = [&](const std::string& prize) {
+        driver.WaitFor("UI_MiniGameReward", 40);
+        Inspect(prize);
+        ConfirmPrize();
+        PlayOut();
+        driver.Tap("Back");
+    };
+    InEveryLanguage([&] {
+        OpenHall(1234567);
+        start(MGT_Roulette);
+        driver.Wait(2);
+        Inspect("RouletteSpin");
+        driver.Tap("Stop");
+        finish("RoulettePrize");
+
+        start(MGT_Slot);
+        Inspect("SlotSpin");
+        while (!driver.Find("Win")) {
+            if (!hall->CheckGamePlaying()) driver.Tap("Start");
+            driver.WaitUntil([&] { return driver.Find("Win") || !hall->CheckGamePlaying(); }, "the reels");
+        }
+        Inspect("SlotWin");
+        finish("SlotPrize");
+
+        Choose(MGT_Dart);
+        driver.Tap("Start");
+        driver.TapAt(driver.PositionOf(driver.WaitFor("DartTarget")));
+        Inspect("DartsUnderWay");
+        driver.Tap("Stop");
+        driver.Tap("Back");
+        LeaveHall();
     });
 }
 
@@ -93,10 +136,9 @@ TEST_F(Hall, MusicMakesWayForThePrizeAndComesBack) {
     Choose(MGT_Roulette);
     driver.Tap("Start");
     driver.Wait(2);
-    Inspect("RouletteSpin");
     driver.Tap("Stop");
     driver.WaitFor("UI_MiniGameReward");
-    Inspect("Prize");
+    driver.Wait(0.6f);
     EXPECT_FLOAT_EQ(audio.GetBGMVolumeRate(), 0.2f);
     EXPECT_TRUE(paid.empty());
     ConfirmPrize();

@@ -26,6 +26,10 @@ protected:
         hall->SetInfo(player.GetMedal());
         driver.Wait(0.5f);
     }
+    void LeaveHall() {
+        driver.Tap("UI_MiniGame/Close");
+        driver.WaitUntilGone("UI_MiniGame");
+    }
     void SetMedals(double dMedals) { ContentsManager::Instance()->UpdateAddMedal(dMedals - player.GetMedal()); }
 
     void Choose(MiniGameType eType) {

@@ -61,13 +61,14 @@ protected:
                       [](auto* card) { return !card->IsOpen() || card->GetNode().FindDescendant("Dim")->IsActive(); });
         return cards;
     }
+    void TurnEveryCard() {
+        if (driver.Find("Block")) return;
+        for (UIMiniGameCardItem* card : Cards()) card->OpenCard();
+    }
     /// Taps every card as fast as it can, also while icons are in flight, and expects the gold on the chosen ones.
     void PlayCards(int nBet) {
         StartRound(nBet);
-        PlayOut([&] {
-            if (driver.Find("Block")) return;
-            for (UIMiniGameCardItem* card : Cards()) card->OpenCard();
-        });
+        PlayOut([&] { TurnEveryCard(); });
         double dGold = 0;
         for (const UIMiniGameCardItem* card : Chosen()) dGold += card->IsPickCard() ? 0 : card->GetAmount();
         ASSERT_EQ(paid, (Prizes{{kGold, dGold * nBet}}));
@@ -135,33 +136,40 @@ TEST_F(Rounds, CardsPayTheGoldThatWasTurnedUp) {
     for (int round = 0; round < kRounds; ++round) ASSERT_NO_FATAL_FAILURE(PlayCards(round % 3 + 1)) << round;
 }
 
-TEST_F(Rounds, CardsAreTurnedByTouch) {
+TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
     SetDecks(3, 17, 0);
-    Enter(MGT_CardGame);
-    driver.Tap("Start");
-    Inspect("CardsToPick");
-    driver.Tap(Cards()[17]->GetNode());
-    driver.Wait(3.2f);
-    Inspect("CardsPicked");
-    driver.WaitUntilGone("Block");
-    EXPECT_EQ(TextOf("Picks/Count"), "3");
-    for (const int nCard : {15, 14, 13}) {
+    InEveryLanguage([&] {
+        paid.clear();
+        Enter(MGT_CardGame);
+        driver.Tap("Start");
+        Inspect("CardsToPick");
+        driver.Tap(Cards()[17]->GetNode());
+        driver.Wait(3.2f);
+        Inspect("CardsPicked");
         driver.WaitUntilGone("Block");
-        if (nCard == 13) Inspect("CardsSpread");
-        driver.Tap(Cards()[nCard]->GetNode());
-    }
-    const double dBefore = player.GetGold();
-    ConfirmPrize();
-    EXPECT_EQ(Chosen().size(), 3u);
-    EXPECT_GT(paid[kGold], 0);
-    EXPECT_EQ(player.GetGold(), dBefore + paid[kGold]);
-    Inspect("CardsRevealed");
+        EXPECT_EQ(TextOf("Picks/Count"), "3");
+        for (const int nCard : {15, 14, 13}) {
+            driver.WaitUntilGone("Block");
+            if (nCard == 13) Inspect("CardsSpread");
+            driver.Tap(Cards()[nCard]->GetNode());
+        }
+        const double dBefore = player.GetGold();
+        driver.WaitFor("UI_MiniGameReward", 40);
+        Inspect("CardsPrize");
+        ConfirmPrize();
+        EXPECT_EQ(Chosen().size(), 3u);
+        EXPECT_GT(paid[kGold], 0);
+        EXPECT_EQ(player.GetGold(), dBefore + paid[kGold]);
+        Inspect("CardsRevealed");
 
-    SetMedals(0);
-    driver.Tap("Start");
-    SetMedals(5);
-    driver.Tap("Start");
-    EXPECT_TRUE(hall->CheckGamePlaying());
+        SetMedals(0);
+        driver.Tap("Start");
+        SetMedals(5);
+        driver.Tap("Start");
+        EXPECT_TRUE(hall->CheckGamePlaying());
+        PlayOut([&] { TurnEveryCard(); });
+        LeaveHall();
+    });
 }
 
 struct Decks {
