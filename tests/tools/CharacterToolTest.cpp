@@ -125,6 +125,18 @@ TEST_F(CharacterTool, ASourceThatDoesNotParseIsReportedAndKept) {
     EXPECT_EQ(sources.Read(kHeroSource), broken);
 }
 
+TEST_F(CharacterTool, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFileWhole) {
+    const auto before = sources.Read(kHeroSource);
+    OpenHero();
+    Attack().m_listAniEvent.clear();
+    std::filesystem::create_directories(sources.Root() + "/" + kHeroSource + ".writing/in the way");
+    driver.Tap("Save");
+    EXPECT_TRUE(driver.Shows("저장하지 못했습니다.")) << driver.DescribeScreen();
+    driver.Tap("Message/OK");
+    EXPECT_EQ(sources.Read(kHeroSource), before);
+    driver.GetLog().Clear();
+}
+
 TEST_F(CharacterTool, WritingAnyShippedModelInfoKeepsWhatTheGameLoads) {
     int models = 0;
     for (const std::string& path : sources.List("Info/Character")) {

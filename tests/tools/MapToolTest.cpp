@@ -150,6 +150,17 @@ TEST_F(MapTool, AFileThatIsBrokenOrNotOpenIsNeverOverwritten) {
     EXPECT_EQ(sources.Read(kFolder + "Level_Arena.xml"), "<Level scene=\"Map_Nowhere\"/>");
 }
 
+TEST_F(MapTool, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFileWhole) {
+    const std::string path = kFolder + "Level_Training.xml", before = *sources.Read(path);
+    Open("Level_Training.xml");
+    Level().m_strMainBGM = "BGM_battle_2";
+    std::filesystem::create_directories(sources.Root() + "/" + path + ".writing/in the way");
+    Save();
+    EXPECT_TRUE(Says("Level_Training.xml 저장하지 못했습니다."));
+    EXPECT_EQ(sources.Read(path), before);
+    driver.GetLog().Clear();
+}
+
 TEST_F(MapTool, ANewLevelNeedsAFreeNameInsideItsFolderAndAMap) {
     const auto files = sources.List();
     const std::array<const char*, 3> refused[] = {{"../Escape", "Map_Arena.scene", "사용할 수 없는"},
