@@ -2,6 +2,7 @@
 #include <latch>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "PlayedGame.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/leagues/LeagueService.h"
@@ -128,6 +129,30 @@ TEST_F(BadServers, ASilentLeaderboardLetsGoOfTheRumbleRanking) {
     VisitRumbleRanking();
     ExpectFreeHub();
     EXPECT_TRUE(server.WasAsked());
+}
+
+TEST_F(BadServers, WithDefaultSettingsNothingLeavesTheMachineAndNoSecretIsLogged) {
+    std::vector<std::string> asked;
+    WriteSave([](PlayerGameInfo& record) {
+        record.SetUniqueID("ann");
+        record.JoinLeague("league-2026-03-02");
+    });
+    Launch();
+    // Put first, this route would take every request for a web address.
+    game->GetWorld().GetHttp().Route("http", [&](std::string_view address) {
+        asked.emplace_back(address);
+        return HttpReply{};
+    });
+    TouchTitle();
+    game->WaitForScene("Map_Campsite");
+    game->Wait(1);
+    VisitLeague();
+    VisitRumbleRanking();
+    BossRumbleRankManager::Instance()->SetRankingScore(12);
+    game->Wait(5);
+    ExpectFreeHub();
+    EXPECT_THAT(asked, testing::IsEmpty());
+    EXPECT_FALSE(game->GetLog().Contains(BuildSettings::kFilePassPhrase));
 }
 
 using SharedLeaderboard = BadServers;
