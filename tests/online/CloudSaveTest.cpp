@@ -164,6 +164,23 @@ TEST_F(CloudSave, AFailedReadAfterASecondSignInForgetsTheFirst) {
     ExpectNoUpload();
 }
 
+TEST_F(CloudSave, AnEmptySlotOfAnotherAccountShowsNothingOfTheFirst) {
+    PlayElsewhere(40);
+    player.SetUniqueID("MINE");
+    SignIn(driver);
+    Dismiss("can only be downloaded");
+    ASSERT_FALSE(Cloud().GetCloundLastSaveDateTime().empty());
+    Social().SocialLogOut();
+
+    std::filesystem::remove_all(cloud.Root());
+    SignIn(driver);
+    EXPECT_EQ(Cloud().GetCloundLastSaveDateTime(), "");
+    Cloud().OnCloudDataSyc();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("Download"));
+    EXPECT_FALSE(driver.Shows("40"));
+}
+
 TEST_F(CloudSave, DamagedBytesAreAFailureAndAreNeverOffered) {
     for (const engine::Bytes& bytes : {engine::Bytes("noise"), SerializerLib::EncryptByte("{\"UniqueID\": ")}) {
         cloud.Write(kSlot, bytes);
