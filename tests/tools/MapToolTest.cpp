@@ -3,6 +3,7 @@
 #include "pipeline/levels/LevelXml.h"
 #include "player/levels/LevelInfoManager.h"
 #include "tools/map/MapToolManager.h"
+#include "tools/map/markers/ToolObject.h"
 
 using namespace CorvaneTool;
 using engine::Key;
@@ -185,6 +186,33 @@ TEST_F(MapTool, AnotherLevelOfTheSameMapForgetsTheSelectedGroup) {
     AddSpawn();
     EXPECT_TRUE(Says("그룹을 먼저 선택하세요"));
     EXPECT_EQ(Level().GetSpawnUnitCount(), 0);
+}
+
+TEST_F(MapTool, AStrayEnemySlotAnEmptyGroupAndAnUnchosenRowDoNoHarm) {
+    const std::string stray =
+        "<Level scene=\"Map_Training\"><Group><Spawn unit=\"12\" at=\"1 0 1\" facing=\"0 0 1\" "
+        "/></Group></Level>";
+    sources.Write(kFolder + "Level_Arena.xml", stray);
+    Open("Level_Arena.xml");
+    EXPECT_EQ(driver.GetWorld().FindInScene<MapToolManager>()->m_UnitManager.GetUnit(101), nullptr);
+
+    PickGroup(1);
+    driver.Tap("NewSpawn");
+    driver.Tap("AddSpawn/OK");
+    EXPECT_EQ(Level().GetSpawnUnitCount(), 1);
+    driver.Tap("AddSpawn/Cancel");
+
+    PickGroup(0);
+    std::vector<const GroupObject*> shown;
+    for (const GroupObject* marker : driver.GetWorld().FindAllInScene<GroupObject>())
+        if (marker->GetNode().IsActive()) shown.push_back(marker);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->GetNode().LocalScale(), engine::Vec3(3));
+    const engine::Vec3 place = shown[0]->GetNode().Position();
+    EXPECT_NE(place, engine::Vec3()) << "an empty group stays where it was made";
+    driver.Tap("NewSpawn");
+    DoubleClick("AddSpawn/Items/Row");
+    EXPECT_EQ(Level().GetSpawnGroup(2)->GetSpawn(0)->m_vPos, place);
 }
 
 TEST_F(MapTool, TheCameraStopsAtItsLimits) {
