@@ -94,7 +94,7 @@ struct Entrant {
         LeagueManager::Instance()->GetLeagueRankingInfo([&](const std::string&) { done = true; });
         EXPECT_FALSE(done);
         driver.WaitUntil([&] { return done; }, "the ranking", kPatience);
-        server.TakeRequests();
+        loadRequests = server.TakeRequests();
         return *LeagueManager::Instance()->GetLeagueData();
     }
 
@@ -103,6 +103,7 @@ struct Entrant {
     }
 
     BoardServer& server;
+    std::vector<std::string> loadRequests;
     engine::Driver driver{TestSettings()};
 };
 
@@ -115,6 +116,7 @@ TEST(Leagues, TwoPlayersRaceAndSeeEachOtherAsPlainText) {
     Entrant bob(server, CalendarOf("anything"), "bob", "Bob");
     bob.Post(5, 2);
     EXPECT_EQ(bob.Load().myLeagueScore.rank, 2);
+    EXPECT_THAT(bob.loadRequests, ElementsAre("read-race/pipe-get/bob", "read-race/pipe"));
     bob.OpenLeague();
     EXPECT_TRUE(bob.driver.Shows("[FF0000]Ann 한") && bob.driver.Shows("Bob"));
     EXPECT_FALSE(bob.driver.GetLog().Contains("write-"));
@@ -140,6 +142,8 @@ TEST(Leagues, TheGoalIsReachedOnceAndItsBoardIsInOrderOfArrival) {
     bob.Post(1000, 4);
     EXPECT_THAT(bob.Load().GetLeagueScore(1),
                 ElementsAre(testing::Field(&stRankScore::strUID, "Ann"), testing::Field(&stRankScore::strUID, "Bob")));
+    EXPECT_THAT(bob.loadRequests,
+                ElementsAre("read-race/pipe-get/bob", "read-race/pipe", "read-goal/pipe-get/bob", "read-goal/pipe"));
     bob.OpenLeague();
     bob.driver.Tap("GoalTab");
     EXPECT_TRUE(bob.driver.Shows("GOAL") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
@@ -151,6 +155,11 @@ TEST(Leagues, OnlyASignedInPlayerPostsBossRumbleScores) {
         Entrant entrant(server, CalendarOf("League_Goal"), id, id);
         BossRumbleRankManager::Instance()->SetRankingScore(id[0]);
         entrant.driver.WaitUntil([&] { return id[0] == 'g' || server.RequestCount() == 2; }, "the post", kPatience);
+        if (id[0] != 'g') {
+            EXPECT_THAT(server.TakeRequests(),
+                        ElementsAre(engine::Format("write-race/add/{0}/{1}/0/{0}", id, int{id[0]}),
+                                    engine::Format("write-dev/add/{0}/{1}/101/{0}%28Linux%29", id, int{id[0]})));
+        }
         EXPECT_EQ(entrant.Load().listLeagueScore.size(), id[0] == 'g' ? 0u : id[0] == 'a' ? 1u : 2u);
     }
 }
