@@ -124,6 +124,23 @@ TEST_F(Returning, ASaveOfANewerBuildIsLeftUntouched) {
     EXPECT_EQ(m_folder.Read("playergame.bytes"), before);
 }
 
+TEST_F(Returning, WithoutATableFileTheSaveIsNeitherReadNorReplaced) {
+    WriteSave();
+    const auto before = m_folder.Read("playergame.bytes");
+    const engine::TemporaryFolder damaged;
+    damaged.Write("TemplateData.bytes", "relation template data signature");
+    auto& folders = m_settings.world.contentFolders;
+    folders.insert(folders.begin(), damaged.Root());
+    Launch();
+    game->Wait(40);
+    EXPECT_FALSE(game->Find("GameStart"));
+    EXPECT_FALSE(Record().GetGameData());
+    EXPECT_TRUE(game->GetLog().Contains("TemplateData.bytes Load Error"));
+    EXPECT_TRUE(game->GetLog().Contains("the record is neither loaded nor saved"));
+    game = nullptr;
+    EXPECT_EQ(m_folder.Read("playergame.bytes"), before);
+}
+
 TEST_F(Returning, HoursAfterQuittingTheRestBonusComesBeforeTheAttendance) {
     StartDay(3);
     m_settings.wallClock = m_settings.wallClock + Duration::FromHours(20);

@@ -3,6 +3,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/text/LanguageCode.h"
 #include "data/time/TimeManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "flow/scenes/FixedStages.h"
 #include "online/cloud/CloudDataManager.h"
@@ -96,8 +97,7 @@ engine::Routine TitleManager::StartLoading() {
     co_await m_patchManager.LoadingPatchData(&CorvaneDataManager::g_dataVersion(), &g_buildDataVersion());
 
     AudioManager::Instance()->PlayBGM("BGM_main_theme", 0.5f);
-    LoadTablesAndRecord();
-    if (!CheckSaveVersion()) co_return;
+    if (!LoadTablesAndRecord() || !CheckSaveVersion()) co_return;
     co_await SignIn();
 
     co_await Until([this] { return !m_faderLoadingProgress.IsDoing() && !m_faderDataCheckProgress.IsDoing(); });
@@ -135,9 +135,14 @@ engine::Routine TitleManager::FadeAlpha(engine::Handle<engine::Element> element,
     }
 }
 
-void TitleManager::LoadTablesAndRecord() {
+bool TitleManager::LoadTablesAndRecord() {
     const bool bDownloaded = m_patchManager.GetPatchDataDownLoad();
     if (bDownloaded || !CorvaneDataManager::IsLoaded()) CorvaneDataManager::LoadLocal(bDownloaded);
+    if (!CorvaneDataManager::IsLoaded()) {
+        // Without tables a new game would stand in for the saved one at the next save, so the start ends here.
+        engine::LogError("No table file can be read, so the record is neither loaded nor saved.");
+        return false;
+    }
     SetLadingProgress(50, 3);
 
     PlayerGameInfo& gameInfo = *PlayerGameInfo::Instance();
@@ -145,6 +150,7 @@ void TitleManager::LoadTablesAndRecord() {
     gameInfo.m_bTitleLoaded = true;
     gameInfo.m_eGameLocation = GLT_Title;
     gameInfo.m_BuffItemManager->Clear();
+    return true;
 }
 
 bool TitleManager::CheckSaveVersion() {

@@ -28,7 +28,8 @@ private:
     engine::Routine StartLoading();
     engine::Routine ShowLog();
     engine::Routine FadeAlpha(engine::Handle<engine::Element> element, float fFrom, float fTo, float fTime);
-    void LoadTablesAndRecord();
+    /// False when no table file could be read: then the record is left alone.
+    bool LoadTablesAndRecord();
     /// False, with a box that can only quit, for a save that a newer build wrote.
     bool CheckSaveVersion();
     void OnTitleQuit(UIMessageBox* box);
