@@ -70,6 +70,16 @@ TEST_F(Roster, AUnitStoppedInTheFrameItSetOffDoesNotRunOnTheSpot) {
     EXPECT_TRUE(Plays(hero, "Idle"));
 }
 
+TEST_F(Roster, AChaseWithoutAWayHeadsForTheTargetNotForTheLastPointSent) {
+    hero.GetStateManager()->StateMove({9, 0, 0}, 0);
+    Until([&] { return StateOf(hero) != UST_MOVE; });
+    Monster& faraway = Dummy({9, 0, -900});
+    hero.GetStateManager()->StateMove(&faraway);
+    Wait(1);
+    EXPECT_NEAR(hero.GetPosition().x, 9, 0.01);
+    EXPECT_LT(hero.GetPosition().z, -4);
+}
+
 TEST_F(Roster, ThePhaseAndThePauseDecideWhatAUnitMayDo) {
     Monster& monster = Dummy({0, 0, 15});
     const auto moves = [&](GameModePhase in) {

@@ -1,6 +1,8 @@
 #include "PlayedGame.h"
 #include "battle/units/Monster.h"
 #include "flow/campsite/CampsiteManager.h"
+#include "flow/leads/UITutorialLead.h"
+#include "foundation/resources/ResourceManager.h"
 #include "player/items/GameItemInfo.h"
 #include "player/levels/LevelInfoManager.h"
 #include "player/records/ItemRecords.h"
@@ -163,6 +165,37 @@ TEST_F(Battle, TheGoldDungeonRunsOnItsClockAndLeadsBackToTheSameDay) {
     EXPECT_GT(Record().GetGold(), gold);
     EXPECT_EQ(game->GetWorld().GetScenes().Current(), "Map_Forest_1");
     EXPECT_EQ(Day(), 3);
+}
+
+// Records that the tables or the save may lack: each is said in the log, and the game goes on without that step.
+TEST_F(Battle, WhatTheRecordsLackIsLoggedAndLeftOut) {
+    StartDay(1, Strengthen, [] { FirstDays().m_ClearPoint = 0; });
+    EXPECT_TRUE(game->GetLog().Contains("Day 1 has no clear point"));
+    PlayUntil([] { return LivingMonster() != nullptr; }, "a monster");
+    Kill(LivingMonster());
+    WaitForNextStage();
+    EXPECT_EQ(Day(), 2) << "any kill is enough";
+
+    const engine::Node* overlay = ResourceManager::Instance()->GetUITemplate("TutorialLeadUI");
+    ASSERT_TRUE(overlay);
+    auto* lead = engine::Instantiate(*overlay).Get<UITutorialLead>();
+    EXPECT_EQ(lead->StartTutorialLead(static_cast<TutorialLeadType>(99), TLP_MenuIntroduction, nullptr, {}), nullptr);
+    EXPECT_FALSE(lead->IsActive());
+    EXPECT_TRUE(game->GetLog().Contains("cannot be started"));
+
+    // A stage whose kind is no battle: the loading scene leads on, and no mode is made.
+    Record().SetCurGameModeType(GMT_NONE);
+    game->GetWorld().GetScenes().Load("02_Loading_InGame");
+    game->WaitUntil([this] { return game->GetLog().Contains("The selected stage has no battle"); }, "the refusal");
+    game->Wait(2);
+    EXPECT_FALSE(Mode());
+
+    LevelInfoManager::Instance()->ChangeLevelInfo(std::shared_ptr<StageLevelInfo>());
+    game->GetWorld().GetScenes().Load("02_Loading_InGame");
+    game->WaitUntil([this] { return game->GetLog().Contains("There is no level to load"); }, "the refusal");
+    game->Wait(3);
+    EXPECT_EQ(game->GetWorld().GetScenes().Current(), "02_Loading_InGame");
+    game = nullptr;
 }
 
 TEST_F(Battle, AGroupIsReleasedLastPointFirstWithinItsCapsAndNotUnderAPopup) {
