@@ -113,6 +113,21 @@ TEST_F(SceneGraph, HooksFollowActivationAlsoThroughAParent) {
     EXPECT_EQ(Frame(), "a.frame ");
 }
 
+TEST_F(SceneGraph, AnObjectParkedInTheFrameThatMadeItGetsItsFirstFrameWhenTaken) {
+    Probe& pooled = Make("pooled");
+    pooled.GetNode().SetActive(false);
+    EXPECT_EQ(Heard(), "pooled.created pooled.on pooled.off ");
+    EXPECT_EQ(Frame(), "");
+    EXPECT_EQ(Frame(), "");
+    pooled.GetNode().SetActive(true);
+    EXPECT_EQ(Heard(), "pooled.on ");
+    EXPECT_EQ(Frame(), "pooled.first pooled.frame ");
+    pooled.GetNode().SetActive(false);
+    pooled.GetNode().SetActive(true);
+    EXPECT_EQ(Heard(), "pooled.off pooled.on ");
+    EXPECT_EQ(Frame(), "pooled.frame ");
+}
+
 TEST_F(SceneGraph, AFrameRunsItsPhasesInOrder) {
     Phases& phases = CreateNode("node").Add<Phases>();
     phases.StartRoutine([]() -> Routine {
@@ -320,6 +335,13 @@ TEST_F(SceneGraph, ACopyPointsIntoItselfAndOutToWhatWasNotCopied) {
           - {name: Label}
           - {name: row, active: false, Probe: {other: top, click: {call: Pick, target: top, argument: 3}}, children: [{name: Label}]})");
     EXPECT_EQ(source.Get<Probe>()->pairs[0].number, 4);
+    EXPECT_EQ(Heard(), "");
+
+    // One branch of the template, copied alone: what it points to outside itself stays in the template.
+    const Node& row = Instantiate(*source.FindChild("row"));
+    EXPECT_FALSE(row.IsTemplate());
+    EXPECT_NE(row.FindChild("Label"), nullptr);
+    EXPECT_EQ(row.Get<Probe>()->other, source.Get<Probe>());
     EXPECT_EQ(Heard(), "");
 
     Probe& top = Instantiate(*source.Get<Probe>());
