@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Curve.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -78,6 +79,25 @@ TEST(DateTime, KeepsKindAndSevenFractionDigits) {
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621355968000000000);
     EXPECT_EQ(DateTime(2026, 3, 1).DayOfWeek(), 0);
     EXPECT_EQ(DateTime() - Duration::FromDays(1e300), DateTime());
+}
+
+TEST(Clock, TurnsDatesBetweenUtcAndLocalTimeByTheirKind) {
+    Clock clock;
+    clock.SetWallClock(DateTime(2026, 3, 1, 23, 30), Duration::FromHours(9));
+    const DateTime utc = clock.UtcNow(), local = clock.LocalNow();
+    EXPECT_EQ(utc.Kind(), DateKind::Utc);
+    EXPECT_EQ(local.Kind(), DateKind::Local);
+    EXPECT_EQ(local.ToIso(clock.LocalOffset()), "2026-03-02T08:30:00+09:00");
+    EXPECT_EQ(clock.ToLocal(local), local);
+    EXPECT_EQ(clock.ToUtc(utc), utc);
+    // A date of no kind is read as the other one.
+    EXPECT_EQ(clock.ToUtc(DateTime(2026, 3, 2, 8, 30)), utc);
+    EXPECT_EQ(clock.ToLocal(DateTime(2026, 3, 1, 23, 30)), local);
+
+    // The stepped wall clock moves by the real time of a frame, however long the game's step may be.
+    clock.Advance(2);
+    EXPECT_EQ(clock.UtcNow() - utc, Duration::FromSeconds(2));
+    EXPECT_FLOAT_EQ(clock.Delta(), Clock::kLongestStep);
 }
 
 TEST(Random, KeepsToItsRangesAndCanBeScripted) {

@@ -164,6 +164,32 @@ TEST(Device, KnowsItsLanguageAndOpensOnlyWebAndMailLinks) {
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
 }
 
+TEST(Device, KeepsOneIdThatRevealsNotTheMachine) {
+    const std::string id = Device::ThisMachine().id;
+    EXPECT_EQ(Device::ThisMachine().id, id);
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), id.npos);
+    if (const auto machine = ReadFile("/etc/machine-id")) {
+        EXPECT_THAT(*machine, testing::Not(HasSubstr(id)));
+    }
+}
+
+TEST(Device, TheDataFolderFollowsTheXdgRules) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* kept = std::getenv("XDG_DATA_HOME");
+    const std::string before = kept ? kept : "";
+    const std::pair<const char*, std::string> cases[] = {
+        {"/srv/games", "/srv/games/quorvi"},
+        {"relative/games", home + "/.local/share/quorvi"},
+        {"", home + "/.local/share/quorvi"},
+    };
+    for (const auto& [setting, expected] : cases) {
+        setenv("XDG_DATA_HOME", setting, 1);
+        EXPECT_EQ(DefaultDataFolder("quorvi"), expected) << setting;
+    }
+    kept ? setenv("XDG_DATA_HOME", before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
 TEST(Input, AKeyTappedBetweenTwoFramesIsHeldForOne) {
     Input input;
     input.Push({.kind = InputEvent::Kind::Down, .key = Key::Escape});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Listener.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "pipeline/build/Yaml.h"
@@ -112,6 +113,21 @@ TEST_F(SceneGraph, HooksFollowActivationAlsoThroughAParent) {
     EXPECT_EQ(Frame(), "a.frame ");
 }
 
+TEST_F(SceneGraph, AnObjectParkedInTheFrameThatMadeItGetsItsFirstFrameWhenTaken) {
+    Probe& pooled = Make("pooled");
+    pooled.GetNode().SetActive(false);
+    EXPECT_EQ(Heard(), "pooled.created pooled.on pooled.off ");
+    EXPECT_EQ(Frame(), "");
+    EXPECT_EQ(Frame(), "");
+    pooled.GetNode().SetActive(true);
+    EXPECT_EQ(Heard(), "pooled.on ");
+    EXPECT_EQ(Frame(), "pooled.first pooled.frame ");
+    pooled.GetNode().SetActive(false);
+    pooled.GetNode().SetActive(true);
+    EXPECT_EQ(Heard(), "pooled.off pooled.on ");
+    EXPECT_EQ(Frame(), "pooled.frame ");
+}
+
 TEST_F(SceneGraph, AFrameRunsItsPhasesInOrder) {
     Phases& phases = CreateNode("node").Add<Phases>();
     phases.StartRoutine([]() -> Routine {
@@ -141,6 +157,43 @@ TEST_F(SceneGraph, HooksMayCreateHideAndDestroyInTheMiddleOfAWalk) {
               "a.frame b.off c.off child.off c.destroyed child.destroyed d.created d.on d.first a.off a.destroyed ");
     EXPECT_EQ(Frame(), "d.frame ");
     EXPECT_EQ(world->NodeCount(), 2u);
+}
+
+struct Base : Component {};
+struct Derived : Base {};
+
+TEST_F(SceneGraph, LookUpsByTypeTakeSubclassesAndGoDepthFirst) {
+    Node& root = CreateNode("root");
+    root.SetLayer(Layer("Interface"));
+    Node& a = CreateNode("a", &root);
+    const Base* aBase = &a.Add<Base>();
+    Node& hiddenLeaf = CreateNode("leaf", &CreateNode("a1", &a));
+    hiddenLeaf.Parent()->SetActive(false);
+    const Base* a1 = &hiddenLeaf.Parent()->Add<Derived>();
+    const Base* a2 = &CreateNode("a2", &a).Add<Derived>();
+    const Base* b = &CreateNode("b", &root).Add<Derived>();
+    Probe& parked = Make("parked");
+    parked.GetNode().SetActive(false);
+    parked.GetNode().Add<Derived>();
+
+    EXPECT_THAT(world->FindAllInScene<Base>(), testing::ElementsAre(aBase, a2, b));
+    EXPECT_EQ(world->FindInScene<Derived>(), a2);
+    EXPECT_EQ(root.GetBelow<Derived>(), a2);
+    EXPECT_EQ(root.GetBelow<Derived>(Search::IncludeHidden), a1);
+    EXPECT_EQ(hiddenLeaf.GetAbove<Base>(), a1);
+    EXPECT_EQ(hiddenLeaf.GetAbove<Probe>(), nullptr);
+    EXPECT_EQ(world->FindNode("a1"), nullptr);
+    EXPECT_EQ(root.FindDescendant("leaf"), &hiddenLeaf);
+
+    // A child takes its parent's layer, which is known by its name.
+    EXPECT_EQ(hiddenLeaf.GetLayer().Name(), "Interface");
+    EXPECT_EQ(hiddenLeaf.GetLayer(), Layer("Interface"));
+    EXPECT_NE(Layer("Interface"), Layer());
+
+    // Plain calls reach a hidden component.
+    Heard();
+    EXPECT_TRUE(parked.GetNode().Send("Pick", 5));
+    EXPECT_EQ(Heard(), "parked.pick5 ");
 }
 
 TEST_F(SceneGraph, ReparentingKeepsThePoseAskedFor) {
@@ -233,6 +286,35 @@ TEST_F(SceneGraph, ScenesReplaceOneAnotherButNotWhatIsKept) {
     EXPECT_TRUE(log.Contains("Nowhere"));
 }
 
+TEST_F(SceneGraph, TheCurrentSceneCanBeLoadedAgain) {
+    world->GetScenes().Load("One");
+    Frame();
+    world->GetScenes().Load("One");
+    EXPECT_EQ(Frame(), "one.off one.destroyed one.created one.on one.first one.frame ");
+    EXPECT_EQ(world->GetScenes().Current(), "One");
+}
+
+Routine LoadAndFetch(Scenes& scenes, Http& http) {
+    const SceneLoad load = scenes.Load("Two");
+    co_await Finished(load);
+    Note("loaded");
+    const HttpRequest request = http.Get("embedded://echo/hello");
+    co_await Finished(request);
+    Note(request.Body());
+}
+
+TEST_F(SceneGraph, ARoutineWaitsForASceneLoadAndARequest) {
+    world->GetHttp().Route("embedded://echo/", [](std::string_view rest) { return HttpReply{200, Bytes(rest)}; });
+    Component& owner = CreateNode("owner").Add<Component>();
+    owner.GetNode().KeepAcrossScenes();
+    const RunningRoutine running = owner.StartRoutine(LoadAndFetch(world->GetScenes(), world->GetHttp()));
+    std::string heard;
+    for (int frame = 0; frame < 5 && !running.IsDone(); ++frame) heard += Frame();
+    // The answer comes a frame later, as one from the network would.
+    EXPECT_EQ(heard, "two.created two.on two.first two.frame loaded two.frame hello ");
+    EXPECT_TRUE(running.IsDone());
+}
+
 TEST_F(SceneGraph, PauseAndQuitReachAllBeforeAnyIsDestroyed) {
     Make("a");
     Make("b");
@@ -253,6 +335,13 @@ TEST_F(SceneGraph, ACopyPointsIntoItselfAndOutToWhatWasNotCopied) {
           - {name: Label}
           - {name: row, active: false, Probe: {other: top, click: {call: Pick, target: top, argument: 3}}, children: [{name: Label}]})");
     EXPECT_EQ(source.Get<Probe>()->pairs[0].number, 4);
+    EXPECT_EQ(Heard(), "");
+
+    // One branch of the template, copied alone: what it points to outside itself stays in the template.
+    const Node& row = Instantiate(*source.FindChild("row"));
+    EXPECT_FALSE(row.IsTemplate());
+    EXPECT_NE(row.FindChild("Label"), nullptr);
+    EXPECT_EQ(row.Get<Probe>()->other, source.Get<Probe>());
     EXPECT_EQ(Heard(), "");
 
     Probe& top = Instantiate(*source.Get<Probe>());
