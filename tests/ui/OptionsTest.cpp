@@ -117,8 +117,26 @@ TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
         driver.TapAt({0, 0});
     }
     driver.TapAt({0, 0});
-    EXPECT_EQ(ends, 1);
+    driver.TapAt({0, 0});
+    PressBack();
+    EXPECT_EQ(ends, 1) << "further taps and the back key must not start the game a second time";
 }
+
+class Intro : public ScreenTest, public testing::WithParamInterface<rtDataEnum::TABLE> {};
+
+TEST_P(Intro, EveryPageFitsItsLanguage) {
+    CorvaneDataManager::LoadLanguageData(GetParam(), true);
+    Open<UIIntro>(UI_INTRO);
+    driver.Step();
+    for (int page = 0; page < 3; ++page) {
+        driver.TapAt({0, 0});
+        Inspect(engine::Format("Intro{0}", page));
+        driver.TapAt({0, 0});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Intro, testing::ValuesIn(LanguageCode::m_arrayLanguage),
+                         [](const auto& language) { return std::string(engine::EnumName(language.param)); });
 
 TEST_F(Options, ARewardsListenerMayOpenTheNextReward) {
     const auto* gem = CorvaneDataManager::Row<rtDataItem>(1002);
