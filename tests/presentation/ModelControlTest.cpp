@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "TestUnit.h"
@@ -210,6 +211,56 @@ TEST(HeroAnimations, LandEachOfTheirHitsOnceDrawnOrNot) {
         }
         EXPECT_GT(frames[0].size(), 10u);
         EXPECT_EQ(frames[0], frames[1]);
+    }
+}
+
+TEST(HeroAnimations, HitOncePerPassAcrossLoopsCrossFadesAndRestartsDrawnOrNot) {
+    for (const float step : {1.0f / 30, 0.15f}) {
+        std::vector<int64_t> frames[2];
+        int passes[2] = {};
+        for (const bool drawn : {false, true}) {
+            engine::DriverSettings settings = TestSettings(drawn);
+            settings.world.viewSize = {18, 32};
+            engine::Driver driver(settings);
+            TestUnit& hero = SpawnUnit("Hero_Knight");
+            SpawnTemplate("Other/CameraRig").Get<CameraManager>()->Init(&hero, {40, -140, 0}, 18, 0.5f);
+            hero.modelInfo = CharacterModelInfoManager().GetClientCharacter("Hero_Knight");
+            AnimationManager animation;
+            animation.Init(hero, hero.GetNode(), std::make_unique<HitCounter>(frames[drawn]));
+            const engine::Animator& animator = *hero.GetNode().Get<engine::Animator>();
+            const auto run = [&](float seconds) {
+                for (float time = 0; time < seconds; time += step) {
+                    animation.OnUpdate();
+                    driver.GetWorld().Step(step);
+                }
+            };
+            // The whirlwind loops and hits halfway through each pass.
+            animation.PlayAttack("Skill_Whirlwind", false);
+            run(3.2f);
+            const float turned = animator.CurrentState().normalizedTime;
+            passes[drawn] = static_cast<int>(std::floor(turned + 0.5f));
+            EXPECT_EQ(std::ssize(frames[drawn]), passes[drawn]) << turned << " passes at a step of " << step;
+            EXPECT_GE(passes[drawn], 2);
+
+            // Ended by its flag, then a blended attack over the idle, one asked for again while it plays, and one cut
+            // short before its hit: two more hits in all.
+            animation.SetSkillEnd(true);
+            run(1.5f);
+            const size_t before = frames[drawn].size();
+            animation.PlayAttack("Attack01", true);
+            run(0.1f);
+            animation.Play("Attack01", true, false);
+            run(2);
+            animation.PlayAttack("Attack02", false);
+            run(0.1f);
+            animation.PlayForceIdle();
+            run(1);
+            animation.PlayAttack("Attack03", true);
+            run(2.5f);
+            EXPECT_EQ(frames[drawn].size() - before, 2u) << step;
+        }
+        EXPECT_EQ(frames[0], frames[1]) << "drawing must not change when a hit lands";
+        EXPECT_EQ(passes[0], passes[1]);
     }
 }
 
