@@ -123,6 +123,19 @@ TEST_F(ModeScreen, TheBackKeyClosesTheChestThroughItsListenerOnceAndThenAsksToQu
     driver.Wait(6);
     EXPECT_THAT(heard, ElementsAre("1"));
 
+    Open<UIRewardBox>(UI_REWARD_BOX);
+    box.Init({&mode, &UIMode::OnRewardBoxOpen},
+             [&](const ItemRecordList& left) { heard.push_back(std::to_string(left.size())); });
+    box.SetInfo(player.GetUnconfirmedRewardInfo());
+    driver.Wait(1);
+    driver.Tap("Chest");
+    const engine::Vec2 ok = driver.PositionOf(*driver.Find("OK"));
+    driver.TapAt(ok);
+    driver.TapAt(ok);
+    driver.Wait(1);
+    EXPECT_THAT(heard, ElementsAre("1", "0"));
+    EXPECT_FALSE(IsOpen(UI_REWARD_BOX));
+
     driver.PressBack();
     EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
 }

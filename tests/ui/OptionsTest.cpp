@@ -45,12 +45,33 @@ TEST_F(Options, EveryPopupFitsEveryLanguageAndClosesByButtonAndByKey) {
     }
 }
 
+TEST_F(Options, TheGameServiceAndTheOtherGameAnswerTheirButtons) {
+    Open<UIPopUp>(UI_GOOGLE_PLAY);
+    driver.Wait(1);
+    driver.Tap("Achievements");
+    driver.Wait(1);
+    EXPECT_TRUE(IsOpen(UI_GAME_SERVICE)) << "the achievements ask for a sign-in first";
+    PressBack();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(IsOpen(UI_GOOGLE_PLAY) && !IsOpen(UI_GAME_SERVICE));
+
+    Open<UIPopUp>(UI_MORE_GAME);
+    driver.Wait(1);
+    driver.Tap("Download");
+    driver.Wait(1);
+    EXPECT_TRUE(IsOpen(UI_MORE_GAME)) << "a store page that is not set opens nothing";
+}
+
 TEST_F(Options, SwitchesAndTheLanguageAreStoredAndShownAtOnce) {
     Open<UIOption>(UI_OPTION);
     driver.Tap("OT_EffectSound/SwitchOff/Choice");
     EXPECT_FALSE(OptionManager::GetEffectSound());
     EXPECT_TRUE(OptionManager::GetBGMSound());
 
+    driver.Tap("Choose");
+    PressBack();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(IsOpen(UI_OPTION_SELECT_LANGUAGE));
     driver.Tap("Choose");
     InEveryLanguage([&] { Inspect("LanguagePicker"); });
     driver.Tap("Русский");
