@@ -1,6 +1,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataItem.h"
 #include "engine/widgets/Sprite.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/TestScreen.h"
 #include "support/TestScreens.h"
 #include "ui/hud/UIGetItem.h"
@@ -197,6 +198,14 @@ TEST_F(ModeScreen, ACardOpensOnlyWhenAllowedAndOnlyOnce) {
     Inspect("Card");
     EXPECT_THAT(heard, ElementsAre("turned", "done"));
     EXPECT_EQ(PartOf<engine::Sprite>(card.GetNode(), "Paper").GetSpriteName(), "Card_Front");
+
+    // Its glow goes back once: a second close leaves the glow's next user alone.
+    card.CloseCard();
+    const engine::Handle<engine::Node> next(
+        EffectManager::AddEffectInPool("outgame_gamble_Rotation", engine::Vec3(), engine::kNoRotation));
+    card.CloseCard();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->IsActive());
 }
 
 TEST_F(ModeScreen, AWindowClosedAtOnceInMidSlideStaysDown) {
