@@ -88,6 +88,7 @@ TEST_F(Messages, ANotificationWaitsForAnEmptyScreenAndForLeave) {
     manager.SetUsableAlram(true);
     driver.Wait(1.4f);
     EXPECT_TRUE(driver.Shows("Lv. 27"));
+    Keep("LevelUp");
     EXPECT_TRUE(driver.CanTap("Below"));
     dynamic_cast<UIAlramLevelUp&>(*manager.GetOpenAlramUI()).OnScreenBlock();
     EXPECT_FALSE(driver.CanTap("Below"));
