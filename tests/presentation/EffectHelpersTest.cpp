@@ -73,6 +73,15 @@ TEST_F(EffectHelpers, ADelayRunsAgainEachTimeItIsShown) {
         node.SetActive(false);
         node.SetActive(true);
     }
+
+    // What the template lists is shown after the delay the first time; the others are left as they are.
+    Node& listed = Spawn(R"(
+DelayTimer: {delayTime: 0.5, listObject: [Late]}
+children: [{name: Late, active: false}, {name: Early}])");
+    driver.Wait(0.4f);
+    EXPECT_TRUE(!listed.FindChild("Late")->IsActive() && listed.FindChild("Early")->IsActive());
+    driver.Wait(0.2f);
+    EXPECT_TRUE(listed.FindChild("Late")->IsActive());
 }
 
 }  // namespace

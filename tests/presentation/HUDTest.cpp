@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "TestUnit.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/ProgressBar.h"
+#include "foundation/resources/ResourceManager.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/hud/HUDManager.h"
 #include "support/Allocations.h"
@@ -108,6 +112,45 @@ TEST_F(FloatingTexts, AreReusedWithoutAllocating) {
     EXPECT_EQ(AllocationCount() - before, 0u);
     EXPECT_EQ(layer.GetNode().Children().size(), 4u);
     EXPECT_FALSE(screen.GetBelow<HUD>());
+}
+
+TEST(FloatingTextsOnScreen, StandOverTheirUnits) {
+    engine::DriverSettings settings = TestSettings(true);
+    settings.world.viewSize = {360, 640};
+    engine::Driver driver(settings);
+    LoadGameTables();
+    const auto spawn = [](std::string_view name, float x) -> TestUnit& {
+        const engine::Node* source = ResourceManager::Instance()->GetUnitTemplate(name);
+        engine::Node& node = engine::Instantiate(*source, {x, 0, 0}, engine::Facing(-engine::kForward));
+        node.Get<engine::Animator>()->SetSpeed(0);
+        return TestUnit::On(node);
+    };
+    TestUnit &hero = spawn("Hero_Knight", -1), &monster = spawn("Mon_Slime", 1);
+    hero.type = UT_PK;
+    engine::Node& screen = SpawnTemplate("Presentation/HUDScreen");
+    HUDManager& layer = *screen.GetBelow<HUDManager>();
+    CameraManager& rig = *SpawnTemplate("Other/CameraRig").Get<CameraManager>();
+    rig.Init(&TestUnit::On(engine::CreateNode("Between")), {20, 0, 0}, 8, 1);
+    layer.Init(rig.m_InGameCamera, screen.GetBelow<engine::Camera>());
+    driver.Step(2);
+    const engine::Image bare = driver.Screenshot();
+
+    layer.AddViewName(&hero, "name", engine::kWhite);
+    for (TestUnit* unit : {&hero, &monster}) layer.AddUnitGage(unit, HUD_GAGE);
+    layer.SetHpGage(&monster, 0.35f);
+    const auto overHead = [](const TestUnit& unit) { return unit.GetPosition() + engine::kUp * unit.height; };
+    layer.AddText(&monster, "Damage", "2,480", overHead(monster), HUD_DAMAGE);
+    layer.AddCritical(&monster, overHead(monster));
+    layer.AddText(&hero, "Heal", "+615", overHead(hero), HUD_DAMAGE);
+    layer.AddText(&hero, "Gold", "+86", overHead(hero) + engine::kRight, HUD_GOLD);
+    driver.Step(8);
+    if (const char* folder = std::getenv("QUORVI_SCREENSHOTS"))
+        driver.SaveScreenshot(engine::Format("{0}/FloatingTexts.png", folder));
+    const engine::Image shown = driver.Screenshot();
+    int changed = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) changed += !std::equal(shown.At(x, y), shown.At(x, y) + 3, bare.At(x, y));
+    EXPECT_GT(changed, 2000);
 }
 
 }  // namespace

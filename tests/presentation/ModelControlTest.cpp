@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "TestUnit.h"
 #include "engine/animation/Animator.h"
 #include "foundation/resources/ResourceManager.h"
@@ -45,6 +49,11 @@ protected:
         EXPECT_EQ(counts[1], 0);
         return counts[0];
     }
+    /// When QUORVI_SCREENSHOTS names a folder, saves what is on screen there.
+    void Keep(std::string_view name) {
+        if (const char* folder = std::getenv("QUORVI_SCREENSHOTS"))
+            driver.SaveScreenshot(engine::Format("{0}/Looks-{1}.png", folder, name));
+    }
     /// The same, and this picture is kept.
     int ChangedAndKept() {
         const int changed = Changed();
@@ -59,6 +68,7 @@ protected:
 TEST_F(Looks, AHitFlashesOneMonsterAndPasses) {
     Stage("Mon_Slime").StartFlashOut(0.2f);
     driver.Step(3);
+    Keep("HitFlash");
     EXPECT_GT(Changed(), 500);
     driver.Step(4);
     EXPECT_EQ(Changed(), 0);
@@ -67,8 +77,10 @@ TEST_F(Looks, AHitFlashesOneMonsterAndPasses) {
 TEST_F(Looks, ADissolvedMonsterComesBackWholeWithItsSkinAndTint) {
     ModelControl& model = Stage("Mon_Slime");
     model.ChangeSkin("Mon_Slime_Skin2");
+    Keep("Skin");
     EXPECT_GT(ChangedAndKept(), 500);
     model.ChangeDefaultColor({1, 0.5f, 0.5f, 0});
+    Keep("Tint");
     EXPECT_GT(ChangedAndKept(), 500);
     model.ChangeSkin("NoSuchSkin");
     model.OnChangeMaterial("NoSuchMaterial");
@@ -76,7 +88,12 @@ TEST_F(Looks, ADissolvedMonsterComesBackWholeWithItsSkinAndTint) {
 
     for (const bool withItsShader : {true, false}) {
         EXPECT_TRUE(!withItsShader || model.OnChangeDissolveShader());
+        if (withItsShader) {
+            model.SetDissolveShaderValue(0.5f);
+            Keep("DissolveHalfway");
+        }
         model.SetDissolveShaderValue(withItsShader ? 1 : 0);
+        Keep(withItsShader ? "Dissolve" : "DissolveWithoutItsShader");
         EXPECT_GT(Changed(), 500);
         model.OnChangeDefaultMaterial();
         EXPECT_EQ(Changed(), 0);
@@ -87,6 +104,7 @@ TEST_F(Looks, EachPieceOfArmourShowsAndRecoversFromAFade) {
     ModelControl& model = Stage("Hero_Knight");
     for (const auto slot : {EDT_HELMET, EDT_ARMOR, EDT_GLOVES, EDT_SHOES}) {
         model.ChangeParts("Armor_Dragon", "", slot);
+        Keep(engine::Format("Armour-{0}", slot));
         EXPECT_GT(ChangedAndKept(), 20) << slot;
     }
     model.ChangeParts("NoSuchSet", "", EDT_HELMET);
@@ -94,6 +112,7 @@ TEST_F(Looks, EachPieceOfArmourShowsAndRecoversFromAFade) {
     EXPECT_EQ(Changed(), 0);
 
     model.SetModelVisibility(0.4f);
+    Keep("Fade");
     EXPECT_GT(Changed(), 500);
     model.SetModelVisibility(1);
     EXPECT_EQ(Changed(), 0);
@@ -109,8 +128,31 @@ children:
     Stage("Mon_Slime");
     TerrainManager& terrain = *map.Get<TerrainManager>();
     for (int frame = 0; frame < 2; ++frame) terrain.StartTransparent(map.FindChild("Left"));
+    Keep("SeeThrough");
     EXPECT_GT(Changed(), 100);
     terrain.InitTransparent();
+    EXPECT_EQ(Changed(), 0);
+}
+
+TEST_F(Looks, TheHerosDeathDrainsTheColourOfTheWholePicture) {
+    Stage("Mon_Slime");
+    const auto colourfulness = [this] {
+        const Image now = driver.Screenshot();
+        long spread = 0;
+        for (int y = 0; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x) {
+                const auto* pixel = now.At(x, y);
+                spread += std::max({pixel[0], pixel[1], pixel[2]}) - std::min({pixel[0], pixel[1], pixel[2]});
+            }
+        return spread;
+    };
+    const long before = colourfulness();
+    CameraManager::Instance()->StartDeadCameraEffect();
+    driver.Wait(4);
+    Keep("Death");
+    EXPECT_LT(colourfulness(), before / 10);
+    CameraManager::Instance()->EndDeadCameraEffect();
+    driver.Step();
     EXPECT_EQ(Changed(), 0);
 }
 
@@ -169,6 +211,56 @@ TEST(HeroAnimations, LandEachOfTheirHitsOnceDrawnOrNot) {
         }
         EXPECT_GT(frames[0].size(), 10u);
         EXPECT_EQ(frames[0], frames[1]);
+    }
+}
+
+TEST(HeroAnimations, HitOncePerPassAcrossLoopsCrossFadesAndRestartsDrawnOrNot) {
+    for (const float step : {1.0f / 30, 0.15f}) {
+        std::vector<int64_t> frames[2];
+        int passes[2] = {};
+        for (const bool drawn : {false, true}) {
+            engine::DriverSettings settings = TestSettings(drawn);
+            settings.world.viewSize = {18, 32};
+            engine::Driver driver(settings);
+            TestUnit& hero = SpawnUnit("Hero_Knight");
+            SpawnTemplate("Other/CameraRig").Get<CameraManager>()->Init(&hero, {40, -140, 0}, 18, 0.5f);
+            hero.modelInfo = CharacterModelInfoManager().GetClientCharacter("Hero_Knight");
+            AnimationManager animation;
+            animation.Init(hero, hero.GetNode(), std::make_unique<HitCounter>(frames[drawn]));
+            const engine::Animator& animator = *hero.GetNode().Get<engine::Animator>();
+            const auto run = [&](float seconds) {
+                for (float time = 0; time < seconds; time += step) {
+                    animation.OnUpdate();
+                    driver.GetWorld().Step(step);
+                }
+            };
+            // The whirlwind loops and hits halfway through each pass.
+            animation.PlayAttack("Skill_Whirlwind", false);
+            run(3.2f);
+            const float turned = animator.CurrentState().normalizedTime;
+            passes[drawn] = static_cast<int>(std::floor(turned + 0.5f));
+            EXPECT_EQ(std::ssize(frames[drawn]), passes[drawn]) << turned << " passes at a step of " << step;
+            EXPECT_GE(passes[drawn], 2);
+
+            // Ended by its flag, then a blended attack over the idle, one asked for again while it plays, and one cut
+            // short before its hit: two more hits in all.
+            animation.SetSkillEnd(true);
+            run(1.5f);
+            const size_t before = frames[drawn].size();
+            animation.PlayAttack("Attack01", true);
+            run(0.1f);
+            animation.Play("Attack01", true, false);
+            run(2);
+            animation.PlayAttack("Attack02", false);
+            run(0.1f);
+            animation.PlayForceIdle();
+            run(1);
+            animation.PlayAttack("Attack03", true);
+            run(2.5f);
+            EXPECT_EQ(frames[drawn].size() - before, 2u) << step;
+        }
+        EXPECT_EQ(frames[0], frames[1]) << "drawing must not change when a hit lands";
+        EXPECT_EQ(passes[0], passes[1]);
     }
 }
 

@@ -67,6 +67,12 @@ TEST_F(Messages, AYesMayHaveASoundOfItsOwn) {
     EXPECT_TRUE(AudioManager::Instance()->IsSoundPlaying("FX_select"));
     EXPECT_TRUE(AudioManager::Instance()->IsSoundPlaying("FX_bossrumble_pointapply"));
     EXPECT_FALSE(AudioManager::Instance()->IsSoundPlaying("FX_button_back_close"));
+
+    UIMessageBox::Show(UI_MESSAGEBOX_YSE, "Points", "Apply?");
+    driver.Wait(1);
+    EXPECT_TRUE(manager.UpdateAndroidKey(AKR_Back));
+    driver.Wait(1);
+    EXPECT_EQ(manager.GetTopPopUpUI(), nullptr);
 }
 
 TEST_F(Messages, ANotificationWaitsForAnEmptyScreenAndForLeave) {
@@ -82,6 +88,7 @@ TEST_F(Messages, ANotificationWaitsForAnEmptyScreenAndForLeave) {
     manager.SetUsableAlram(true);
     driver.Wait(1.4f);
     EXPECT_TRUE(driver.Shows("Lv. 27"));
+    Keep("LevelUp");
     EXPECT_TRUE(driver.CanTap("Below"));
     dynamic_cast<UIAlramLevelUp&>(*manager.GetOpenAlramUI()).OnScreenBlock();
     EXPECT_FALSE(driver.CanTap("Below"));
@@ -151,6 +158,7 @@ TEST_F(Messages, FitInEveryLanguageAndFollowAChange) {
         UIMessageString::Show(text);
         driver.Wait(0.5f);
         EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty());
+        Keep(engine::Format("Messages-{0}", CorvaneDataManager::GetLanguage()));
         EXPECT_EQ(driver.Find("No/Text")->Get<engine::Label>()->Text(), ToLocalize("$strKey_UI_NO"));
         while (UIPopUp* top = manager.GetTopPopUpUI()) top->CloseWindow();
         driver.Wait(2);

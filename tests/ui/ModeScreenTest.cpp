@@ -1,6 +1,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataItem.h"
 #include "engine/widgets/Sprite.h"
+#include "presentation/effects/EffectManager.h"
 #include "support/TestScreen.h"
 #include "support/TestScreens.h"
 #include "ui/hud/UIGetItem.h"
@@ -123,6 +124,19 @@ TEST_F(ModeScreen, TheBackKeyClosesTheChestThroughItsListenerOnceAndThenAsksToQu
     driver.Wait(6);
     EXPECT_THAT(heard, ElementsAre("1"));
 
+    Open<UIRewardBox>(UI_REWARD_BOX);
+    box.Init({&mode, &UIMode::OnRewardBoxOpen},
+             [&](const ItemRecordList& left) { heard.push_back(std::to_string(left.size())); });
+    box.SetInfo(player.GetUnconfirmedRewardInfo());
+    driver.Wait(1);
+    driver.Tap("Chest");
+    const engine::Vec2 ok = driver.PositionOf(*driver.Find("OK"));
+    driver.TapAt(ok);
+    driver.TapAt(ok);
+    driver.Wait(1);
+    EXPECT_THAT(heard, ElementsAre("1", "0"));
+    EXPECT_FALSE(IsOpen(UI_REWARD_BOX));
+
     driver.PressBack();
     EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
 }
@@ -184,6 +198,14 @@ TEST_F(ModeScreen, ACardOpensOnlyWhenAllowedAndOnlyOnce) {
     Inspect("Card");
     EXPECT_THAT(heard, ElementsAre("turned", "done"));
     EXPECT_EQ(PartOf<engine::Sprite>(card.GetNode(), "Paper").GetSpriteName(), "Card_Front");
+
+    // Its glow goes back once: a second close leaves the glow's next user alone.
+    card.CloseCard();
+    const engine::Handle<engine::Node> next(
+        EffectManager::AddEffectInPool("outgame_gamble_Rotation", engine::Vec3(), engine::kNoRotation));
+    card.CloseCard();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->IsActive());
 }
 
 TEST_F(ModeScreen, AWindowClosedAtOnceInMidSlideStaysDown) {

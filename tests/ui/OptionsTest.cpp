@@ -45,12 +45,33 @@ TEST_F(Options, EveryPopupFitsEveryLanguageAndClosesByButtonAndByKey) {
     }
 }
 
+TEST_F(Options, TheGameServiceAndTheOtherGameAnswerTheirButtons) {
+    Open<UIPopUp>(UI_GOOGLE_PLAY);
+    driver.Wait(1);
+    driver.Tap("Achievements");
+    driver.Wait(1);
+    EXPECT_TRUE(IsOpen(UI_GAME_SERVICE)) << "the achievements ask for a sign-in first";
+    PressBack();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(IsOpen(UI_GOOGLE_PLAY) && !IsOpen(UI_GAME_SERVICE));
+
+    Open<UIPopUp>(UI_MORE_GAME);
+    driver.Wait(1);
+    driver.Tap("Download");
+    driver.Wait(1);
+    EXPECT_TRUE(IsOpen(UI_MORE_GAME)) << "a store page that is not set opens nothing";
+}
+
 TEST_F(Options, SwitchesAndTheLanguageAreStoredAndShownAtOnce) {
     Open<UIOption>(UI_OPTION);
     driver.Tap("OT_EffectSound/SwitchOff/Choice");
     EXPECT_FALSE(OptionManager::GetEffectSound());
     EXPECT_TRUE(OptionManager::GetBGMSound());
 
+    driver.Tap("Choose");
+    PressBack();
+    driver.Wait(0.5f);
+    EXPECT_FALSE(IsOpen(UI_OPTION_SELECT_LANGUAGE));
     driver.Tap("Choose");
     InEveryLanguage([&] { Inspect("LanguagePicker"); });
     driver.Tap("Русский");
@@ -117,8 +138,26 @@ TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
         driver.TapAt({0, 0});
     }
     driver.TapAt({0, 0});
-    EXPECT_EQ(ends, 1);
+    driver.TapAt({0, 0});
+    PressBack();
+    EXPECT_EQ(ends, 1) << "further taps and the back key must not start the game a second time";
 }
+
+class Intro : public ScreenTest, public testing::WithParamInterface<rtDataEnum::TABLE> {};
+
+TEST_P(Intro, EveryPageFitsItsLanguage) {
+    CorvaneDataManager::LoadLanguageData(GetParam(), true);
+    Open<UIIntro>(UI_INTRO);
+    driver.Step();
+    for (int page = 0; page < 3; ++page) {
+        driver.TapAt({0, 0});
+        Inspect(engine::Format("Intro{0}", page));
+        driver.TapAt({0, 0});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Intro, testing::ValuesIn(LanguageCode::m_arrayLanguage),
+                         [](const auto& language) { return std::string(engine::EnumName(language.param)); });
 
 TEST_F(Options, ARewardsListenerMayOpenTheNextReward) {
     const auto* gem = CorvaneDataManager::Row<rtDataItem>(1002);

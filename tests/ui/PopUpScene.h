@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "support/TestScreen.h"
 #include "support/TestTables.h"
 #include "ui/popups/PopUpManager.h"
@@ -13,7 +15,13 @@ struct PopUpScene : testing::Test {
         manager.SetEvent([this](UIPopUp*) { events += "pause "; }, [this](UIPopUp*) { events += "resume "; });
     }
 
-    engine::Driver driver{TestSettings()};
+    /// When QUORVI_SCREENSHOTS names a folder, saves a picture of the screen there.
+    void Keep(std::string_view name) {
+        if (const char* folder = std::getenv("QUORVI_SCREENSHOTS"))
+            driver.SaveScreenshot(engine::Format("{0}/{1}.png", folder, name));
+    }
+
+    engine::Driver driver{TestSettings(std::getenv("QUORVI_SCREENSHOTS") != nullptr)};
     PopUpManager& manager = engine::CreateNode("Popups").Add<PopUpManager>();
     std::string events;
 };

@@ -1,5 +1,6 @@
 #include "player/economy/GoodsText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/CorvaneDataManager.h"
@@ -34,7 +35,9 @@ std::string GetMeasureString(double dValue) {
 
 std::string GetMeasureString(std::string_view strValue) {
     const std::vector<std::string>& suffixes = engine::TheWorld().Get<Suffixes>().Get();
-    if (suffixes.empty() || strValue.size() < 4) return std::string(strValue);
+    // Only digits can be grouped: the text of an endless or undefined amount stays as it is.
+    const bool digits = std::ranges::all_of(strValue, [](char c) { return c >= '0' && c <= '9'; });
+    if (suffixes.empty() || strValue.size() < 4 || !digits) return std::string(strValue);
 
     const size_t group = std::min((strValue.size() - 4) / 3, suffixes.size() - 1);
     const size_t wholeDigits = strValue.size() - 3 * (group + 1);

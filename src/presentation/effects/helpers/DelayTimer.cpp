@@ -5,21 +5,28 @@
 
 QUORVI_COMPONENT(DelayTimer);
 
-void DelayTimer::Describe(engine::Fields& fields) { fields.Add("delayTime", delayTime); }
+void DelayTimer::Describe(engine::Fields& fields) {
+    fields.Add("delayTime", delayTime);
+    fields.Add("listObject", listObject);
+}
 
 void DelayTimer::OnEnabled() {
     tt = 0;
-    ShowChildren(false);
+    excuted = false;
+    if (!listObject.empty()) return;
+    const std::vector<engine::Node*>& children = GetNode().Children();
+    // By position: a child's hooks may add a sibling.
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->SetActive(false);
+        listObject.emplace_back(children[i]);
+    }
 }
 
 void DelayTimer::OnFrame() {
     tt += engine::DeltaTime();
-    if (!excuted && tt >= delayTime) ShowChildren(true);
-}
-
-void DelayTimer::ShowChildren(bool shown) {
-    excuted = shown;
-    const std::vector<engine::Node*>& children = GetNode().Children();
-    // By position: a child's hooks may add a sibling.
-    for (size_t i = 0; i < children.size(); ++i) children[i]->SetActive(shown);
+    if (excuted || tt < delayTime) return;
+    for (size_t i = 0; i < listObject.size(); ++i)
+        if (engine::Node* shown = listObject[i]) shown->SetActive(true);
+    tt = 0;
+    excuted = true;
 }
