@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "engine/navigation/NavigationMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -124,6 +126,60 @@ TEST_F(WorldArt, HeroWeaponIsOutInFrontAtEachHitAndNotJustBefore) {
         }
         EXPECT_GT(hits, 0) << state;
     }
+}
+
+// A blow lands as a fast movement ends, so the moment of each hit must close such a stretch, for every unit and not
+// just the hero. A shout has no weapon: its hit goes with the voice while the pose is held.
+TEST_F(WorldArt, EveryUnitsHitsEndAFastMovement) {
+    constexpr std::string_view kEnding = "_ModelInfo";
+    constexpr float kFrame = 1.0f / 60, kLead = 0.05f;
+    CharacterModelInfoManager infos;
+    int hits = 0;
+    for (const std::string& path : m_resources.List("Info/Character", RawFile::kExtension)) {
+        const std::string_view file = BareName(path);
+        if (!file.ends_with(kEnding)) continue;
+        const std::string name(file.substr(0, file.size() - kEnding.size()));
+        Node& unit = Instantiate(*ResourceManager::Instance()->GetUnitTemplate(name));
+        Animator& animator = *unit.Get<Animator>();
+        std::vector<const Node*> parts;
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            parts.push_back(&node);
+            for (const Node* child : node.Children()) gather(*child);
+        };
+        gather(unit);
+
+        for (const auto& animation : infos.InfoLoad(name)->m_listAniInfo) {
+            const std::string& state = animation->m_strAniPlayName;
+            if (state == "Skill_Roar" || state == "Skill03") continue;
+            const float length = animator.Graph()->clips[*animator.Graph()->FindState(state)]->length;
+            const auto pose = [&](float seconds) {
+                animator.Play(state, seconds / length);
+                animator.Advance(0);
+                std::vector<Vec3> points;
+                for (const Node* part : parts) points.push_back(unit.ToLocal(part->Position()));
+                return points;
+            };
+            // Metres a second, summed over the parts.
+            const auto speed = [&](float from, float to) {
+                const auto start = pose(from), end = pose(to);
+                float moved = 0;
+                for (size_t i = 0; i < start.size(); ++i) moved += glm::distance(start[i], end[i]);
+                return moved / (to - from);
+            };
+            float fastest = 0;
+            for (float time = 0; time + kFrame <= length; time += kFrame)
+                fastest = std::max(fastest, speed(time, time + kFrame));
+
+            for (const auto& event : animation->m_listAniEvent) {
+                if (event->m_strEventName != "OnEvent_AttackHit") continue;
+                ++hits;
+                const float at = event->m_fEventTimeScale * length;
+                EXPECT_GT(speed(at - kLead, at), 0.4f * fastest) << name << " " << state << " hits at " << at << " s";
+            }
+        }
+        unit.DestroyNow();
+    }
+    EXPECT_GT(hits, 80);
 }
 
 }  // namespace
