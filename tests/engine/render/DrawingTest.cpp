@@ -77,6 +77,18 @@ TEST_F(Drawing, TexturesStandUprightAndRepeat) {
     EXPECT_TRUE(Shows(0xFF0000, 32, 16));
     material.SetTextureOffset("_MainTex", {0, -1.5f});
     EXPECT_TRUE(Shows(0x00FF00, 32, 16));
+
+    // A particle takes the same offset and scale, in front of the square.
+    auto& spark = *Spawn("{at: [0, 0, 0.5], ParticleSystem: {count: 1, size: 1, life: 9}}").Get<ParticleSystem>();
+    spark.SetMaterial(std::make_shared<Material>(*Shader::Find(Shader::kBlended)));
+    Material& sparkMaterial = *spark.GetMaterial();
+    sparkMaterial.SetTexture("_MainTex", material.GetTexture("_MainTex"));
+    m_driver.Step();
+    EXPECT_TRUE(Shows(0xFF0000, 32, 16));
+    sparkMaterial.SetTextureOffset("_MainTex", {0, 0.5f});
+    EXPECT_TRUE(Shows(0x00FF00, 32, 16));
+    sparkMaterial.SetTextureScale("_MainTex", {1, -1});
+    EXPECT_TRUE(Shows(0xFF0000, 32, 16));
 }
 
 TEST_F(Drawing, CamerasStackByDepthWithinTheirLayersAndViewports) {
