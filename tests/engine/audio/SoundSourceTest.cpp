@@ -73,6 +73,26 @@ TEST_F(SoundSourceTest, ALoudSumIsTurnedDownAndHidingStopsAll) {
     EXPECT_EQ(Listen(1).peak, 0);
 }
 
+TEST_F(SoundSourceTest, OfTooManyTheLeastImportantIsNotHeard) {
+    const auto hum = Hum(1);
+    for (const auto& [priority, peak] : {std::pair{200, 0.0f}, {0, 0.5f}}) {
+        for (int i = 0; i < 32; ++i) {
+            auto& silent = node.Add<SoundSource>();
+            silent.SetSound(hum);
+            silent.SetVolume(0);
+            silent.SetPriority(100);
+            silent.Play();
+        }
+        source.SetSound(hum);
+        source.SetPriority(priority);
+        source.Play();
+        EXPECT_NEAR(Listen(2).peak, peak, 0.03) << priority;
+        EXPECT_TRUE(source.IsPlaying());
+        node.SetActive(false);
+        node.SetActive(true);
+    }
+}
+
 TEST_F(SoundSourceTest, MusicThatIsRestartedByPollingHasNoGap) {
     struct Repeater : Component {
         void OnFrame() override {
