@@ -90,6 +90,36 @@ TEST_F(Drawing, SpritesFillAndGrey) {
     }
 }
 
+TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
+    Node& screen = SpawnScreen(R"(
+- {name: Key, at: [0, 300], Sprite: {sprite: Btn_Green, size: [300, 100], depth: 4}, Button: {}}
+- {name: Icon, Sprite: {sprite: Btn_Blue, size: [100, 50], keepShape: true}}
+- {name: Plain, at: [0, -300], Widget: {size: [100, 50]}})");
+    auto& key = PartOf<Button>(screen, "Key");
+    auto& sprite = PartOf<Sprite>(screen, "Key");
+    key.SetNormalSprite("Btn_Red");
+    Shoot();
+    EXPECT_GT(At(0, 300).r, 2 * At(0, 300).g) << "shows at once";
+    EXPECT_EQ(key.NormalSprite(), "Btn_Red");
+    EXPECT_EQ(sprite.GetSize(), Size(300, 100));
+
+    for (const char* nothing : {"", "Nonesuch"}) {
+        sprite.SetSpriteName(nothing);
+        Shoot();
+        EXPECT_FALSE(sprite.IsKnown());
+        EXPECT_THAT(At(0, 300), IsColor(0, 0, 0)) << nothing;
+    }
+    sprite.SetSpriteName("Btn_Red");
+    sprite.SnapToSpriteSize();
+    EXPECT_NE(sprite.GetSize(), Size(300, 100));
+
+    PartOf<Widget>(screen, "Icon").SetWidth(60);
+    PartOf<Widget>(screen, "Plain").SetWidth(60);
+    EXPECT_EQ(PartOf<Widget>(screen, "Icon").GetSize(), Size(60, 30));
+    EXPECT_EQ(PartOf<Widget>(screen, "Plain").GetSize(), Size(60, 50));
+    EXPECT_EQ(Widget::NextDepth(screen), 5);
+}
+
 TEST_F(Drawing, TextHasItsOutlineAroundItsInk) {
     SpawnScreen(R"(- Label: {text: "[FF0000]I", fontSize: 400, stroke: 20, strokeColor: 0000FF})");
     Shoot();
