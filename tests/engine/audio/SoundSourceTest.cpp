@@ -45,8 +45,10 @@ protected:
     SoundSource& source = node.Add<SoundSource>();
 };
 
-TEST_F(SoundSourceTest, IsHeardAtItsVolumeAndPitchUntilItEnds) {
-    source.SetSound(Hum(1));
+TEST_F(SoundSourceTest, IsHeardAtItsVolumeAndPitchUntilItEndsAlsoWhenItsFileIsLetGo) {
+    Asset<Sound> loaded = Sound::Load({"Sound/01_BGM/Hum", Hum(1)->Encoded()});
+    EXPECT_EQ(loaded->Name(), "Hum");
+    source.SetSound(std::exchange(loaded, nullptr));
     source.SetVolume(0.5f);
     source.SetPitch(2);
     source.Play();
