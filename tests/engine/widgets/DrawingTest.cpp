@@ -94,7 +94,12 @@ TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
     Node& screen = SpawnScreen(R"(
 - {name: Key, at: [0, 300], Sprite: {sprite: Btn_Green, size: [300, 100], depth: 4}, Button: {}}
 - {name: Icon, Sprite: {sprite: Btn_Blue, size: [100, 50], keepShape: true}}
-- {name: Plain, at: [0, -300], Widget: {size: [100, 50]}})");
+- {name: Plain, at: [0, -300], Widget: {size: [100, 50]}}
+- {name: Hidden, active: false, Widget: {size: 80}, Button: {}, children: [{Sprite: {sprite: Btn_Green}}]})");
+    auto& hidden = PartOf<Button>(screen, "Hidden");
+    hidden.SetNormalSprite("Btn_Blue");
+    EXPECT_EQ(hidden.NormalSprite(), "Btn_Blue") << "before it was ever shown";
+
     auto& key = PartOf<Button>(screen, "Key");
     auto& sprite = PartOf<Sprite>(screen, "Key");
     key.SetNormalSprite("Btn_Red");
