@@ -239,6 +239,11 @@ TEST(ClipPlayer, DrivesNodesAndOperationsAndSendsEventsForEveryPass) {
     EXPECT_EQ(player.NormalizedTime(), 4);
     EXPECT_EQ(witness.notes.size(), 5u);
 
+    player.Play("Flip");
+    player.SetTime(0.25f);
+    EXPECT_EQ(player.Time(), 0.25f);
+    EXPECT_EQ(card.LocalPosition(), Vec3(5, 3, 0)) << "at once";
+
     node.SetActive(false);
     EXPECT_FALSE(player.Play());
     EXPECT_FALSE(player.IsPlaying());

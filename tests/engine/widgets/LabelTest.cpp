@@ -131,6 +131,7 @@ TEST_F(Labels, TheLayoutCheckNamesEachFault) {
         screen.DestroyNow();
     }
     SpawnScreen("- {Widget: {size: 80}, Button: {}}");
+    SpawnScreen("- {at: [0, 200], Label: {text: \"\u25B23 \u25BC2 \u2605\"}}");
     SpawnScreen("- TouchArea: {size: [720, 1280]}", 200);
     EXPECT_THAT(CheckLayout(), ElementsAre()) << "a popup may cover a button";
     EXPECT_THROW(SpawnScreen("- Sprite: {sprite: Nothing}"), DataError);
