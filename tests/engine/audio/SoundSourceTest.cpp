@@ -115,10 +115,11 @@ TEST_F(SoundSourceTest, MusicThatIsRestartedByPollingHasNoGap) {
 }
 
 TEST(SoundSource, KeepsRealTimeWithAndWithoutADevice) {
-    for (const std::string driver : {"dummy", "missing"}) {
+    // Without a name, sound is switched off altogether, as in a world that draws nothing.
+    for (const std::string driver : {"dummy", "missing", ""}) {
         setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
         LogCapture log;
-        World world({.sound = true});
+        World world({.sound = !driver.empty()});
         world.GetClock().SetTimeScale(0);
         auto& source = CreateNode("Speaker").Add<SoundSource>();
         source.SetSound(Hum(0.5));
