@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Tween.h"
 #include "engine/widgets/draw/WidgetPainter.h"
@@ -67,6 +68,23 @@ TEST_F(Drawing, NestedClipsCutTurnedWidgetsFarFromTheOrigin) {
     EXPECT_THAT(At(98, -48), IsColor(255, 255, 255));
     EXPECT_THAT(At(102, 0), IsColor(0, 0, 0));
     EXPECT_THAT(At(0, 52), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, CodeMovesAClipWindowByItsRegionAndOffset) {
+    Node& screen = SpawnScreen(
+        "- {name: Window, Panel: {clip: [200, 200]}, children: [{ColorBlock: {size: 600, color: FFFFFF}}]}");
+    auto& window = PartOf<Panel>(screen, "Window");
+    window.SetBaseClipRegion({100, 0, 100, 100});
+    Shoot();
+    EXPECT_THAT(At(100, 40), IsColor(255, 255, 255));
+    EXPECT_THAT(At(0, 0), IsColor(0, 0, 0));
+    EXPECT_THAT(At(100, 60), IsColor(0, 0, 0));
+
+    window.SetClipOffset({-100, 0});
+    EXPECT_EQ(window.FinalClipRegion(), Vec4(0, 0, 100, 100));
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(255, 255, 255));
+    EXPECT_THAT(At(100, 0), IsColor(0, 0, 0));
 }
 
 TEST_F(Drawing, SpritesFillAndGrey) {
