@@ -109,6 +109,26 @@ TEST_F(AnimatorTest, CrossFadesOverAShareOfTheStateBeingLeftWithoutAllocating) {
     EXPECT_EQ(arm.LocalPosition().x, 0);
 }
 
+TEST_F(AnimatorTest, SpeedAlsoShortensFadesAndAPlayAtATimeCutsThroughOne) {
+    animator.SetSpeed(2);
+    // Half a pass of Idle is half a second, a quarter at double speed.
+    animator.CrossFade("Slide", 0.5f);
+    Step();
+    EXPECT_TRUE(Is("Idle", "Slide"));
+    Step();
+    EXPECT_TRUE(Is("Slide"));
+    EXPECT_EQ(animator.CurrentState().normalizedTime, 0.25f);
+
+    animator.CrossFade("Idle", 1);
+    Step();
+    EXPECT_TRUE(Is("Slide", "Idle"));
+    animator.Play("Slide", 0.5f);
+    animator.Advance(0);
+    EXPECT_TRUE(Is("Slide"));
+    EXPECT_EQ(animator.CurrentState().normalizedTime, 0.5f);
+    EXPECT_EQ(arm.LocalPosition().x, 4);
+}
+
 TEST_F(AnimatorTest, TakesTransitionsByItselfAndShowsEachForAFrame) {
     animator.SetFlag("bCombo", true);
     animator.SetFlag("bUnknown", true);
@@ -218,6 +238,11 @@ TEST(ClipPlayer, DrivesNodesAndOperationsAndSendsEventsForEveryPass) {
     world.Step(0.25f);
     EXPECT_EQ(player.NormalizedTime(), 4);
     EXPECT_EQ(witness.notes.size(), 5u);
+
+    player.Play("Flip");
+    player.SetTime(0.25f);
+    EXPECT_EQ(player.Time(), 0.25f);
+    EXPECT_EQ(card.LocalPosition(), Vec3(5, 3, 0)) << "at once";
 
     node.SetActive(false);
     EXPECT_FALSE(player.Play());

@@ -45,8 +45,10 @@ protected:
     SoundSource& source = node.Add<SoundSource>();
 };
 
-TEST_F(SoundSourceTest, IsHeardAtItsVolumeAndPitchUntilItEnds) {
-    source.SetSound(Hum(1));
+TEST_F(SoundSourceTest, IsHeardAtItsVolumeAndPitchUntilItEndsAlsoWhenItsFileIsLetGo) {
+    Asset<Sound> loaded = Sound::Load({"Sound/01_BGM/Hum", Hum(1)->Encoded()});
+    EXPECT_EQ(loaded->Name(), "Hum");
+    source.SetSound(std::exchange(loaded, nullptr));
     source.SetVolume(0.5f);
     source.SetPitch(2);
     source.Play();
@@ -73,6 +75,26 @@ TEST_F(SoundSourceTest, ALoudSumIsTurnedDownAndHidingStopsAll) {
     EXPECT_EQ(Listen(1).peak, 0);
 }
 
+TEST_F(SoundSourceTest, OfTooManyTheLeastImportantIsNotHeard) {
+    const auto hum = Hum(1);
+    for (const auto& [priority, peak] : {std::pair{200, 0.0f}, {0, 0.5f}}) {
+        for (int i = 0; i < 32; ++i) {
+            auto& silent = node.Add<SoundSource>();
+            silent.SetSound(hum);
+            silent.SetVolume(0);
+            silent.SetPriority(100);
+            silent.Play();
+        }
+        source.SetSound(hum);
+        source.SetPriority(priority);
+        source.Play();
+        EXPECT_NEAR(Listen(2).peak, peak, 0.03) << priority;
+        EXPECT_TRUE(source.IsPlaying());
+        node.SetActive(false);
+        node.SetActive(true);
+    }
+}
+
 TEST_F(SoundSourceTest, MusicThatIsRestartedByPollingHasNoGap) {
     struct Repeater : Component {
         void OnFrame() override {
@@ -93,10 +115,11 @@ TEST_F(SoundSourceTest, MusicThatIsRestartedByPollingHasNoGap) {
 }
 
 TEST(SoundSource, KeepsRealTimeWithAndWithoutADevice) {
-    for (const std::string driver : {"dummy", "missing"}) {
+    // Without a name, sound is switched off altogether, as in a world that draws nothing.
+    for (const std::string driver : {"dummy", "missing", ""}) {
         setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
         LogCapture log;
-        World world({.sound = true});
+        World world({.sound = !driver.empty()});
         world.GetClock().SetTimeScale(0);
         auto& source = CreateNode("Speaker").Add<SoundSource>();
         source.SetSound(Hum(0.5));

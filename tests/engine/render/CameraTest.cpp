@@ -24,6 +24,8 @@ TEST(Camera, ProjectsThereAndBackWhateverItsScale) {
     EXPECT_AT(flat.WorldToScreen({0.5f, -1999.5f, -1}), 520, 1120, -1);
     EXPECT_AT(flat.RayThrough({520, 1120}).origin, 0.5f, -1999.5f, -2);
     EXPECT_AT(flat.RayThrough({520, 1120}).direction, 0, 0, 1);
+    // A mark over a unit: the world camera's viewport point, placed by the interface's camera.
+    EXPECT_AT(flat.ViewportToWorld(world.WorldToViewport({10, 6, -5.625f})), 1.125f, -1999.5f, 10);
 }
 
 TEST(Camera, AreListedByTheirPresentDepth) {

@@ -77,6 +77,18 @@ TEST_F(Drawing, TexturesStandUprightAndRepeat) {
     EXPECT_TRUE(Shows(0xFF0000, 32, 16));
     material.SetTextureOffset("_MainTex", {0, -1.5f});
     EXPECT_TRUE(Shows(0x00FF00, 32, 16));
+
+    // A particle takes the same offset and scale, in front of the square.
+    auto& spark = *Spawn("{at: [0, 0, 0.5], ParticleSystem: {count: 1, size: 1, life: 9}}").Get<ParticleSystem>();
+    spark.SetMaterial(std::make_shared<Material>(*Shader::Find(Shader::kBlended)));
+    Material& sparkMaterial = *spark.GetMaterial();
+    sparkMaterial.SetTexture("_MainTex", material.GetTexture("_MainTex"));
+    m_driver.Step();
+    EXPECT_TRUE(Shows(0xFF0000, 32, 16));
+    sparkMaterial.SetTextureOffset("_MainTex", {0, 0.5f});
+    EXPECT_TRUE(Shows(0x00FF00, 32, 16));
+    sparkMaterial.SetTextureScale("_MainTex", {1, -1});
+    EXPECT_TRUE(Shows(0xFF0000, 32, 16));
 }
 
 TEST_F(Drawing, CamerasStackByDepthWithinTheirLayersAndViewports) {
@@ -113,6 +125,35 @@ TEST_F(Drawing, ImageEffectsSpareLaterCameras) {
     m_camera.GetNode().Add<Bloom>().m_spread = 4;
     EXPECT_GT(m_driver.Screenshot().At(41, 32)[0], 20);
     EXPECT_TRUE(Shows(0x0000FF, 60, 4));
+}
+
+TEST_F(Drawing, ASkinFollowsTheBonesItIsGivenAndIsCulledByItsRootBone) {
+    // A red square of half a unit on one bone; two units away, a unit is 16 pixels.
+    std::vector<MeshVertex> corners;
+    for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        corners.push_back({.position = {uv * 0.5f - 0.25f, 0}, .normal = -kForward, .uv = uv, .glow = 1});
+    auto& skin = CreateNode("Figure").Add<SkinnedMeshRenderer>();
+    skin.m_mesh = std::make_shared<Mesh>("Patch", corners, std::vector<std::vector<uint32_t>>{{0, 1, 2, 0, 2, 3}},
+                                         std::vector<Mat4>{Mat4(1)});
+    skin.SetMaterial(std::make_shared<Material>(*Shader::Find(Shader::kModel)));
+    skin.GetMaterial()->SetColor("_Color", Color::FromRgb(0xFF0000));
+    skin.m_localBounds = Bounds::Around({}, Vec3(0.5f));
+    Node &left = CreateNode("Left"), &right = CreateNode("Right");
+    left.SetPosition({-1, 0, 2});
+    right.SetPosition({1, 0, 2});
+
+    skin.m_bones = {&left};
+    skin.m_rootBone = &left;
+    EXPECT_TRUE(Shows(0xFF0000, 16, 32));
+    skin.m_bones = {&right};
+    skin.m_rootBone = &right;
+    EXPECT_TRUE(Shows(0x0000FF, 16, 32));
+    EXPECT_TRUE(Shows(0xFF0000, 48, 32));
+    right.SetPosition({1, 1, 2});
+    EXPECT_TRUE(Shows(0xFF0000, 48, 16));
+
+    skin.m_localBounds = Bounds::Around({0, 0, -9}, Vec3(0.5f));
+    EXPECT_TRUE(Shows(0x0000FF, 48, 16));
 }
 
 TEST_F(Drawing, LeavesOutWhatIsOutOfSightButNotWhatIsMirrored) {

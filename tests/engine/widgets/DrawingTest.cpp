@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Tween.h"
 #include "engine/widgets/draw/WidgetPainter.h"
@@ -69,6 +70,23 @@ TEST_F(Drawing, NestedClipsCutTurnedWidgetsFarFromTheOrigin) {
     EXPECT_THAT(At(0, 52), IsColor(0, 0, 0));
 }
 
+TEST_F(Drawing, CodeMovesAClipWindowByItsRegionAndOffset) {
+    Node& screen = SpawnScreen(
+        "- {name: Window, Panel: {clip: [200, 200]}, children: [{ColorBlock: {size: 600, color: FFFFFF}}]}");
+    auto& window = PartOf<Panel>(screen, "Window");
+    window.SetBaseClipRegion({100, 0, 100, 100});
+    Shoot();
+    EXPECT_THAT(At(100, 40), IsColor(255, 255, 255));
+    EXPECT_THAT(At(0, 0), IsColor(0, 0, 0));
+    EXPECT_THAT(At(100, 60), IsColor(0, 0, 0));
+
+    window.SetClipOffset({-100, 0});
+    EXPECT_EQ(window.FinalClipRegion(), Vec4(0, 0, 100, 100));
+    Shoot();
+    EXPECT_THAT(At(0, 0), IsColor(255, 255, 255));
+    EXPECT_THAT(At(100, 0), IsColor(0, 0, 0));
+}
+
 TEST_F(Drawing, SpritesFillAndGrey) {
     Node& screen = SpawnScreen(R"(
 - {name: Bar, at: [0, 300], Sprite: {sprite: Btn_Green, size: [400, 80]}, ProgressBar: {value: 0.25}}
@@ -88,6 +106,41 @@ TEST_F(Drawing, SpritesFillAndGrey) {
         PartOf<ProgressBar>(screen, "Bar").SetValue(given);
         EXPECT_EQ(PartOf<Sprite>(screen, "Bar").FillAmount(), kept);
     }
+}
+
+TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
+    Node& screen = SpawnScreen(R"(
+- {name: Key, at: [0, 300], Sprite: {sprite: Btn_Green, size: [300, 100], depth: 4}, Button: {}}
+- {name: Icon, Sprite: {sprite: Btn_Blue, size: [100, 50], keepShape: true}}
+- {name: Plain, at: [0, -300], Widget: {size: [100, 50]}}
+- {name: Hidden, active: false, Widget: {size: 80}, Button: {}, children: [{Sprite: {sprite: Btn_Green}}]})");
+    auto& hidden = PartOf<Button>(screen, "Hidden");
+    hidden.SetNormalSprite("Btn_Blue");
+    EXPECT_EQ(hidden.NormalSprite(), "Btn_Blue") << "before it was ever shown";
+
+    auto& key = PartOf<Button>(screen, "Key");
+    auto& sprite = PartOf<Sprite>(screen, "Key");
+    key.SetNormalSprite("Btn_Red");
+    Shoot();
+    EXPECT_GT(At(0, 300).r, 2 * At(0, 300).g) << "shows at once";
+    EXPECT_EQ(key.NormalSprite(), "Btn_Red");
+    EXPECT_EQ(sprite.GetSize(), Size(300, 100));
+
+    for (const char* nothing : {"", "Nonesuch"}) {
+        sprite.SetSpriteName(nothing);
+        Shoot();
+        EXPECT_FALSE(sprite.IsKnown());
+        EXPECT_THAT(At(0, 300), IsColor(0, 0, 0)) << nothing;
+    }
+    sprite.SetSpriteName("Btn_Red");
+    sprite.SnapToSpriteSize();
+    EXPECT_NE(sprite.GetSize(), Size(300, 100));
+
+    PartOf<Widget>(screen, "Icon").SetWidth(60);
+    PartOf<Widget>(screen, "Plain").SetWidth(60);
+    EXPECT_EQ(PartOf<Widget>(screen, "Icon").GetSize(), Size(60, 30));
+    EXPECT_EQ(PartOf<Widget>(screen, "Plain").GetSize(), Size(60, 50));
+    EXPECT_EQ(Widget::NextDepth(screen), 5);
 }
 
 TEST_F(Drawing, TextHasItsOutlineAroundItsInk) {

@@ -40,7 +40,8 @@ struct Labels : testing::Test {
 TEST_F(Labels, MarkupIsTakenOutAndOtherBracketsStay) {
     const std::pair<const char*, const char*> cases[] = {
         {"[FF0000]a[-]b", "ab"}, {"[ff00aa]open", "open"}, {"[00FF00][-][-]x", "x"},     {"[c]a[/c]", "a"},
-        {"[3/40]", "[3/40]"},    {"[FF00", "[FF00"},       {"[GG0000]a[", "[GG0000]a["}, {"a\xFF[-]", "a\xEF\xBF\xBD"}};
+        {"[3/40]", "[3/40]"},    {"[FF00", "[FF00"},       {"[GG0000]a[", "[GG0000]a["}, {"a\xFF[-]", "a\xEF\xBF\xBD"},
+        {"a\\nb", "a\\nb"}};
     for (const auto& [text, plain] : cases) EXPECT_EQ(Make("", text).PlainText(), plain);
     EXPECT_EQ(Make("markup: false", "[FF0000]a").PlainText(), "[FF0000]a");
 
@@ -74,6 +75,8 @@ TEST_F(Labels, HaveTheirSizeAsSoonAsTheyHaveTheirText) {
     EXPECT_EQ(label.GetSize(), Size(100, 120));
     label.SetFontSize(0);
     EXPECT_EQ(label.GetSize(), Size(0, 0));
+    // A tab goes on to the next stop, two ems apart.
+    EXPECT_EQ(Make("fontSize: 20", "强\t武").GetSize(), Size(60, 24));
 }
 
 TEST_F(Labels, ALineupKeepsAnIconBesideItsText) {
@@ -128,6 +131,7 @@ TEST_F(Labels, TheLayoutCheckNamesEachFault) {
         screen.DestroyNow();
     }
     SpawnScreen("- {Widget: {size: 80}, Button: {}}");
+    SpawnScreen("- {at: [0, 200], Label: {text: \"\u25B23 \u25BC2 \u2605\"}}");
     SpawnScreen("- TouchArea: {size: [720, 1280]}", 200);
     EXPECT_THAT(CheckLayout(), ElementsAre()) << "a popup may cover a button";
     EXPECT_THROW(SpawnScreen("- Sprite: {sprite: Nothing}"), DataError);
