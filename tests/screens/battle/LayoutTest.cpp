@@ -57,9 +57,12 @@ protected:
             TapMenu(menu);
             Check(menu);
         }
-        hud->GetGuardianWindow()->m_GuardianSpawnList->SetInfo(&player, {}, {});
+        SetTuning("IngameGuardianSpawnMaxCount", 99);
+        hud->GetGuardianWindow()->m_GuardianSpawnList->SetInfo(&player, {hud, &UIAdventureMode::OnSelectGuardian}, {});
         hud->OpenGuardian();
         Check("Guardian");
+        driver.Tap("101/Call");
+        Check("GuardianCalled");
         hud->OnCloseAllMenu();
         hud->ShowBossBtn(false);
     }

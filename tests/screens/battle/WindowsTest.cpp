@@ -194,7 +194,8 @@ TEST_F(Windows, AFilledGuardianListCallsGuardiansUpToTheLimit) {
     hud->GetGuardianWindow()->m_GuardianSpawnList->SetInfo(&player, {hud, &UIAdventureMode::OnSelectGuardian}, {});
     hud->OpenGuardian();
     driver.Tap("101/Call");
-    EXPECT_TRUE(driver.Find("101/Dismiss"));
+    EXPECT_TRUE(driver.Find("101/Dismiss") && !driver.CanTap("101/Dismiss")) << "a called guardian stays out";
+    driver.TapAt(Place("101/Dismiss"));
     buttons[2]->SetActive(true);
     hud->OnDespawnGuardian(101);
     EXPECT_EQ(buttons[2]->LocalPosition().y, 0);
