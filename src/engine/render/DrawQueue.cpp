@@ -12,12 +12,12 @@ namespace engine {
 
 namespace {
 
-bool Continues(const BatchDraw& a, const BatchDraw& b) {
+bool IsAlike(const BatchDraw& a, const BatchDraw& b) {
     const auto state = [](const BatchDraw& d) {
         return std::tie(d.batch, d.texture, d.secondTexture, d.shader, d.depthTest, d.scissor, d.parameters,
                         d.transform);
     };
-    return a.first + a.count == b.first && state(a) == state(b);
+    return state(a) == state(b);
 }
 
 }  // namespace
@@ -110,14 +110,26 @@ void DrawQueue::AddScratch(uint32_t first, const Texture* texture, const Placeme
 void DrawQueue::Sort() {
     std::ranges::sort(m_entries, {}, [](const Entry& e) { return std::tuple(e.order, e.blended, e.rank, e.sequence); });
 
+    // Draws that follow one another in the same state become one. Pieces of the scratch batch that were written apart,
+    // such as the shadows of units that were shown between other things, are first copied together.
     size_t kept = 0;
     for (const Entry& entry : m_entries) {
         const Entry* last = kept > 0 ? &m_entries[kept - 1] : nullptr;
-        if (last && !last->isMesh && !entry.isMesh && Continues(m_batches[last->index], m_batches[entry.index])) {
-            m_batches[last->index].count += m_batches[entry.index].count;
-        } else {
+        if (!last || last->isMesh || entry.isMesh || !IsAlike(m_batches[last->index], m_batches[entry.index])) {
             m_entries[kept++] = entry;
+            continue;
         }
+        BatchDraw &joined = m_batches[last->index], &next = m_batches[entry.index];
+        if (joined.first + joined.count != next.first) {
+            if (joined.batch != &m_scratch) {
+                m_entries[kept++] = entry;
+                continue;
+            }
+            if (joined.first + joined.count != m_scratch.IndexCount())
+                joined.first = m_scratch.RepeatIndices(joined.first, joined.count);
+            m_scratch.RepeatIndices(next.first, next.count);
+        }
+        joined.count += next.count;
     }
     m_entries.resize(kept);
 }

@@ -134,6 +134,15 @@ TEST_F(Drawing, ParticlesStayBehindOrFollow) {
     EXPECT_EQ(TheWorld().Get<RenderSystem>().LastFrame().drawCalls, 1);
 }
 
+TEST_F(Drawing, AlikeDrawsWrittenApartAreDrawnTogether) {
+    Spawn("{at: [-1, -1, 4], BlobShadow: {radius: 1}}");
+    Spawn("{at: [0, 0, 4], ParticleSystem: {count: 1, colors: [FF0000], additive: 1}}");
+    Spawn("{at: [1, -1, 4], BlobShadow: {radius: 1}}");
+    m_driver.Step();
+    m_driver.Screenshot();
+    EXPECT_EQ(TheWorld().Get<RenderSystem>().LastFrame().drawCalls, 2) << "the shadows lie under the spark, together";
+}
+
 /// Stands in for a panel: one green triangle over the whole view.
 struct GreenPanel : Component, DrawGroup, DrawSource {
     int GroupDepth() const override { return depth; }
