@@ -79,9 +79,15 @@ void DrawQueue::AddMesh(const Mesh& mesh, uint32_t part, const Material& materia
             // The ground comes after what stands on it, and so is shaded only where it shows.
             if (!blended) distance = DistanceTo(bounds.Center()) + glm::length(mesh.GetBounds().Extent());
         }
-        if (m_meshes.size() > firstDraw && m_meshes.back().first + m_meshes.back().count == patch.first) {
-            m_meshes.back().count += patch.count;
-            continue;
+        if (m_meshes.size() > firstDraw) {
+            // Patches out of sight between two in sight are drawn with them when there are fewer of those triangles
+            // than of the ones in sight: a triangle outside the view costs far less than a draw call.
+            MeshDraw& last = m_meshes.back();
+            const uint32_t end = last.first + last.count;
+            if (end <= patch.first && patch.first - end <= last.count + patch.count) {
+                last.count = patch.first + patch.count - last.first;
+                continue;
+            }
         }
         Enter(placement.order, blended, distance, true);
         m_meshes.push_back({&mesh, &material, patch.first, patch.count, firstBoneRow,
