@@ -5,6 +5,8 @@
 #include "Bench.h"
 #include "ReferenceFrame.h"
 #include "app/Game.h"
+#include "battle/hits/HitInfo.h"
+#include "battle/units/Actor.h"
 #include "battle/units/Player.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/modes/AdventureMode.h"
@@ -64,7 +66,15 @@ void Disturb(int frame) {
     constexpr int kSpawnEvery = 100, kSaveEvery = 150, kPopupEvery = 200, kSpawned = 5;
     constexpr UI_ID kPopups[] = {UI_OPTION, UI_REBIRTH, UI_ACHIEVEMENT};
     if (frame % kSpawnEvery == kSpawnEvery / 2) {
+        // As many fall as come, so that the fight stays as crowded as it was.
         UnitManager& units = Mode()->GetUnitManager();
+        const std::vector<engine::Handle<Unit>> falling(units.GetMonsters().begin(),
+                                                        units.GetMonsters().begin() + kSpawned);
+        for (Unit* unit : falling) {
+            HitInfo hit;
+            hit.unitAttacker = units.GetPlayer();
+            if (auto* actor = dynamic_cast<Actor*>(unit)) actor->Damage(hit, 2 * unit->GetMaxHp());
+        }
         for (int i = 0; i < kSpawned; ++i) Mode()->CreateSpawnBuffMonster(units.GetPlayer(), 1011 + i % 4 * 10);
     }
     if (frame % kSaveEvery == kSaveEvery - 1) PlayerGameInfo::Instance()->SaveData();
