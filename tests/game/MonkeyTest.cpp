@@ -16,6 +16,13 @@ int InputsPerSeed() {
     return wanted ? std::atoi(wanted) : kShortRun;
 }
 
+/// How many seeds it plays; QUORVI_MONKEY_SEEDS sets more for a long run.
+int Seeds() {
+    constexpr int kShortRun = 3;
+    const char* wanted = std::getenv("QUORVI_MONKEY_SEEDS");
+    return wanted ? std::atoi(wanted) : kShortRun;
+}
+
 /// Everything a careless player, an unkind device and a failing network can do, in any order.
 class Monkey : public PlayedGame, public testing::WithParamInterface<int> {
 protected:
@@ -120,6 +127,6 @@ TEST_P(Monkey, NothingItDoesBreaksTheGameOrKeepsThePlayerFromTheFight) {
     EXPECT_TRUE(IsIn(GMP_Play) && !Hero().IsPause()) << game->DescribeScreen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Range(1, Seeds() + 1));
 
 }  // namespace
