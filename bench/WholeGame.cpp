@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "Bench.h"
 #include "ReferenceFrame.h"
 #include "app/Game.h"
+#include "battle/hits/HitInfo.h"
+#include "battle/units/Actor.h"
 #include "battle/units/Player.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/modes/AdventureMode.h"
@@ -12,6 +15,7 @@
 #include "support/TestPlayer.h"
 #include "support/TestTables.h"
 #include "support/TestWorld.h"
+#include "ui/popups/PopUpManager.h"
 #include "ui/scenes/SceneManager.h"
 
 namespace {
@@ -42,20 +46,55 @@ void StartCrowdedDay(engine::Driver& driver) {
     driver.Wait(5);
 }
 
-/// Sorted.
-std::vector<double> FrameTimes(bool draw) {
+/// Sorted. Before each frame, `beforeFrame` is told its number.
+std::vector<double> FrameTimes(bool draw, const std::function<void(int)>& beforeFrame = {}) {
     std::vector<double> times(kFrames);
-    for (double& time : times) {
+    for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
+        if (beforeFrame) beforeFrame(frame);
         engine::TheWorld().Step(1.0f / 30, draw);
         if (draw) bench::FinishDrawing();
-        time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times[frame] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     std::sort(times.begin(), times.end());
     return times;
 }
 
+/// What happens now and then in a real fight besides the fighting: new monsters, saves, and popups opened for the
+/// first time.
+void Disturb(int frame) {
+    constexpr int kSpawnEvery = 100, kSaveEvery = 150, kPopupEvery = 200, kSpawned = 5;
+    constexpr UI_ID kPopups[] = {UI_OPTION, UI_REBIRTH, UI_ACHIEVEMENT};
+    if (frame % kSpawnEvery == kSpawnEvery / 2) {
+        // As many fall as come, so that the fight stays as crowded as it was.
+        UnitManager& units = Mode()->GetUnitManager();
+        const std::vector<engine::Handle<Unit>> falling(units.GetMonsters().begin(),
+                                                        units.GetMonsters().begin() + kSpawned);
+        for (Unit* unit : falling) {
+            HitInfo hit;
+            hit.unitAttacker = units.GetPlayer();
+            if (auto* actor = dynamic_cast<Actor*>(unit)) actor->Damage(hit, 2 * unit->GetMaxHp());
+        }
+        for (int i = 0; i < kSpawned; ++i) Mode()->CreateSpawnBuffMonster(units.GetPlayer(), 1011 + i % 4 * 10);
+    }
+    if (frame % kSaveEvery == kSaveEvery - 1) PlayerGameInfo::Instance()->SaveData();
+    if (frame % kPopupEvery == kPopupEvery / 4) {
+        auto* manager = PopUpManager::Instance();
+        if (UIPopUp* open = manager->GetTopPopUpUI()) manager->ClosePopUpUI(open);
+        manager->OpenPopUpUI(kPopups[frame / kPopupEvery % std::size(kPopups)]);
+    }
+}
+
+/// The crowded day for a while, so that its process reaches the most memory that a fight takes.
+void CrowdedBattle() {
+    engine::Driver driver(TestSettings(true));
+    StartCrowdedDay(driver);
+    FrameTimes(true, Disturb);
+}
+
 }  // namespace
+
+QUORVI_BENCH_CHILD(crowded_battle, CrowdedBattle);
 
 QUORVI_BENCH(WholeGame) {
     engine::Driver drawn(TestSettings(true));
@@ -68,8 +107,13 @@ QUORVI_BENCH(WholeGame) {
     bench::Report("frame_vs_reference", frames[kFrames / 2] / reference);
     bench::Report("slow_fight_frame_vs_median", frames[kFrames * 99 / 100] / frames[kFrames / 2]);
     bench::Report("draw_calls", drawn.GetWorld().Get<engine::RenderSystem>().LastFrame().drawCalls);
+    const std::vector<double> disturbed = FrameTimes(true, Disturb);
+    bench::Report("slow_frame_vs_median", disturbed[kFrames * 99 / 100] / disturbed[kFrames / 2]);
 
     engine::Driver undrawn(TestSettings());
     StartCrowdedDay(undrawn);
     bench::Report("logic_vs_reference", FrameTimes(false)[kFrames / 2] / reference);
+
+    bench::Report("memory_over_empty_window_mib",
+                  bench::RunChild("crowded_battle").peakMiB - bench::RunChild("empty").peakMiB);
 }

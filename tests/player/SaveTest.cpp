@@ -1,4 +1,10 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "PlayerFixture.h"
 #include "data/serializers/SerializerLib.h"
@@ -253,3 +259,52 @@ TEST(RestBonusText, ReadsWhatItCan) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Runs `save` in a child process that first makes writing fail as `hinder` says, and tells whether the child logged
+/// the failure. The child is its own process, so what it changes of its limits and rights goes with it.
+bool LogsAFailedSave(const std::function<void()>& hinder, const std::function<void()>& save, engine::Driver& driver) {
+    const pid_t child = fork();
+    if (child == 0) {
+        hinder();
+        driver.GetLog().Clear();
+        save();
+        _exit(driver.GetLog().Contains(kSaveFile) && !driver.GetLog().Errors().empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+TEST_F(Save, AFullDiskOrAReadOnlyFolderLeavesTheOldSaveWholeAndIsLogged) {
+    player.SaveData();
+    const engine::Bytes before = *Files().Read(kSaveFile);
+    const std::string& folder = Files().Root();
+    player.AddGold(5000);
+    const auto save = [this] { player.SaveData(); };
+
+    // No more than a few bytes fit, as on a disk that is full.
+    EXPECT_TRUE(LogsAFailedSave(
+        [] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit few{16, 16};
+            setrlimit(RLIMIT_FSIZE, &few);
+        },
+        save, driver));
+    EXPECT_EQ(*Files().Read(kSaveFile), before);
+
+    // The super-user may write anywhere, so a read-only folder is tried as nobody.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    EXPECT_TRUE(LogsAFailedSave(
+        [] {
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+        },
+        save, driver));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(*Files().Read(kSaveFile), before);
+}

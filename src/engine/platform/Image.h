@@ -12,6 +12,7 @@ namespace engine {
 /// Four bytes a pixel (red, green, blue, straight alpha), the top row first.
 struct Image {
     int width = 0, height = 0;
+    /// Empty in a shape read by `ReadShape`.
     std::vector<uint8_t> pixels;
 
     Image() = default;
@@ -25,6 +26,8 @@ struct Image {
 
     /// Reads PNG or JPEG; nothing when the bytes are damaged or the image is absurdly large.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// Reads only the width and height that `Decode` would give; nothing where it would refuse at once.
+    static std::optional<Image> ReadShape(std::string_view bytes);
     Bytes EncodePng() const;
 };
 

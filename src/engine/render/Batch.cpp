@@ -21,6 +21,14 @@ void Batch::AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVerte
     for (uint32_t corner : {0, 2, 3}) m_indices.push_back(first + corner);
 }
 
+uint32_t Batch::RepeatIndices(uint32_t first, uint32_t count) {
+    const uint32_t copy = IndexCount();
+    m_indices.reserve(m_indices.size() + count);
+    for (uint32_t i = first; i < first + count; ++i) m_indices.push_back(m_indices[i]);
+    m_stale = true;
+    return copy;
+}
+
 void Batch::AddTriangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
     for (const BatchVertex* vertex : {&a, &b, &c}) {
         m_indices.push_back(static_cast<uint32_t>(m_vertices.size()));

@@ -36,6 +36,10 @@ public:
     void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
     void AddTriangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
 
+    /// Copies a run of indices to the end, so that it can be drawn in one call with what is added after it. Gives
+    /// where the copy begins.
+    uint32_t RepeatIndices(uint32_t first, uint32_t count);
+
     /// Six for each quad and three for each triangle.
     uint32_t IndexCount() const { return static_cast<uint32_t>(m_indices.size()); }
     const std::vector<BatchVertex>& Vertices() const { return m_vertices; }

@@ -12,12 +12,12 @@ namespace engine {
 
 namespace {
 
-bool Continues(const BatchDraw& a, const BatchDraw& b) {
+bool IsAlike(const BatchDraw& a, const BatchDraw& b) {
     const auto state = [](const BatchDraw& d) {
         return std::tie(d.batch, d.texture, d.secondTexture, d.shader, d.depthTest, d.scissor, d.parameters,
                         d.transform);
     };
-    return a.first + a.count == b.first && state(a) == state(b);
+    return state(a) == state(b);
 }
 
 }  // namespace
@@ -79,9 +79,15 @@ void DrawQueue::AddMesh(const Mesh& mesh, uint32_t part, const Material& materia
             // The ground comes after what stands on it, and so is shaded only where it shows.
             if (!blended) distance = DistanceTo(bounds.Center()) + glm::length(mesh.GetBounds().Extent());
         }
-        if (m_meshes.size() > firstDraw && m_meshes.back().first + m_meshes.back().count == patch.first) {
-            m_meshes.back().count += patch.count;
-            continue;
+        if (m_meshes.size() > firstDraw) {
+            // Patches out of sight between two in sight are drawn with them when there are fewer of those triangles
+            // than of the ones in sight: a triangle outside the view costs far less than a draw call.
+            MeshDraw& last = m_meshes.back();
+            const uint32_t end = last.first + last.count;
+            if (end <= patch.first && patch.first - end <= last.count + patch.count) {
+                last.count = patch.first + patch.count - last.first;
+                continue;
+            }
         }
         Enter(placement.order, blended, distance, true);
         m_meshes.push_back({&mesh, &material, patch.first, patch.count, firstBoneRow,
@@ -110,14 +116,26 @@ void DrawQueue::AddScratch(uint32_t first, const Texture* texture, const Placeme
 void DrawQueue::Sort() {
     std::ranges::sort(m_entries, {}, [](const Entry& e) { return std::tuple(e.order, e.blended, e.rank, e.sequence); });
 
+    // Draws that follow one another in the same state become one. Pieces of the scratch batch that were written apart,
+    // such as the shadows of units that were shown between other things, are first copied together.
     size_t kept = 0;
     for (const Entry& entry : m_entries) {
         const Entry* last = kept > 0 ? &m_entries[kept - 1] : nullptr;
-        if (last && !last->isMesh && !entry.isMesh && Continues(m_batches[last->index], m_batches[entry.index])) {
-            m_batches[last->index].count += m_batches[entry.index].count;
-        } else {
+        if (!last || last->isMesh || entry.isMesh || !IsAlike(m_batches[last->index], m_batches[entry.index])) {
             m_entries[kept++] = entry;
+            continue;
         }
+        BatchDraw &joined = m_batches[last->index], &next = m_batches[entry.index];
+        if (joined.first + joined.count != next.first) {
+            if (joined.batch != &m_scratch) {
+                m_entries[kept++] = entry;
+                continue;
+            }
+            if (joined.first + joined.count != m_scratch.IndexCount())
+                joined.first = m_scratch.RepeatIndices(joined.first, joined.count);
+            m_scratch.RepeatIndices(next.first, next.count);
+        }
+        joined.count += next.count;
     }
     m_entries.resize(kept);
 }

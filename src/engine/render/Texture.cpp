@@ -4,21 +4,47 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 QUORVI_RESOURCE(Texture);
 
 Asset<Texture> Texture::Load(ResourceFile file) {
-    std::optional<Image> image = Image::Decode(file.bytes);
-    if (!image) throw DataError("the image is damaged");
-    return std::make_shared<Texture>(file.Name(), std::move(*image));
+    std::optional<Image> shape = Image::ReadShape(file.bytes);
+    if (!shape) throw DataError("the image is damaged");
+    return std::make_shared<Texture>(file.Name(), std::move(file.bytes), std::move(*shape));
 }
 
 Texture::Texture(std::string name, Image image, TextureOptions options) : m_name(std::move(name)), m_options(options) {
     SetImage(std::move(image));
 }
 
+Texture::Texture(std::string name, Bytes encoded, Image shape, TextureOptions options)
+    : m_name(std::move(name)), m_encoded(std::move(encoded)), m_image(std::move(shape)), m_options(options) {
+    SetOptions(m_options);
+}
+
+void Texture::Decode() const {
+    if (m_encoded.empty()) return;
+    std::optional<Image> image = Image::Decode(m_encoded);
+    m_encoded = {};
+    if (image && image->width == m_image.width && image->height == m_image.height) {
+        m_image = std::move(*image);
+    } else {
+        // Its header was sound when it was loaded, so only its body is damaged: it shows as nothing.
+        LogError("The picture {0} is damaged", m_name);
+        m_image = Image(m_image.width, m_image.height);
+    }
+}
+
+const Image& Texture::Pixels() const {
+    Decode();
+    return m_image;
+}
+
 void Texture::Paste(const Image& source, int x, int y) {
+    Decode();
     m_image.Paste(source, x, y);
     const int top = std::clamp(y, 0, Height()), bottom = std::clamp(y + source.height, 0, Height());
     m_staleTop = m_staleTop < m_staleBottom ? std::min(m_staleTop, top) : top;
@@ -26,6 +52,7 @@ void Texture::Paste(const Image& source, int x, int y) {
 }
 
 void Texture::SetImage(Image image) {
+    m_encoded = {};
     m_image = std::move(image);
     SetOptions(m_options);
 }
@@ -53,6 +80,7 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Upload() const {
+    Decode();
     Image rows(Width(), m_staleBottom - m_staleTop);
     for (int y = 0; y < rows.height; ++y) std::copy_n(m_image.At(0, m_staleBottom - 1 - y), 4 * Width(), rows.At(0, y));
     if (m_options.premultiply) {

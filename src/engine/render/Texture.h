@@ -23,11 +23,14 @@ public:
     static Asset<Texture> Load(ResourceFile file);
 
     Texture(std::string name, Image image, TextureOptions options = {});
+    /// A picture still in its file's form, of the given shape (as `Image::ReadShape` gives it). It is decoded when it
+    /// is first drawn or read, since a screen's templates name many pictures that it may never show.
+    Texture(std::string name, Bytes encoded, Image shape, TextureOptions options = {});
 
     const std::string& Name() const { return m_name; }
     int Width() const { return m_image.width; }
     int Height() const { return m_image.height; }
-    const Image& Pixels() const { return m_image; }
+    const Image& Pixels() const;
 
     /// Copies a picture in with its top left corner at (x, y), counted from the top. Only those rows are sent anew.
     void Paste(const Image& source, int x, int y);
@@ -40,9 +43,12 @@ public:
 
 private:
     void Upload() const;
+    /// Turns the file's bytes into pixels, if that is still to be done.
+    void Decode() const;
 
     std::string m_name;
-    Image m_image;
+    mutable Bytes m_encoded;
+    mutable Image m_image;
     TextureOptions m_options;
     mutable GpuObject m_object{GpuObject::Kind::Texture};
     mutable int m_staleTop = 0, m_staleBottom = 0;

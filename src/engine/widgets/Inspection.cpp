@@ -35,13 +35,18 @@ const Camera* CameraOf(const Stack::Entry& entry) {
     return nullptr;
 }
 
-/// A pixel within `area` at which a touch reaches the node.
-std::optional<Vec2> PixelReaching(const Node* node, const Stack::Entry& area) {
+/// A pixel within `area` at which a touch reaches the node, given all touch targets as they are now.
+std::optional<Vec2> PixelReaching(const Node* node, const Stack::Entry& area,
+                                  const std::vector<Stack::Entry>& targets) {
     for (const Camera* camera : Cameras()) {
         const Rect seen = Stack::SeenPart(area, *camera);
         if (IsEmpty(seen)) continue;
-        for (const Vec2& share : kTouchPoints)
-            if (const Vec2 pixel = PixelIn(seen, share, *camera); TouchedNodeAt(pixel) == node) return pixel;
+        for (const Vec2& share : kTouchPoints) {
+            const Vec2 pixel = PixelIn(seen, share, *camera);
+            if (const TouchDispatcher::Hit hit = TouchDispatcher::HitAmong(targets, pixel);
+                hit.node == node && !hit.guarded)
+                return pixel;
+        }
     }
     return std::nullopt;
 }
@@ -114,7 +119,7 @@ private:
     void CheckButton(const Stack::Entry& face, const Camera& camera) {
         // One that a list or the screen's edge has partly taken out of sight is on its way.
         const Rect seen = Stack::SeenPart(face, camera);
-        if (!IsWithin(Stack::WorldRect(face), seen) || PixelReaching(face.node, face)) return;
+        if (!IsWithin(Stack::WorldRect(face), seen) || PixelReaching(face.node, face, m_targets)) return;
         const TouchDispatcher::Hit hit = HitAt(PixelIn(seen, Vec2(0.5f), camera));
         if (!hit.node) return Report(*face.node, "no touch reaches this button");
         if (hit.guarded || hit.camera->m_depth > camera.m_depth) return;
@@ -161,22 +166,23 @@ Node* TouchedNodeAt(const Vec2& pixel) {
 std::optional<Vec2> ReachablePixel(const Node& node) {
     Stack targetStack, widgetStack;
     const auto& targets = targetStack.GatherTouchTargets();
-    if (const Stack::Entry* own = EntryOf(targets, &node)) return PixelReaching(&node, *own);
+    if (const Stack::Entry* own = EntryOf(targets, &node)) return PixelReaching(&node, *own, targets);
 
     const BoxCollider* above = node.GetAbove<BoxCollider>();
     const Stack::Entry* target = above ? EntryOf(targets, &above->GetNode()) : nullptr;
     if (!target || !node.IsActiveInHierarchy()) return std::nullopt;
     const Stack::Entry* part = EntryOf(widgetStack.GatherWidgets(), &node);
-    const auto pixel = part ? PixelReaching(target->node, *part) : std::nullopt;
+    const auto pixel = part ? PixelReaching(target->node, *part, targets) : std::nullopt;
     // A caption may stand beside its button.
-    return pixel || !target->node->Get<Button>() ? pixel : PixelReaching(target->node, *target);
+    return pixel || !target->node->Get<Button>() ? pixel : PixelReaching(target->node, *target, targets);
 }
 
 std::vector<Node*> ReachableNodes() {
     Stack stack;
     std::vector<Node*> nodes;
-    for (const Stack::Entry& entry : stack.GatherTouchTargets())
-        if (entry.collider && entry.node->Get<TouchListener>() && PixelReaching(entry.node, entry))
+    const auto& targets = stack.GatherTouchTargets();
+    for (const Stack::Entry& entry : targets)
+        if (entry.collider && entry.node->Get<TouchListener>() && PixelReaching(entry.node, entry, targets))
             nodes.push_back(entry.node);
     return nodes;
 }

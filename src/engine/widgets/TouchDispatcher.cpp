@@ -55,8 +55,9 @@ ScrollView* NearestScrollView(const Node* node, const Test& suits) {
 
 }  // namespace
 
-TouchDispatcher::Hit TouchDispatcher::HitAt(const Vec2& pixel) {
-    const auto& targets = m_stack.GatherTouchTargets();
+TouchDispatcher::Hit TouchDispatcher::HitAt(const Vec2& pixel) { return HitAmong(m_stack.GatherTouchTargets(), pixel); }
+
+TouchDispatcher::Hit TouchDispatcher::HitAmong(const std::vector<Stack::Entry>& targets, const Vec2& pixel) {
     for (Camera* camera : TheWorld().Get<RenderSystem>().Cameras() | std::views::reverse) {
         const auto* input = camera->GetNode().Get<TouchCamera>();
         if (!input || !input->IsLive() || !camera->m_orthographic || !camera->PixelRect().Contains(pixel)) continue;

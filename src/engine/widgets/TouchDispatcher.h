@@ -19,6 +19,8 @@ public:
 
     /// The topmost target there, of the deepest touch camera that has one.
     Hit HitAt(const Vec2& pixel);
+    /// The same among touch targets gathered before, for one who asks of many pixels while nothing changes.
+    static Hit HitAmong(const std::vector<Stack::Entry>& targets, const Vec2& pixel);
 
     void BeginFrame() override;
 

@@ -175,6 +175,40 @@ TEST_F(Drawing, ParticlesStayBehindOrFollow) {
     EXPECT_EQ(TheWorld().Get<RenderSystem>().LastFrame().drawCalls, 1);
 }
 
+TEST_F(Drawing, AGroundSeenInPartTakesFewCallsAndLeavesOutItsFarParts) {
+    // A flat field of 96 x 96 squares, seen from above the middle of it.
+    constexpr int kSide = 96;
+    std::vector<MeshVertex> corners;
+    std::vector<uint32_t> indices;
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            const auto first = static_cast<uint32_t>(corners.size());
+            for (Vec2 offset : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+                corners.push_back({.position = {x + offset.x - kSide / 2, 0, z + offset.y - kSide / 2}, .normal = kUp});
+            for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        }
+    }
+    auto& ground = CreateNode("Ground").Add<MeshRenderer>();
+    ground.m_mesh = std::make_shared<Mesh>("Field", corners, std::vector<std::vector<uint32_t>>{indices});
+    ground.SetMaterial(std::make_shared<Material>(*Shader::Find(Shader::kModel)));
+    m_camera.GetNode().SetLocalPosition({0, 12, 0});
+    m_camera.GetNode().SetLocalRotation(Facing(-kUp, kForward));
+    m_driver.Screenshot();
+
+    const DrawCounts& counts = TheWorld().Get<RenderSystem>().LastFrame();
+    EXPECT_LE(counts.drawCalls, 4) << "cut at every gap, it takes 7";
+    EXPECT_LT(counts.triangles, kSide * kSide) << "what lies far outside the view is left out";
+}
+
+TEST_F(Drawing, AlikeDrawsWrittenApartAreDrawnTogether) {
+    Spawn("{at: [-1, -1, 4], BlobShadow: {radius: 1}}");
+    Spawn("{at: [0, 0, 4], ParticleSystem: {count: 1, colors: [FF0000], additive: 1}}");
+    Spawn("{at: [1, -1, 4], BlobShadow: {radius: 1}}");
+    m_driver.Step();
+    m_driver.Screenshot();
+    EXPECT_EQ(TheWorld().Get<RenderSystem>().LastFrame().drawCalls, 2) << "the shadows lie under the spark, together";
+}
+
 /// Stands in for a panel: one green triangle over the whole view.
 struct GreenPanel : Component, DrawGroup, DrawSource {
     int GroupDepth() const override { return depth; }

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+Bytes PngOf(int width, int height) {
+    Image image(width, height);
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7);
+    return image.EncodePng();
+}
+
+TEST(Texture, KnowsItsShapeBeforeItIsDecodedAndDecodesOnFirstUse) {
+    const Bytes file = PngOf(3, 2);
+    const Asset<Texture> texture = Texture::Load({"UI/Texture/Small", file});
+    EXPECT_EQ(texture->Name(), "Small");
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->Pixels().pixels, Image::Decode(file)->pixels);
+}
+
+TEST(Texture, ADamagedHeaderIsRefusedAndADamagedBodyShowsAsNothing) {
+    EXPECT_THROW(Texture::Load({"Broken", "\x89PNG not really"}), DataError);
+
+    Bytes file = PngOf(16, 16);
+    file.resize(file.size() / 2);
+    const LogCapture messages;
+    const Asset<Texture> texture = Texture::Load({"Cut", file});
+    const Image& pixels = texture->Pixels();
+    EXPECT_EQ(pixels.width, 16);
+    EXPECT_EQ(pixels.pixels, Image(16, 16).pixels);
+    EXPECT_TRUE(messages.Contains("Cut")) << "a picture that cannot be shown is reported";
+}
+
+}  // namespace
