@@ -15,20 +15,24 @@ namespace {
 /// Where the records of each kind lie in the content.
 constexpr std::string_view kPlaces[] = {"Info/LevelDesign", "Info/Character", ""};
 
+/// Reads the record, and when that works writes it again and reads that back: it must come out the same.
+template <class Record>
+bool ReadBack(std::string_view bytes) {
+    Record record;
+    if (!SerializerLib::LoadToBinary(bytes, record, false)) return false;
+    const auto written = SerializerLib::GetBinaryData(record, false);
+    if (!written) return true;
+    Record again;
+    fuzz::Expect(SerializerLib::LoadToBinary(*written, again, false), "a written record can be read");
+    fuzz::Expect(SerializerLib::GetBinaryData(again, false) == written, "a record reads back as it was written");
+    return true;
+}
+
 bool Read(char kind, std::string_view bytes) {
     switch (static_cast<unsigned char>(kind) % 3) {
-        case 0: {
-            StageLevelInfo level;
-            return SerializerLib::LoadToBinary(bytes, level, false);
-        }
-        case 1: {
-            CharacterModelInfo model;
-            return SerializerLib::LoadToBinary(bytes, model, false);
-        }
-        default: {
-            TemplateDataVersion version;
-            return SerializerLib::LoadToBinary(bytes, version, false);
-        }
+        case 0: return ReadBack<StageLevelInfo>(bytes);
+        case 1: return ReadBack<CharacterModelInfo>(bytes);
+        default: return ReadBack<TemplateDataVersion>(bytes);
     }
 }
 
