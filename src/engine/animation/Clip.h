@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Model;
+struct Model;
 
 /// The key frames of one property of one node.
 struct ClipTrack {

@@ -23,6 +23,7 @@ public:
     void UpdateAndroidKey(AndroidKeyReult keyState) override;
     void OnPress(bool) override { m_fAutoCloseWaitTime = kAutoCloseTime; }
 
+    using UIPopUp::Init;
     /// The first listener must grant the reward and take it off the list. The second hears once what is left at the
     /// close.
     void Init(CorvaneEventListenerCItemBaseInfoParam rewardBoxOpenEvent,

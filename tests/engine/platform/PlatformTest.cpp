@@ -28,9 +28,12 @@ TEST(Files, AKillInsideTheWriteLeavesTheOldOrTheNewFileWhole) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
         const pid_t writer = fork();
-        for (int i = round; writer == 0; ++i) {
-            folder.Write("save", versions[i % 2]);
-            if (i == round && write(started[1], "!", 1) != 1) _exit(1);
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (int i = round;; ++i) {
+                folder.Write("save", versions[i % 2]);
+                if (i == round && write(started[1], "!", 1) != 1) _exit(1);
+            }
         }
         char mark = 0;
         ASSERT_EQ(read(started[0], &mark, 1), 1);

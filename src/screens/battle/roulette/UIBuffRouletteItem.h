@@ -16,6 +16,7 @@ class UIBuffRouletteItem : public UICardItem {
 public:
     void Describe(engine::Fields& fields) override;
 
+    using UICardItem::SetInfo;
     /// Lays it face down, empty and deaf to touches.
     void SetInfo();
     /// Puts that prize on its face.

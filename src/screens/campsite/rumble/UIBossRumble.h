@@ -31,7 +31,7 @@ class UIButtonEffect;
 class UIButtonPress;
 class UIInventoryItem;
 class UIInventoryTab;
-class UIInventoryTabWindow;
+struct UIInventoryTabWindow;
 class UIMessageBox;
 class UISlideMove;
 class rtDataLimitUnitAbility;

@@ -7,6 +7,7 @@
 class UIMiniGameCardItem : public UICardItem {
 public:
     void Describe(engine::Fields& fields) override;
+    using UICardItem::SetInfo;
     /// Shows it face down, not to be turned yet.
     void SetInfo();
     void SetSelectCardData(const rtDataCardGame* cardData, double dGoldBase, bool bSelect);
