@@ -54,6 +54,9 @@ TEST(LongPlay, HalfAnHourOfTouchesPlaysAgainToTheSameSave) {
 
 // QUORVI_SOAK_HOURS=24 plays a whole day. The figures go to the output, for the notes on performance.
 TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back, and the heap's figures are not its own";
+#endif
     constexpr double kMostGrowth = 0.02;
     const double hours = SoakHours();
     Bot bot(3, Bot::Policy::Plain);
