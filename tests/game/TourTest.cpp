@@ -97,23 +97,35 @@ protected:
     std::string Scene() const { return std::string(game->GetWorld().GetScenes().Current()); }
 
     /// Notes each popup that is open now, and pictures it once it has settled.
+    static const UIPopUp* OpenPopUp(UI_ID id) {
+        const PopUpManager* popups = PopUpManager::Instance();
+        if (!popups) return nullptr;
+        const UIPopUp* popup = popups->GetPopUpUI(id);
+        if (!popup) popup = popups->GetUIMessage(id);
+        if (!popup) popup = popups->GetAlramUI(id);
+        return popup && popup->IsOpened() ? popup : nullptr;
+    }
+
+    /// Notes each popup that is open now. Each is pictured once it has settled and is on top, or a while later if it
+    /// never comes to the top (a notice lies over everything); one that closes before that is not.
     void Note() {
         constexpr int kSettlingFrames = 36;
-        if (const PopUpManager* popups = PopUpManager::Instance()) {
-            for (const auto& entry : engine::EnumTableOf<UI_ID>().Entries()) {
-                const auto id = static_cast<UI_ID>(entry.value);
-                const UIPopUp* popup = popups->GetPopUpUI(id);
-                if (!popup) popup = popups->GetUIMessage(id);
-                if (!popup) popup = popups->GetAlramUI(id);
-                if (!popup || !popup->IsOpened() || m_seen.contains(id)) continue;
-                m_seen.insert(id);
-                m_pictures.emplace_back(entry.name, game->GetWorld().GetClock().Frame() + kSettlingFrames);
-            }
+        const int64_t frame = game->GetWorld().GetClock().Frame();
+        for (const auto& entry : engine::EnumTableOf<UI_ID>().Entries()) {
+            const auto id = static_cast<UI_ID>(entry.value);
+            if (m_seen.contains(id) || !OpenPopUp(id)) continue;
+            m_seen.insert(id);
+            m_pictures.push_back({id, frame + kSettlingFrames});
         }
-        while (!m_pictures.empty() && m_pictures.front().second <= game->GetWorld().GetClock().Frame()) {
-            Picture(m_pictures.front().first);
-            m_pictures.erase(m_pictures.begin());
-        }
+        std::erase_if(m_pictures, [&](const PendingPicture& picture) {
+            if (!OpenPopUp(picture.id)) return true;
+            const bool notice = PopUpManager::Instance()->GetAlramUI(picture.id) != nullptr;
+            constexpr int kLongestWaitForTheTop = 60;
+            const bool onTop = notice || TopId() == picture.id || frame >= picture.due + kLongestWaitForTheTop;
+            if (frame < picture.due || !onTop) return false;
+            Picture(engine::EnumName(picture.id));
+            return true;
+        });
     }
 
     /// Runs that long, and on while the screen is blocked for a reply.
@@ -176,6 +188,7 @@ protected:
             // What opened by itself meanwhile is closed; if this popup went with it, its walk is over.
             if (TopId() != here) CloseTo(scene);
             if (TopId() != here) break;
+            Note();
             const auto control = NextControl(way);
             if (!control) break;
             const auto& [name, node] = *control;
@@ -246,7 +259,11 @@ protected:
     }
 
     std::set<UI_ID> m_seen;
-    std::vector<std::pair<std::string_view, int64_t>> m_pictures;
+    struct PendingPicture {
+        UI_ID id;
+        int64_t due;
+    };
+    std::vector<PendingPicture> m_pictures;
     std::set<std::string> m_tapped;
     std::vector<std::string> m_alsoLeftAlone;
     /// The popups under the one being walked, and that one.
