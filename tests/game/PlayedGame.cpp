@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "battle/hits/HitInfo.h"
 #include "data/server/ContentServer.h"
+#include "data/text/LanguageCode.h"
 #include "flow/modes/GamePlayManager.h"
 #include "player/ports/SaveEntry.h"
 #include "support/TestPlayer.h"
@@ -46,6 +47,8 @@ void PlayedGame::WriteSave(const std::function<void(PlayerGameInfo&)>& prepare) 
     record.SetIntroDone();
     record.GetAttendanceInfo().m_NextRewardDate = m_settings.wallClock.Midnight();
     if (prepare) prepare(record);
+    // The tables were loaded in English; the player has the device's language, as one who started there would.
+    LanguageCode::Set(m_settings.world.device.language);
     SaveEntry::Get().SavePlayerGameInfo(*record.GetGameData());
 }
 

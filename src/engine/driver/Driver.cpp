@@ -169,28 +169,45 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
 
 void Driver::Press(Vec2 position, Key button) {
     m_pointer = ToPixels(position);
-    m_world->GetInput().Push({.kind = Kind::Down, .key = button, .position = m_pointer});
+    Give({.kind = Kind::Down, .key = button, .position = m_pointer});
     Step();
 }
 
 void Driver::MoveTo(Vec2 position) {
     m_pointer = ToPixels(position);
-    m_world->GetInput().Push({.kind = Kind::Move, .position = m_pointer});
+    Give({.kind = Kind::Move, .position = m_pointer});
     Step();
 }
 
 void Driver::Release(Key button) {
-    m_world->GetInput().Push({.kind = Kind::Up, .key = button, .position = m_pointer});
+    Give({.kind = Kind::Up, .key = button, .position = m_pointer});
     Step();
 }
 
+void Driver::Give(InputEvent event) {
+    if (m_recording) m_recording->push_back({m_world->GetClock().Frame(), event});
+    m_world->GetInput().Push(std::move(event));
+}
+
+void Driver::Replay(const std::vector<RecordedInput>& inputs, int64_t end) {
+    const auto runUntil = [this](int64_t frame) {
+        while (m_world->GetClock().Frame() < frame) Step();
+        if (m_world->GetClock().Frame() > frame) Fail("The recording is not of this world's frames");
+    };
+    for (const RecordedInput& input : inputs) {
+        runUntil(input.frame);
+        Give(input.event);
+    }
+    runUntil(end);
+}
+
 void Driver::Type(std::string_view text) {
-    m_world->GetInput().Push({.kind = Kind::Text, .text = std::string(text)});
+    Give({.kind = Kind::Text, .text = std::string(text)});
     Step();
 }
 
 void Driver::PressKey(Key key) {
-    m_world->GetInput().Push({.kind = Kind::Down, .key = key, .position = m_pointer});
+    Give({.kind = Kind::Down, .key = key, .position = m_pointer});
     Step();
     Release(key);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ struct DriverSettings {
     /// Draw offscreen, at `world.viewSize`. Only screenshots are drawn, so the frames between them cost nothing more.
     bool draw = false;
     DateTime wallClock{2026, 3, 2, 12, 0, 0, DateKind::Utc};
+};
+
+/// An input as the driver gave it, and the frame that it was given before.
+struct RecordedInput {
+    int64_t frame = 0;
+    InputEvent event;
 };
 
 /// Plays a world as a person would, on a stepped clock.
@@ -80,7 +87,15 @@ public:
     Image Screenshot();
     void SaveScreenshot(const std::string& path);
 
+    /// From now on, each input that this driver gives is also kept, so that a fresh world with the same seed and
+    /// wall clock can be played again by it. Pauses and wall clock shifts are not kept.
+    void StartRecording() { m_recording.emplace(); }
+    const std::vector<RecordedInput>& Recording() const { return *m_recording; }
+    /// Gives each input at its frame, and runs until the frame `end`.
+    void Replay(const std::vector<RecordedInput>& inputs, int64_t end);
+
 private:
+    void Give(InputEvent event);
     [[noreturn]] void Fail(std::string_view what) const;
     Vec2 ToPixels(Vec2 position) const;
     Vec2 ReachablePosition(const std::function<std::vector<const Node*>()>& candidates, std::string_view what,
@@ -90,6 +105,7 @@ private:
     std::unique_ptr<Surface> m_surface;
     std::unique_ptr<World> m_world;
     Vec2 m_pointer;
+    std::optional<std::vector<RecordedInput>> m_recording;
 };
 
 }  // namespace engine

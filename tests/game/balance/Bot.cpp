@@ -39,15 +39,18 @@ bool CanEnchant() { return GoldCost(CheapestEnchant()) <= Record().GetGold(); }
 
 bool IsRebirthOpen() { return Record().GetClearDayCount() > CorvaneDataManager::Tuning("SurvivalModeRebirthDay"); }
 
-engine::DriverSettings Seeded(uint64_t seed) {
+}  // namespace
+
+engine::DriverSettings Bot::Settings(uint64_t seed, const std::string& dataFolder) {
     engine::DriverSettings settings = TestSettings();
     settings.world.seed = seed;
+    settings.world.dataFolder = dataFolder;
     return settings;
 }
 
-}  // namespace
-
-Bot::Bot(uint64_t seed, Policy policy) : m_game(Seeded(seed)), m_policy(policy) {
+Bot::Bot(uint64_t seed, Policy policy, bool record, const std::string& dataFolder)
+    : m_game(Settings(seed, dataFolder)), m_policy(policy) {
+    if (record) m_game.StartRecording();
     StartGame(m_game.GetWorld());
     m_game.Tap("GameStart", 60);
 }
@@ -133,7 +136,7 @@ void Bot::Answer(UIPopUp& popup) {
 }
 
 void Bot::Fight() {
-    if (m_policy == Policy::Plain) {
+    if (m_policy != Policy::UpgradesNothing) {
         if (IsStuck() && IsRebirthOpen()) return StartRebirth();
         if (m_wantsCamp && TryTap("AdventureModeUI/Campsite")) return;
         if (m_now - m_lastShopping > kBetweenShopping && CanEnchant()) return BuyEnchants();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,12 @@ struct Diary {
 /// A game that stops moving throws a `DriverError`.
 class Bot {
 public:
-    enum class Policy { Plain, UpgradesNothing };
+    /// `ByTouchAlone` is the plain policy without the chores that the campsite's screens would need.
+    enum class Policy { Plain, UpgradesNothing, ByTouchAlone };
 
-    Bot(uint64_t seed, Policy policy);
+    /// With `record`, the driver keeps every input from the first. An empty data folder is a temporary one.
+    Bot(uint64_t seed, Policy policy, bool record = false, const std::string& dataFolder = {});
+    static engine::DriverSettings Settings(uint64_t seed, const std::string& dataFolder = {});
 
     void PlayUntil(const std::function<bool()>& done);
     /// Whether the run has not gained a day for a good while.
