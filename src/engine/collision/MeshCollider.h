@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Model;
+struct Model;
 
 /// The triangles of the model's node of that name and of all below it, in the model's space. An empty name means all.
 std::vector<Triangle> TrianglesOf(const Model& model, std::string_view part = {});

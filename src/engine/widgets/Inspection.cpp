@@ -1,6 +1,6 @@
 #include "engine/widgets/Inspection.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/collision/Collider.h"
 #include "engine/core/Format.h"
@@ -30,9 +30,10 @@ Vec2 PixelIn(const Rect& world, const Vec2& share, const Camera& camera) {
 
 /// The deepest camera that shows some of the entry.
 const Camera* CameraOf(const Stack::Entry& entry) {
-    for (const Camera* camera : Cameras() | std::views::reverse)
-        if (!IsEmpty(Stack::SeenPart(entry, *camera))) return camera;
-    return nullptr;
+    const auto& cameras = Cameras();
+    const auto deepest = std::find_if(cameras.rbegin(), cameras.rend(),
+                                      [&](const Camera* camera) { return !IsEmpty(Stack::SeenPart(entry, *camera)); });
+    return deepest == cameras.rend() ? nullptr : *deepest;
 }
 
 /// A pixel within `area` at which a touch reaches the node.
@@ -149,8 +150,10 @@ std::vector<Label*> VisibleLabels() {
         if (const Camera* camera = CameraOf(entry)) seen.emplace_back(camera->m_depth, label);
     }
     std::ranges::stable_sort(seen, {}, &std::pair<float, Label*>::first);
-    const auto labels = seen | std::views::values;
-    return {labels.begin(), labels.end()};
+    std::vector<Label*> labels;
+    labels.reserve(seen.size());
+    for (const auto& [depth, label] : seen) labels.push_back(label);
+    return labels;
 }
 
 Node* TouchedNodeAt(const Vec2& pixel) {
@@ -186,7 +189,9 @@ std::optional<Vec2> PixelOf(const Node& node) {
     const auto* widget = node.Get<Widget>();
     const Vec3 point =
         node.ToWorld(collider ? collider->Center() : Vec3(widget ? Middle(widget->LocalRect()) : Vec2(), 0));
-    for (const Camera* camera : Cameras() | std::views::reverse) {
+    const auto& cameras = Cameras();
+    for (auto deeper = cameras.rbegin(); deeper != cameras.rend(); ++deeper) {
+        const Camera* camera = *deeper;
         const Vec3 pixel = camera->WorldToScreen(point);
         if (camera->m_layers.Has(node.GetLayer()) && camera->PixelRect().Contains(Vec2(pixel)) &&
             (camera->m_orthographic || pixel.z > 0))

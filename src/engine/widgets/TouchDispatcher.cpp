@@ -1,7 +1,5 @@
 #include "engine/widgets/TouchDispatcher.h"
 
-#include <ranges>
-
 #include "engine/collision/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -57,13 +55,15 @@ ScrollView* NearestScrollView(const Node* node, const Test& suits) {
 
 TouchDispatcher::Hit TouchDispatcher::HitAt(const Vec2& pixel) {
     const auto& targets = m_stack.GatherTouchTargets();
-    for (Camera* camera : TheWorld().Get<RenderSystem>().Cameras() | std::views::reverse) {
+    const auto& cameras = TheWorld().Get<RenderSystem>().Cameras();
+    for (auto deeper = cameras.rbegin(); deeper != cameras.rend(); ++deeper) {
+        Camera* camera = *deeper;
         const auto* input = camera->GetNode().Get<TouchCamera>();
         if (!input || !input->IsLive() || !camera->m_orthographic || !camera->PixelRect().Contains(pixel)) continue;
         const Vec2 point(camera->ScreenToWorld({pixel, 0}));
-        for (const Stack::Entry& entry : targets | std::views::reverse)
-            if (camera->m_layers.Has(entry.node->GetLayer()) && Covers(entry, point))
-                return {entry.node, camera, IsGuarded(*entry.node)};
+        for (auto entry = targets.rbegin(); entry != targets.rend(); ++entry)
+            if (camera->m_layers.Has(entry->node->GetLayer()) && Covers(*entry, point))
+                return {entry->node, camera, IsGuarded(*entry->node)};
     }
     return {};
 }

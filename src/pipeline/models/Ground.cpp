@@ -58,7 +58,7 @@ Facets Ground::Triangulate() const {
         for (size_t column = 0; column + 1 < columns.size(); ++column) {
             if (!Reaches({columns[column], rows[row]})) continue;
             std::array quad{knot(column, row), knot(column, row + 1), knot(column + 1, row + 1), knot(column + 1, row)};
-            if (Speckle(quad[0].position, 3) > 0) std::ranges::rotate(quad, quad.begin() + 1);
+            if (Speckle(quad[0].position, 3) > 0) std::rotate(quad.begin(), quad.begin() + 1, quad.end());
             facets.push_back({{quad[0], quad[1], quad[2]}});
             facets.push_back({{quad[0], quad[2], quad[3]}});
         }
@@ -89,7 +89,7 @@ Facets Ground::CutAlong(const Value& outline, const Facets& facets) const {
             continue;
         }
         const auto isAlone = [&](const Corner& corner) { return outside(corner) == (count == 1); };
-        std::ranges::rotate(corners, std::ranges::find_if(corners, isAlone));
+        std::rotate(corners.begin(), std::ranges::find_if(corners, isAlone), corners.end());
         const auto& [alone, next, last] = corners;
         const Corner first = crossing(alone, next), second = crossing(last, alone);
         cut.insert(cut.end(), {{{alone, first, second}}, {{first, next, last}}, {{first, last, second}}});

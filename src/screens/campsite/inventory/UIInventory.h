@@ -22,7 +22,7 @@ class UIInventoryDetailInfo;
 class UIInventoryItem;
 class UIInventoryItemList;
 class UIInventoryTab;
-class UIInventoryTabWindow;
+struct UIInventoryTabWindow;
 class UIMessageBox;
 
 using CorvaneEventListenerItemInfoParam = engine::Listener<void(std::shared_ptr<ItemInfo>)>;

@@ -31,7 +31,7 @@ class UIButtonEffect;
 class UIButtonPress;
 class UIInventoryItem;
 class UIInventoryTab;
-class UIInventoryTabWindow;
+struct UIInventoryTabWindow;
 class UIMessageBox;
 class UISlideMove;
 class rtDataLimitUnitAbility;
@@ -99,7 +99,7 @@ private:
     void CreateRewardItemList();
     void SetCoolTimeRewardInfo();
     void OnCoolTimeRewardUnlock(UIBossRumbleCoolTimeRewardItem* slot);
-    void OnCoolTimeRewardUnlockDone(std::shared_ptr<COpenCoolTimeItemInfo> chest);
+    void OnCoolTimeRewardUnlockDone(const std::shared_ptr<COpenCoolTimeItemInfo>& chest);
     void OnImmediatelyCoolTimeRewardItem(UIBossRumbleCoolTimeRewardItem* slot);
     void OnCoolTimeRewardItem(UIBossRumbleCoolTimeRewardItem* slot);
     engine::Routine OpenRankOnceLoaded();

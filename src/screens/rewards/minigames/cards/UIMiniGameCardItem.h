@@ -8,7 +8,7 @@ class UIMiniGameCardItem : public UICardItem {
 public:
     void Describe(engine::Fields& fields) override;
     /// Shows it face down, not to be turned yet.
-    void SetInfo();
+    void SetInfo();  // NOLINT(clang-diagnostic-overloaded-virtual): never set by an item's info
     void SetSelectCardData(const rtDataCardGame* cardData, double dGoldBase, bool bSelect);
     void OpenItem() override;
     void SetAlpha(float fAlpha);
