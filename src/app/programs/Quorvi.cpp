@@ -9,7 +9,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
-int main(int count, char** arguments) {
+// Only a fault in setting up the flags can throw past RunProgram.
+int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     constexpr engine::Size kDesignSize(720, 1280);
     CLI::App flags("Quorvi: steer a hero through day after day of monsters.");
     GameOptions options;

@@ -15,7 +15,8 @@ void RefuseMistakes(const std::vector<std::string>& mistakes) {
 
 }  // namespace
 
-int main(int count, char** arguments) {
+// Only a fault in setting up the flags can throw past RunProgram.
+int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     CLI::App flags("Compiles Quorvi's content.");
     flags.require_subcommand(1);
     pipeline::BuildOptions options{.output = engine::InstalledContentFolder()};

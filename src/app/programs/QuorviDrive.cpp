@@ -6,7 +6,8 @@
 #include "engine/driver/Script.h"
 #include "engine/scene/Resources.h"
 
-int main(int count, char** arguments) {
+// Only a fault in setting up the flags can throw past RunProgram.
+int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     CLI::App flags("Plays Quorvi by a script, on a stepped clock. docs/testing.md lists the steps.");
     GameOptions options;
     engine::DriverSettings settings{.world = {.contentFolders = {engine::InstalledContentFolder()}}, .draw = true};

@@ -8,7 +8,8 @@
 #include "engine/scene/World.h"
 #include "tools/framework/ToolDefine.h"
 
-int main(int count, char** arguments) {
+// Only a fault in setting up the flags can throw past RunProgram.
+int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     namespace ToolDefine = CorvaneTool::ToolDefine;
     constexpr engine::Size kLandscape(1600, 900);
     CLI::App flags("Quorvi's editors. docs/tools.md describes them.");

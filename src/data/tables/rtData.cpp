@@ -41,6 +41,7 @@ rtDataLink* rtData::FindLink(std::string_view name) const {
 
 std::vector<const rtData*> rtDataLink::GetLinkList() const {
     std::vector<const rtData*> records;
+    records.reserve(GetCount());
     for (int i = 0; i < GetCount(); ++i) records.push_back(GetLinkData(i));
     return records;
 }

@@ -68,7 +68,7 @@ rtData* rtDataMethod::Alloc(TABLE table, int index, Error& error) {
     return record.get();
 }
 
-void rtDataMethod::Enter(std::shared_ptr<rtData> record) {
+void rtDataMethod::Enter(const std::shared_ptr<rtData>& record) {
     m_dicTable[record->Table].Add(record->Index, record.get());
     if (const GROUP group = GroupOf(record->Table); group != GROUP::None)
         m_dicProto[Macro::MakeLong(static_cast<int32_t>(group), record->Index)] = record;

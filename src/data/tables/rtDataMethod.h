@@ -107,7 +107,7 @@ public:
     std::vector<std::string> m_listStrLog;
 
 private:
-    void Enter(std::shared_ptr<rtData> record);
+    void Enter(const std::shared_ptr<rtData>& record);
     void ReadRecords(rtDataEncodeDecode& coder, const rtDataMethod& destination);
     void ReadLinks(rtDataEncodeDecode& coder, int count);
     void Adopt(rtDataMethod& loaded, bool isLanguage);

@@ -37,7 +37,8 @@ struct ClipTrack {
 };
 
 /// Calls an operation by name when the clip passes a moment.
-struct ClipEvent {
+// clang-tidy sees a throw in the variant's assignment that cannot happen here.
+struct ClipEvent {  // NOLINT(bugprone-exception-escape)
     float time = 0;
     std::string operation;
     Argument argument;

@@ -15,7 +15,12 @@ std::optional<Color> Color::Parse(std::string_view hex) {
 
 uint32_t Color::Packed() const {
     const auto byte = [](float part) {
-        return static_cast<uint32_t>((part > 1 ? 1 : part > 0 ? part : 0) * 255 + 0.5f);
+        // The part is clamped first, so adding a half rounds it.
+        return static_cast<uint32_t>((part > 1   ? 1
+                                      : part > 0 ? part
+                                                 : 0) *
+                                         255 +
+                                     0.5f);  // NOLINT(bugprone-incorrect-roundings)
     };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }

@@ -48,7 +48,7 @@ struct Scanner {
 }  // namespace
 
 Duration Duration::FromMilliseconds(double milliseconds) {
-    constexpr double kLongest = kLastTick / kTicksPerMillisecond;
+    constexpr auto kLongest = static_cast<double>(kLastTick / kTicksPerMillisecond);
     if (std::isnan(milliseconds)) return {};
     return {std::llround(std::clamp(milliseconds, -kLongest, kLongest)) * kTicksPerMillisecond};
 }

@@ -41,7 +41,8 @@ struct Duration {
     Duration operator+(Duration other) const { return {ticks + other.ticks}; }
     Duration operator-(Duration other) const { return {ticks - other.ticks}; }
     Duration operator-() const { return {-ticks}; }
-    auto operator<=>(const Duration&) const = default;
+    auto operator<=>(const Duration&) const =
+        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
 };
 
 enum class DateKind { Unspecified, Utc, Local };

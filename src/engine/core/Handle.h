@@ -12,7 +12,8 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Copies nothing, so assigning an object to itself is safe.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
 protected:
     ~Tracked() { ExpireHandles(); }

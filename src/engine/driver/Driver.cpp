@@ -42,7 +42,7 @@ std::vector<const Node*> Candidates(const World& world, std::string_view target)
 
 std::optional<Vec2> FirstReachablePixel(const std::vector<const Node*>& nodes) {
     for (const Node* node : nodes)
-        if (const auto pixel = node ? ReachablePixel(*node) : std::nullopt) return pixel;
+        if (auto pixel = node ? ReachablePixel(*node) : std::nullopt) return pixel;
     return std::nullopt;
 }
 

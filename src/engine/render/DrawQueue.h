@@ -27,7 +27,8 @@ struct DrawOrder {
     /// A panel's widgets stand at 0, and renderers under it at 1 unless they say otherwise.
     int order = 0;
 
-    auto operator<=>(const DrawOrder&) const = default;
+    auto operator<=>(const DrawOrder&) const =
+        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
 };
 
 /// Whatever has something to show. `RenderSystem::Add` makes it known.

@@ -239,8 +239,9 @@ int MeshPainter::Draw(const DrawQueue::MeshDraw& draw, std::span<const Vec4> bon
     glFrontFace(glm::determinant(glm::mat3(draw.transform)) < 0 ? GL_CCW : GL_CW);
 
     const auto drawTriangles = [&draw] {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(draw.first * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(draw.first * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     };
     // A fading body shows only its nearest surface, so its depth is laid down first.
     const bool fading = solid && !opaque;

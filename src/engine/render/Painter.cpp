@@ -171,8 +171,9 @@ void Painter::DrawBatch(const BatchDraw& draw) {
     glDisable(GL_CULL_FACE);
     (draw.depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    // With an index buffer bound, the pointer is an offset into it.
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(draw.first * sizeof(uint32_t)));
+                   reinterpret_cast<const void*>(draw.first * sizeof(uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     ++m_counts.drawCalls;
     m_counts.triangles += static_cast<int>(draw.count / 3);
 }

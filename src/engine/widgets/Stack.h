@@ -23,7 +23,8 @@ public:
         int panel = 0;
         int widgetDepth = 0, sequence = 0;
 
-        auto operator<=>(const Order&) const = default;
+        auto operator<=>(const Order&) const =
+            default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
     };
 
     struct Inherited {

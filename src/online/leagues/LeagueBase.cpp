@@ -55,6 +55,8 @@ engine::Routine LeagueBase::SendAdd(std::string writeCode, std::string playerUID
     co_await engine::Finished(request);
 }
 
+// A routine outlives its caller's arguments, so it takes copies.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 engine::Routine LeagueBase::SendDevelopmentAdd(std::string playerName, std::string playerUID, int totalScore) {
     const std::string text = engine::Format("{0}({1})", playerName, engine::TheWorld().GetDevice().operatingSystem);
     return SendAdd(m_LeagueData->privateCodeDev, std::move(playerUID), totalScore, 1 + 100 * SystemLanguageCode(),

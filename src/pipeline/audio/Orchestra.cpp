@@ -27,7 +27,8 @@ struct KeyEvent {
     /// 0 lets the key go.
     int velocity, key;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const =
+        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
 };
 
 std::vector<KeyEvent> EventsOf(const engine::Value& part, const std::vector<Note>& notes, double framesPerStep) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/Format.h"
 #include "pipeline/build/Step.h"
 #include "pipeline/models/GlbWriter.h"
 
@@ -14,7 +15,7 @@ void CompileModel(Job& job) {
     job.Write(stem + ".glb", WriteGlb(sculpture));
     if (sculpture.textured) {
         for (const auto& [name, skin] : recipe.At("skins").AsMap()) {
-            job.Write(stem + "_" + name + ".png", sculpture.palette.Paint(skin).EncodePng());
+            job.Write(engine::Format("{0}_{1}.png", stem, name), sculpture.palette.Paint(skin).EncodePng());
         }
     }
     for (const auto& companion : sculpture.companions) {

@@ -40,7 +40,7 @@ void VisitKeys(AniEventInfo& event, const Visit& visit) {
 }
 
 std::shared_ptr<AniEventInfo> ReadEvent(const Value& source) {
-    const auto event = AniInfo::CreateAniEventInfo(std::string(kEventPrefix) + source.At("event").AsText());
+    auto event = AniInfo::CreateAniEventInfo(std::string(kEventPrefix) + source.At("event").AsText());
     if (!event) source.At("event").Refuse("an event such as AttackHit, ShowEffect or SoundPlay");
     event->m_fEventTimeScale = source.At("time").AsFloat();
     if (event->m_fEventTimeScale < 0 || event->m_fEventTimeScale > 1) source.At("time").Refuse("a time from 0 to 1");

@@ -121,6 +121,7 @@ void CompileAtlas(Job& job) {
     }
 
     std::vector<std::future<engine::Bytes>> rendering;
+    rendering.reserve(packer.Pages());
     for (int page = 0; page < packer.Pages(); ++page)
         rendering.push_back(std::async(std::launch::async, &RenderPage, std::cref(sprites), page));
     Value pages;

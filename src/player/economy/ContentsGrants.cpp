@@ -143,7 +143,7 @@ std::shared_ptr<ItemInfo> ContentsManager::OnAttendanceReward(const rtDataItem* 
     } else {
         AddItem(itemData, dCount);
     }
-    const auto last = AddItems(drawn);
+    auto last = AddItems(drawn);
     UpdateItemsAndQuests();
     return last;
 }

@@ -122,7 +122,7 @@ void ContentsManager::OnRefreshArtifactBuyItem(int nRefreshPrice) {
     OnlineServices::Get().GemUseLog(GUT_RefreshArtifact, nRefreshPrice, 0);
 }
 
-void ContentsManager::OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, std::shared_ptr<ItemInfo> itemInfo) {
+void ContentsManager::OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, const std::shared_ptr<ItemInfo>& itemInfo) {
     const auto piece = OwnedEquipment(itemInfo, Player());
     if (!piece || !piece->HasNextEnchantLevel()) return;
     const int cost = piece->GetEquipEnchantData()->m_EnchantCost;
@@ -134,7 +134,8 @@ void ContentsManager::OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, std::sh
     OnlineServices::Get().GemUseLog(GUT_EquipUpgrade, cost, 0);
 }
 
-void ContentsManager::OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo, std::shared_ptr<ItemInfo> itemInfo) {
+void ContentsManager::OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo,
+                                             const std::shared_ptr<ItemInfo>& itemInfo) {
     const auto piece = OwnedEquipment(itemInfo, Player());
     if (!piece || !piece->GetEquipEnchantData()) return;
     Player().EquipOptionChange(piece);
@@ -143,7 +144,7 @@ void ContentsManager::OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo, std
     OnlineServices::Get().GemUseLog(GUT_EquipUpgrade, piece->GetEquipEnchantData()->m_SubAbilityChangeCost, 0);
 }
 
-void ContentsManager::OnItemEquipUnEquip(PlayerUnitInfo* playerUnitInfo, std::shared_ptr<ItemInfo> itemInfo,
+void ContentsManager::OnItemEquipUnEquip(PlayerUnitInfo* playerUnitInfo, const std::shared_ptr<ItemInfo>& itemInfo,
                                          bool bEquip) {
     if (!itemInfo) return;
     if (bEquip) {
@@ -174,7 +175,7 @@ std::shared_ptr<ItemInfo> ContentsManager::OnStartEquipCompose(ItemList listSele
     for (const auto& piece : listSelectEquipItem) Player().SubItem(piece, -1);
     Player().SubItem(powder, -recipe->m_nMagicPowderCount);
     SubGem(-recipe->m_nCost);
-    const auto result = AddItems(drawn);
+    auto result = AddItems(drawn);
     Player().SaveData();
     UpdateItemInfo();
     return result;
@@ -188,7 +189,7 @@ bool ContentsManager::OnGetTitleNameItem(PlayerUnitInfo* playerUnitInfo, const r
     return true;
 }
 
-void ContentsManager::OnItemSellDone(ItemList listItemInfo) {
+void ContentsManager::OnItemSellDone(const ItemList& listItemInfo) {
     for (const auto& item : listItemInfo)
         if (Player().DelItem(item)) AddGold(item->GetItemSellValue());
     UpdateItemInfo();
@@ -196,7 +197,7 @@ void ContentsManager::OnItemSellDone(ItemList listItemInfo) {
 
 std::shared_ptr<ItemInfo> ContentsManager::OnSmithyItemMake(const rtDataSmithy* item) {
     if (!item || !Pay(GT_MEDAL, item->m_PaymentCost, false)) return nullptr;
-    const auto made = AddItems(DrawOne(item->m_RandomGroupIndex));
+    auto made = AddItems(DrawOne(item->m_RandomGroupIndex));
     UpdateItemsAndQuests();
     return made;
 }

@@ -76,13 +76,13 @@ public:
     bool OnBuyArtifactItem(PlayerUnitInfo* playerUnitInfo, const rtDataArtifact* artifactData, int nLevel);
     void OnRefreshArtifactBuyItem(int nRefreshPrice);
 
-    void OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, std::shared_ptr<ItemInfo> itemInfo);
-    void OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo, std::shared_ptr<ItemInfo> itemInfo);
-    void OnItemEquipUnEquip(PlayerUnitInfo* playerUnitInfo, std::shared_ptr<ItemInfo> itemInfo, bool bEquip);
+    void OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, const std::shared_ptr<ItemInfo>& itemInfo);
+    void OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo, const std::shared_ptr<ItemInfo>& itemInfo);
+    void OnItemEquipUnEquip(PlayerUnitInfo* playerUnitInfo, const std::shared_ptr<ItemInfo>& itemInfo, bool bEquip);
     /// Takes one copy for each entry. Null is a refusal.
     std::shared_ptr<ItemInfo> OnStartEquipCompose(ItemList listSelectEquipItem);
     bool OnGetTitleNameItem(PlayerUnitInfo* playerUnitInfo, const rtDataTitleName* titlenameData);
-    void OnItemSellDone(ItemList listItemInfo);
+    void OnItemSellDone(const ItemList& listItemInfo);
     std::shared_ptr<ItemInfo> OnSmithyItemMake(const rtDataSmithy* item);
 
     bool OnStartTimeMachine(int nStartDay, double dCost);

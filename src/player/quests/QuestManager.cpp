@@ -71,7 +71,7 @@ std::shared_ptr<QuestInfo> QuestManager::CreateAssignment(QuestType questType) {
 
 std::shared_ptr<QuestInfo> QuestManager::CreateAssignment(const rtDataAssignment* data,
                                                           std::shared_ptr<CAssignmentInfo> info, ASSIGNMENT_TYPE type) {
-    const auto quest = data ? CreateAssignment(data->m_QuestType) : nullptr;
+    auto quest = data ? CreateAssignment(data->m_QuestType) : nullptr;
     if (quest) quest->Init(data, std::move(info), type);
     return quest;
 }

@@ -25,9 +25,9 @@ void EnchantedHeroRecord::JsonFields(JsonCoder& json) {
 }
 
 BasePlayerInfo::BasePlayerInfo() {
-    for (uint8_t i = 0; i < m_SlotSkill.size(); ++i) {
+    for (size_t i = 0; i < m_SlotSkill.size(); ++i) {
         m_SlotSkill[i] = std::make_shared<CSkillSlotInfo>();
-        m_SlotSkill[i]->m_bySlotIndex = i;
+        m_SlotSkill[i]->m_bySlotIndex = static_cast<uint8_t>(i);
     }
 }
 

@@ -286,7 +286,7 @@ public:
     /// Downloads the gifts and keeps those that apply. On any failure the list stays as it was.
     engine::Routine LoadGiftData();
     /// Marks a gift taken, which saves, and drops it from the list.
-    void SetRewardGiftItem(std::string strCouponNumber);
+    void SetRewardGiftItem(const std::string& strCouponNumber);
     bool IsNewGiftItem() const { return !GetGiftList().empty(); }
     const std::vector<stCouponData>& GetGiftList() const { return m_GiftManager.GetGiftList(); }
 

@@ -118,14 +118,14 @@ void PlayerGameInfo::RestoreEquipment(EquipRecordList& saved, EquipMap& worn) {
 
 std::shared_ptr<ItemInfo> PlayerGameInfo::AddItem(std::shared_ptr<CItemBaseInfo> record) {
     if (!record) return nullptr;
-    if (const auto owned = GetItem(record->m_nDataIndex)) {
+    if (auto owned = GetItem(record->m_nDataIndex)) {
         AddCountNow(*owned, record->m_dCount + (owned->GetItemType() == IT_ARTIFACT ? record->m_nLevel : 0));
         const auto piece = dynamic_pointer_cast<EquipItemInfo>(owned);
         if (piece && piece->GetRateEnchantCount() >= 1) AddExclamationEquipItem(*piece);
         return owned;
     }
 
-    const auto item = CreateItemInfo(Row<rtDataItem>(record->m_nDataIndex), record);
+    auto item = CreateItemInfo(Row<rtDataItem>(record->m_nDataIndex), record);
     if (!item) return nullptr;
     record = item->m_ItemBaseInfo;
     record->m_dCount = std::max(0.0, record->m_dCount);
@@ -141,7 +141,7 @@ std::shared_ptr<ItemInfo> PlayerGameInfo::AddItem(std::shared_ptr<CItemBaseInfo>
 
 std::shared_ptr<ItemInfo> PlayerGameInfo::AddItem(const rtDataItem* row, double dCount) {
     if (!row) return nullptr;
-    const auto owned = GetItem(row->Index);
+    auto owned = GetItem(row->Index);
     if (!owned) return AddItem(ItemManager::Instance()->CreateItem(row, dCount));
     owned->AddCount(dCount);
     return owned;
@@ -185,7 +185,7 @@ double PlayerGameInfo::GetGoodsCount(GOODS_TYPE eType) const {
 
 std::shared_ptr<GameItemInfo> PlayerGameInfo::GetItemGameItem(GAMEITEM_TYPE eType) const {
     for (const auto& item : m_listItems) {
-        const auto usable = item->GetItemType() == IT_GAMEITEM ? dynamic_pointer_cast<GameItemInfo>(item) : nullptr;
+        auto usable = item->GetItemType() == IT_GAMEITEM ? dynamic_pointer_cast<GameItemInfo>(item) : nullptr;
         if (usable && usable->GetGameItemType() == eType) return usable;
     }
     return nullptr;

@@ -40,7 +40,7 @@ engine::Routine PlayerGameInfo::LoadGiftData() {
     if (!request.Failed() && m_GiftManager.StartJsonDecode(request.Body())) m_GiftManager.SetInfo(this);
 }
 
-void PlayerGameInfo::SetRewardGiftItem(std::string strCouponNumber) {
+void PlayerGameInfo::SetRewardGiftItem(const std::string& strCouponNumber) {
     SetUseCouponNumber(strCouponNumber);
     m_GiftManager.UseGiftItem(strCouponNumber);
 }

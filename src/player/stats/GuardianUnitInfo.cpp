@@ -23,7 +23,8 @@ void CloneOneSelfUnitInfo::SetAbilityInfo(const UnitInfo& ownerUnitInfo) {
 
 void CloneOneSelfUnitInfo::CalAbilityInfo() {
     m_AbilityInfo.Init();
-    ActorUnitInfo::SetBaseAbilityInfo();
+    // A clone starts from its own row, not from a guardian's growth.
+    ActorUnitInfo::SetBaseAbilityInfo();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CloneOneSelfUnitInfo::SetSkillInfo() {

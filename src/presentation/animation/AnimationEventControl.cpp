@@ -79,12 +79,12 @@ void AnimationEventControl::LeaveCurrentAnimation(int nNewHash) {
     left.EndAnimationEvent();
 }
 
-void AnimationEventControl::CallEvent(AniEventData eventInfo) {
+void AnimationEventControl::CallEvent(const AniEventData& eventInfo) {
     const auto found = m_dicAnimationEvent.find(eventInfo.m_EventInfo->m_strEventName);
     if (found != m_dicAnimationEvent.end()) found->second(eventInfo);
 }
 
-void AnimationEventControl::DeleteChangeAnimationEvent(AniEventData eventInfo) {
+void AnimationEventControl::DeleteChangeAnimationEvent(const AniEventData& eventInfo) {
     const AniEventInfo& event = *eventInfo.m_EventInfo;
     if (const auto* shown = event.As<AniEvent_Effect>(); shown && event.m_strEventName == kShowEffect) {
         m_hideEvent.m_strValue = shown->m_strEffectName;

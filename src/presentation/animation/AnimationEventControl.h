@@ -33,8 +33,8 @@ public:
     int GetNextNameHash() const { return m_NextAniEvent->GetNameHash(); }
 
     /// What the schedulers call. The slot is a copy, since a handler may reload its scheduler.
-    void CallEvent(AniEventData eventInfo);
-    void DeleteChangeAnimationEvent(AniEventData eventInfo);
+    void CallEvent(const AniEventData& eventInfo);
+    void DeleteChangeAnimationEvent(const AniEventData& eventInfo);
     /// Whether the event counts as forced whatever its flag says.
     bool ForceExcuteAnimationEvent(const AniEventData& eventInfo) const;
 

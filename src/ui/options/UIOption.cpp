@@ -129,7 +129,7 @@ void UIOption::RefreshOption() {
     GetButton(OT_CloudData)->SetOptionType(OT_CloudData);
 }
 
-void UIOption::OnLangurageChange() {
+void UIOption::OnLangurageChange() {  // NOLINT(bugprone-virtual-near-miss)
     if (auto* picker = PopUpManager::Instance()->OpenPopUpUI<UIOptionSelectLanguage>(UI_OPTION_SELECT_LANGUAGE)) {
         picker->SetEvent({this, &UIOption::OnLangurageChangeStart});
         picker->SetInfo();

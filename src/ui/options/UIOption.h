@@ -26,7 +26,7 @@ public:
     void RefreshOption();
     UIOptioinItem* GetOptionItem(OptionType eType) const;
 
-    void OnLangurageChange();
+    void OnLangurageChange();  // NOLINT(bugprone-virtual-near-miss): opens the picker, not a relabelling
     void OnLangurageChangeStart(rtDataEnum::TABLE languageTable);
     void OnCouponInput();
     void OnCouponInputSubmit();

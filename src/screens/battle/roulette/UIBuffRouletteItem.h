@@ -18,7 +18,7 @@ public:
 
     using UICardItem::SetInfo;
     /// Lays it face down, empty and deaf to touches.
-    void SetInfo();
+    void SetInfo();  // NOLINT(clang-diagnostic-overloaded-virtual): never set by an item's info
     /// Puts that prize on its face.
     void SetSelectInfo(const rtDataBuffItem* buffItem);
     /// None until it was chosen.

@@ -260,8 +260,8 @@ void UICampsiteMode::OnUpdateItemInfo() {
     m_UIBossRumble->RefreshInfo();
 }
 
-void UICampsiteMode::OnItemEquipUnEquip(std::shared_ptr<ItemInfo> item, bool bEquip) {
-    ContentsManager::Instance()->OnItemEquipUnEquip(m_getPlayerUnitInfo.get(), std::move(item), bEquip);
+void UICampsiteMode::OnItemEquipUnEquip(const std::shared_ptr<ItemInfo>& item, bool bEquip) {
+    ContentsManager::Instance()->OnItemEquipUnEquip(m_getPlayerUnitInfo.get(), item, bEquip);
     m_UIInventory->RefreshItemInfo(true);
     if (m_HeroAtFire) m_HeroAtFire->ChangeEquipModel();
 }
@@ -272,13 +272,13 @@ void UICampsiteMode::AfterGearChange() {
     if (m_HeroAtFire) m_HeroAtFire->ChangeEquipModel();
 }
 
-void UICampsiteMode::OnItemEnchantStart(std::shared_ptr<ItemInfo> item) {
-    ContentsManager::Instance()->OnItemEnchantStart(m_getPlayerUnitInfo.get(), std::move(item));
+void UICampsiteMode::OnItemEnchantStart(const std::shared_ptr<ItemInfo>& item) {
+    ContentsManager::Instance()->OnItemEnchantStart(m_getPlayerUnitInfo.get(), item);
     AfterGearChange();
 }
 
-void UICampsiteMode::OnItemOptionChangeDone(std::shared_ptr<ItemInfo> item) {
-    ContentsManager::Instance()->OnItemOptionChangeDone(m_getPlayerUnitInfo.get(), std::move(item));
+void UICampsiteMode::OnItemOptionChangeDone(const std::shared_ptr<ItemInfo>& item) {
+    ContentsManager::Instance()->OnItemOptionChangeDone(m_getPlayerUnitInfo.get(), item);
     AfterGearChange();
 }
 

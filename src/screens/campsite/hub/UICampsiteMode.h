@@ -93,9 +93,9 @@ private:
     void ShowTip(int nIndex);
     void OnUpdateItemInfo();
 
-    void OnItemEquipUnEquip(std::shared_ptr<ItemInfo> item, bool bEquip);
-    void OnItemEnchantStart(std::shared_ptr<ItemInfo> item);
-    void OnItemOptionChangeDone(std::shared_ptr<ItemInfo> item);
+    void OnItemEquipUnEquip(const std::shared_ptr<ItemInfo>& item, bool bEquip);
+    void OnItemEnchantStart(const std::shared_ptr<ItemInfo>& item);
+    void OnItemOptionChangeDone(const std::shared_ptr<ItemInfo>& item);
     void OnUpdateExclamationEquipItemIcon();
     bool OnFixedUnitEnchantStart(MainAbilityType eType, double dCost);
     void OnSkillEquip(int nSkillIndex, int nSlotIndex);

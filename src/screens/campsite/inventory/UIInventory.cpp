@@ -134,7 +134,8 @@ void UIInventory::OnSelectInventoryItem(UIInventoryItem* slot) {
 }
 
 void UIInventory::OnClickItemEquip(UIInventoryItem* slot) {
-    const std::shared_ptr<ItemInfo> item = slot->GetItemInfo();
+    // A copy, since the listener may refill the slot.
+    const std::shared_ptr<ItemInfo> item = slot->GetItemInfo();  // NOLINT(performance-unnecessary-copy-initialization)
     if (!item) return;
     OnItemEquipUnEquipEvent(item, true);
     PlayUISound("FX_Equip");

@@ -105,7 +105,7 @@ void UIInventoryDetailInfo::SetEvent(CorvaneEventListenerUIInventoryItemParam eq
     m_UIAbilityTipPress->SetEvent({this, &UIInventoryDetailInfo::OnPressAbilityTip});
 }
 
-void UIInventoryDetailInfo::SetInfo(std::shared_ptr<ItemInfo> itemInfo, const rtDataItem* itemData) {
+void UIInventoryDetailInfo::SetInfo(const std::shared_ptr<ItemInfo>& itemInfo, const rtDataItem* itemData) {
     m_ItemInfo = std::dynamic_pointer_cast<EquipItemInfo>(itemInfo);
     m_ItemData = m_ItemInfo ? m_ItemInfo->GetEquipData() : dynamic_cast<const rtDataEquip*>(itemData);
     RefreshItemInfo();

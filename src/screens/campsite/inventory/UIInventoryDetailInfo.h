@@ -53,7 +53,7 @@ public:
                   CorvaneEventListenerUIInventoryDetailInfoParam itemEnchantStartEvent,
                   CorvaneEventListenerUIInventoryDetailInfoParam itemOptionChangeDoneEvent);
     /// The row is shown when there is no item.
-    void SetInfo(std::shared_ptr<ItemInfo> itemInfo, const rtDataItem* itemData);
+    void SetInfo(const std::shared_ptr<ItemInfo>& itemInfo, const rtDataItem* itemData);
     void RefreshItemInfo();
     void ShowEnchantEffect();
     const std::shared_ptr<EquipItemInfo>& GetItemInfo() const { return m_ItemInfo; }

@@ -99,7 +99,7 @@ private:
     void CreateRewardItemList();
     void SetCoolTimeRewardInfo();
     void OnCoolTimeRewardUnlock(UIBossRumbleCoolTimeRewardItem* slot);
-    void OnCoolTimeRewardUnlockDone(std::shared_ptr<COpenCoolTimeItemInfo> chest);
+    void OnCoolTimeRewardUnlockDone(const std::shared_ptr<COpenCoolTimeItemInfo>& chest);
     void OnImmediatelyCoolTimeRewardItem(UIBossRumbleCoolTimeRewardItem* slot);
     void OnCoolTimeRewardItem(UIBossRumbleCoolTimeRewardItem* slot);
     engine::Routine OpenRankOnceLoaded();

@@ -59,7 +59,7 @@ void UIBossRumble::OnCoolTimeRewardUnlock(UIBossRumbleCoolTimeRewardItem* slot) 
     OnCoolTimeRewardUnlockEvent(slot->GetChest(), {this, &UIBossRumble::OnCoolTimeRewardUnlockDone});
 }
 
-void UIBossRumble::OnCoolTimeRewardUnlockDone(std::shared_ptr<COpenCoolTimeItemInfo> chest) {
+void UIBossRumble::OnCoolTimeRewardUnlockDone(const std::shared_ptr<COpenCoolTimeItemInfo>& chest) {
     SetCoolTimeRewardInfo();
     for (const auto& slot : m_listRewardItem)
         if (slot->GetChest() == chest) slot->ShowUnlockEffect();

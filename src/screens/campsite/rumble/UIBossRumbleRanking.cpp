@@ -16,7 +16,7 @@ namespace {
 
 /// A copy of the board with its scores in the unit that screens show.
 std::shared_ptr<LeagueData> AsShown(const LeagueData& board) {
-    const auto shown = std::make_shared<LeagueData>(board);
+    auto shown = std::make_shared<LeagueData>(board);
     const auto scale = [](stRankScore& entry) {
         entry.score = SaturatedInt(static_cast<double>(entry.score) * kBossRumbleScoreFactor);
     };
