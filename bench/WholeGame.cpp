@@ -34,6 +34,8 @@ void StartCrowdedDay(engine::Driver& driver) {
     SetTuning("BaseAbiliyHpMinValue", 1e12);
     SetTuning("MonsterBaseAbiliyHpMinValue", 1e12);
     player.SetSurvivalStageMode(1, true);
+    // The monsters that fall while the frames are measured must not win the day, which would end the fight.
+    EditRow<rtDataSurvivalStageMode>(player.GetCurSurvivalModeData()->Index).m_ClearPoint = 1'000'000;
     SceneManager::LoadScene(SceneManager::kLoadingScene);
 
     driver.WaitUntil([] { return Mode() && Mode()->GetGameModePhase() == GMP_Play; }, "the day to begin");
@@ -66,10 +68,12 @@ void Disturb(int frame) {
     constexpr int kSpawnEvery = 100, kSaveEvery = 150, kPopupEvery = 200, kSpawned = 5;
     constexpr UI_ID kPopups[] = {UI_OPTION, UI_REBIRTH, UI_ACHIEVEMENT};
     if (frame % kSpawnEvery == kSpawnEvery / 2) {
-        // As many fall as come, so that the fight stays as crowded as it was.
+        // As many fall as come, so that the fight stays as crowded as it was. The fallen lie among the monsters a
+        // while, so only the living are struck.
         UnitManager& units = Mode()->GetUnitManager();
-        const std::vector<engine::Handle<Unit>> falling(units.GetMonsters().begin(),
-                                                        units.GetMonsters().begin() + kSpawned);
+        std::vector<engine::Handle<Unit>> falling;
+        for (Unit* unit : units.GetMonsters())
+            if (falling.size() < kSpawned && unit && !unit->IsDead()) falling.emplace_back(unit);
         for (Unit* unit : falling) {
             HitInfo hit;
             hit.unitAttacker = units.GetPlayer();
