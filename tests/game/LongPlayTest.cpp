@@ -10,18 +10,6 @@
 
 namespace {
 
-/// The hours of the soak: QUORVI_SOAK_HOURS, or two.
-double SoakHours() {
-    const char* hours = std::getenv("QUORVI_SOAK_HOURS");
-    return hours ? std::atof(hours) : 2;
-}
-
-/// The bytes that the program holds on the heap now, small blocks and large ones.
-double LiveMebibytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
 // The local account is named after its folder and the hour of its making, so the replay is played in the same folder,
 // emptied: another folder is another device, with an account of its own.
 TEST(LongPlay, HalfAnHourOfTouchesPlaysAgainToTheSameSave) {
@@ -52,11 +40,23 @@ TEST(LongPlay, HalfAnHourOfTouchesPlaysAgainToTheSameSave) {
     EXPECT_THAT(replay.GetLog().Errors(), testing::IsEmpty());
 }
 
-// QUORVI_SOAK_HOURS=24 plays a whole day. The figures go to the output, for the notes on performance.
+// QUORVI_SOAK_HOURS=24 plays a whole day. The figures go to the output, for the notes on performance. Under the
+// sanitizers it is not built: their allocator holds freed memory back, and the heap's figures are not its own.
+#ifndef __SANITIZE_ADDRESS__
+
+/// The hours of the soak: QUORVI_SOAK_HOURS, or two.
+double SoakHours() {
+    const char* hours = std::getenv("QUORVI_SOAK_HOURS");
+    return hours ? std::atof(hours) : 2;
+}
+
+/// The bytes that the program holds on the heap now, small blocks and large ones.
+double LiveMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back, and the heap's figures are not its own";
-#endif
     constexpr double kMostGrowth = 0.02;
     const double hours = SoakHours();
     Bot bot(3, Bot::Policy::Plain);
@@ -69,5 +69,6 @@ TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
     EXPECT_LT(last, first * (1 + kMostGrowth));
     EXPECT_THAT(bot.Game().GetLog().Errors(), testing::IsEmpty());
 }
+#endif
 
 }  // namespace
