@@ -74,7 +74,7 @@ void TrainingMode::OnUpdate() {
 
 bool TrainingMode::IsStepDue() {
     // With every monster dead, a step that waits for one would wait for ever.
-    const bool bFieldCleared = m_nGamePoint >= m_nTrainingSpawnUnitCount;
+    const bool bFieldCleared = m_bShowBossBtn;
     switch (m_eTrainingPhase) {
         case TP_SkillAttack: {
             const Unit* nearest =
