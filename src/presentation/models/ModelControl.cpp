@@ -17,8 +17,8 @@ QUORVI_COMPONENT(ModelControl);
 namespace {
 
 constexpr std::string_view kDissolveAmount = "_node_2690", kDissolveNoise = "_node_9068", kSlideAmount = "_Die_Slide";
-/// In lower case: the marks that the game's own model materials carry in their names.
-constexpr std::string_view kOwnModelMarks[] = {"mob_", "sum_", "shu_", "hero"};
+/// The marks that the game's own model materials carry in their names, in any letter case.
+constexpr std::string_view kOwnModelMarks[] = {"Mob_", "Sum_", "Shu_", "Hero"};
 
 /// What the piece for a slot is called within an armour set.
 std::string_view GetPartsNameByType(EQUIP_DETAIL_TYPE equipType) {
@@ -78,8 +78,8 @@ void ModelControl::OnChangeGraphicOption() {
     // Only the game's own model materials carry these marks; the rest keep the shader they have.
     const auto isOwnModel = [](const Material& material) {
         const std::string name = engine::ToLower(material.Name());
-        return std::ranges::any_of(kOwnModelMarks,
-                                   [&name](std::string_view mark) { return engine::Contains(name, mark); });
+        return std::ranges::any_of(
+            kOwnModelMarks, [&name](std::string_view mark) { return engine::Contains(name, engine::ToLower(mark)); });
     };
     for (const stSkinnedMeshRenderer& skinned : m_listDefaultSkinnedMeshRenderer) {
         if (!skinned.m_MeshRenderer) continue;
