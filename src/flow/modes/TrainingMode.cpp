@@ -42,6 +42,8 @@ void TrainingMode::Create() {
     SurvivalMode::Create();
     // Of the level's points one is the hero's and one the boss's.
     m_nTrainingSpawnUnitCount = Level()->GetSpawnUnitCount() - 2;
+    // A level without monsters to beat has reached its count at once.
+    m_bShowBossBtn = m_nTrainingSpawnUnitCount <= 0;
     for (engine::Node* slot : m_UIAdventureMode->m_tranSkill) SetActive(slot, false);
 }
 
