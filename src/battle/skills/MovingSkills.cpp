@@ -13,7 +13,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kDashSpeed = 40, kDashSlideSeconds = 0.5f;
+constexpr float kDashSlideSeconds = 0.5f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kDartSeconds = 0.1f;
 
@@ -69,10 +69,10 @@ bool SkillDash::OnUpdate() {
 
 void SkillDash::Rush() {
     const float left = static_cast<float>(m_SkillInfo->GetRuneSkillValue()) - m_fMoveDistance;
-    float step = kDashSpeed * engine::DeltaTime();
+    float step = m_fDashSpeed * engine::DeltaTime();
     if (step >= left) {
         PlayFinish();
-        m_MoveFader.Start(kDashSpeed, 0, kDashSlideSeconds, VelmorMath::easeOutQuart);
+        m_MoveFader.Start(m_fDashSpeed, 0, kDashSlideSeconds, VelmorMath::easeOutQuart);
         step = left;
     }
     m_fMoveDistance += step;

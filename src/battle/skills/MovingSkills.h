@@ -37,6 +37,8 @@ private:
     void Advance(float step) { UpdateGroundPosDir(m_OwnerUnit.GetPosition() + m_vMoveDir * step, m_vMoveDir); }
 
     UnitList m_listHittedUnit;
+    /// Units a second, at full tilt.
+    float m_fDashSpeed = 40;
     bool m_bDashStart = false;
 };
 

@@ -4,6 +4,7 @@
 #include "flow/modes/GameMode.h"
 #include "player/formulas/RewardManager.h"
 #include "player/levels/StageLevelInfo.h"
+#include "ui/rewards/UIRewardBox.h"
 
 class UIAdventureMode;
 class rtDataEnemy;
@@ -114,8 +115,11 @@ protected:
     virtual void BossClearReward();
     virtual void StageReward();
     virtual void OnStageRewardCheckDone() { StartStageWarp(); }
+    /// The end of the stage's reward box.
+    void SaveRewardItemInfo(const ItemRecordList& listReward);
     /// Adds the rewards to those that wait, and opens the chest on them all.
-    void OpenRewardBox(const ItemRecordList& listReward, CorvaneEventListener doneEvent);
+    /// The save listener hears when the box is done with, whichever way it closes; without a box, at once.
+    void OpenRewardBox(const ItemRecordList& listReward, CorvaneEventListenerRewardItemInfoParam saveEvent);
     static void ReportStageClear();
 
     // The warp

@@ -201,17 +201,19 @@ void AdventureMode::StageReward() {
     ItemRecordList rewards;
     RewardManager::CalReward(rtDataStageReward::kTable, Stage().m_StageRewardGroupIndex, Stage().m_StageRewardMaxCount,
                              rewards);
-    OpenRewardBox(rewards, {this, &AdventureMode::OnStageRewardCheckDone});
+    OpenRewardBox(rewards, {this, &AdventureMode::SaveRewardItemInfo});
 }
 
-void AdventureMode::OpenRewardBox(const ItemRecordList& listReward, CorvaneEventListener doneEvent) {
+void AdventureMode::SaveRewardItemInfo(const ItemRecordList&) {
+    m_UIAdventureMode->UpdateUnconfirmedReward();
+    OnStageRewardCheckDone();
+}
+
+void AdventureMode::OpenRewardBox(const ItemRecordList& listReward, CorvaneEventListenerRewardItemInfoParam saveEvent) {
     GameInfo().SetUnconfirmedRewardInfo(listReward);
     auto* box = PopUpManager::Instance()->OpenPopUpUI<UIRewardBox>(UI_REWARD_BOX);
-    if (!box) return doneEvent();
-    box->Init({m_UIAdventureMode.Get(), &UIMode::OnRewardBoxOpen}, {this, [this, doneEvent](const ItemRecordList&) {
-                                                                        m_UIAdventureMode->UpdateUnconfirmedReward();
-                                                                        doneEvent();
-                                                                    }});
+    if (!box) return saveEvent(listReward);
+    box->Init({m_UIAdventureMode.Get(), &UIMode::OnRewardBoxOpen}, std::move(saveEvent));
     box->SetInfo(GameInfo().GetUnconfirmedRewardInfo());
     box->ShowClearEffect();
 }

@@ -98,7 +98,12 @@ void SurvivalMode::BossClearReward() {
     ReportStageClear();
     const ItemRecordList rewards = DrawBossClearReward();
     if (rewards.empty()) return OnBossRewardCheckDone();
-    OpenRewardBox(rewards, {this, &SurvivalMode::OnBossRewardCheckDone});
+    OpenRewardBox(rewards, {this, &SurvivalMode::SaveBossRewardItemInfo});
+}
+
+void SurvivalMode::SaveBossRewardItemInfo(const ItemRecordList&) {
+    m_UIAdventureMode->UpdateUnconfirmedReward();
+    OnBossRewardCheckDone();
 }
 
 void SurvivalMode::OnBossRewardCheckDone() {

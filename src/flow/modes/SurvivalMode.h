@@ -38,6 +38,8 @@ protected:
     /// Whether a hero who falls here goes on all the same.
     virtual bool DoesDeathEndStage() const { return m_bPlayerDead && IsTimedStage(); }
     virtual void OnBossRewardCheckDone();
+    /// The end of the boss's reward box.
+    void SaveBossRewardItemInfo(const ItemRecordList& listReward);
     static ItemRecordList DrawBossClearReward();
 
     engine::Handle<UISurvivalMode> m_UISurvivalMode;

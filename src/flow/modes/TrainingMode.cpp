@@ -42,6 +42,8 @@ void TrainingMode::Create() {
     SurvivalMode::Create();
     // Of the level's points one is the hero's and one the boss's.
     m_nTrainingSpawnUnitCount = Level()->GetSpawnUnitCount() - 2;
+    // A level without monsters to beat has reached its count at once.
+    m_bShowBossBtn = m_nTrainingSpawnUnitCount <= 0;
     for (engine::Node* slot : m_UIAdventureMode->m_tranSkill) SetActive(slot, false);
 }
 
@@ -74,7 +76,7 @@ void TrainingMode::OnUpdate() {
 
 bool TrainingMode::IsStepDue() {
     // With every monster dead, a step that waits for one would wait for ever.
-    const bool bFieldCleared = m_nGamePoint >= m_nTrainingSpawnUnitCount;
+    const bool bFieldCleared = m_bShowBossBtn;
     switch (m_eTrainingPhase) {
         case TP_SkillAttack: {
             const Unit* nearest =

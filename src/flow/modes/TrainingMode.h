@@ -22,7 +22,9 @@ public:
 
 private:
     void SetStageClearGamePoint() override {}
-    void OnMonsterDead(Unit*, const HitInfo&) override { ++m_nGamePoint; }
+    void OnMonsterDead(Unit*, const HitInfo&) override {
+        if (++m_nGamePoint >= m_nTrainingSpawnUnitCount) m_bShowBossBtn = true;
+    }
     void OnBossDead(Unit* unit, const HitInfo& hitInfo) override;
     void OnBossRewardCheckDone() override { Explain(TP_Done); }
     void BlockScreen() override;
@@ -40,4 +42,6 @@ private:
     int m_nTrainingSpawnUnitCount = 0;
     /// Seconds since the last of them.
     float m_fTrainingWaitTime = 0;
+    /// Those kills are made, and the field is clear.
+    bool m_bShowBossBtn = false;
 };

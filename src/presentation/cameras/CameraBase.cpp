@@ -7,7 +7,8 @@ void CameraBase::Init(engine::Node& owner, PresentedUnit* target, float fHeightO
     m_Target = target;
     m_vOrgDir = owner.Forward();
     m_vOrgPos = owner.Position();
-    if (target) m_CalDist = glm::distance(m_vOrgPos, target->GetPosition());
+    if (target) m_fDist = glm::distance(m_vOrgPos, target->GetPosition());
+    m_CalDist = m_fDist;
     m_fHeightOffset = fHeightOffset;
     UpdateTransform();
 }

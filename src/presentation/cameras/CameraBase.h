@@ -27,7 +27,8 @@ public:
 
 protected:
     engine::Handle<PresentedUnit> m_Target;
-    float m_CalDist = 300, m_fHeightOffset = 0;
+    /// How far the rig stood from its target at `Init`; the follow distance in use starts from it.
+    float m_fDist = 300, m_CalDist = 300, m_fHeightOffset = 0;
 
 private:
     void CalBlend(float fValue);

@@ -19,6 +19,7 @@ void HUDText::SetInfo(PresentedUnit* unit, std::string_view strText, const FontD
         fontData.ApplyTo(*m_UILabel);
     }
     m_strOrgText = strText;
+    m_fOrgFontSize = static_cast<float>(fontData.m_FontSize);
     OnLanguageChangeMode();
     m_UILabel->SetColor(color);
     HUD::SetInfo(unit, vStartPos, bFollow);
@@ -44,7 +45,7 @@ void HUDTextDamage::OnUpdate() {
     GetNode().SetLocalPosition(base + Vec3(style.m_OffsetCurveScale * style.m_OffsetCurve.Evaluate(m_fElapsedTime), 0));
     m_UILabel->SetColor(style.m_DefaultColor.WithAlpha(style.m_AlphaCurve.Evaluate(m_fElapsedTime)));
     const float scale = style.m_ScaleCurve.Evaluate(m_fElapsedTime) * style.m_ScaleCurveScale;
-    m_UILabel->SetFontSize(static_cast<int>(scale * static_cast<float>(style.m_FontSize)));
+    m_UILabel->SetFontSize(static_cast<int>(scale * m_fOrgFontSize));
     if (m_fElapsedTime > style.m_Duration) m_bActive = false;
 }
 

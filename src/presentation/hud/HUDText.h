@@ -16,6 +16,8 @@ public:
 protected:
     const FontData* m_FontData = nullptr;
     engine::Handle<engine::Label> m_UILabel;
+    /// The preset's font size, which the scale curve multiplies.
+    float m_fOrgFontSize = 1;
 
 private:
     std::string m_strOrgText;

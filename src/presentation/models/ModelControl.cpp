@@ -17,6 +17,8 @@ QUORVI_COMPONENT(ModelControl);
 namespace {
 
 constexpr std::string_view kDissolveAmount = "_node_2690", kDissolveNoise = "_node_9068", kSlideAmount = "_Die_Slide";
+/// The marks that the game's own model materials carry in their names, in any letter case.
+constexpr std::string_view kOwnModelMarks[] = {"Mob_", "Sum_", "Shu_", "Hero"};
 
 /// What the piece for a slot is called within an armour set.
 std::string_view GetPartsNameByType(EQUIP_DETAIL_TYPE equipType) {
@@ -62,14 +64,38 @@ void ModelControl::VisitSkinnedMaterials(const Visit& visit) {
 
 void ModelControl::Init(PresentedUnit& owner) {
     m_OwnerUnit = &owner;
-    m_templistUseBone.clear();
+    InitBone();
     InitMeshRenderer();
-    if (!owner.IsDead()) VisitSkinnedMaterials([this](Material& material) { RestoreShader(material); });
-    if (m_colorBody != engine::kWhite) ChangeDefaultColor(m_colorBody);
-    ChangeSkin(m_strSelectTexureVariationName);
+    OnChangeGraphicOption();
+    InitModelColor();
+    InitModelTextureVariation();
     m_faderFlashOut.ForceEnd();
     UpdateFlashOut(0);
 }
+
+void ModelControl::OnChangeGraphicOption() {
+    if (!m_OwnerUnit || m_OwnerUnit->IsDead()) return;
+    // Only the game's own model materials carry these marks; the rest keep the shader they have.
+    const auto isOwnModel = [](const Material& material) {
+        const std::string name = engine::ToLower(material.Name());
+        return std::ranges::any_of(
+            kOwnModelMarks, [&name](std::string_view mark) { return engine::Contains(name, engine::ToLower(mark)); });
+    };
+    for (const stSkinnedMeshRenderer& skinned : m_listDefaultSkinnedMeshRenderer) {
+        if (!skinned.m_MeshRenderer) continue;
+        for (const Asset<Material>& material : skinned.m_MeshRenderer->GetMaterials()) {
+            const Shader* shader = GetDefaultShader(*material);
+            if (shader && shader != &material->GetShader() && isOwnModel(*material))
+                skinned.m_MeshRenderer->GetMaterial()->SetShader(shader);
+        }
+    }
+}
+
+void ModelControl::InitModelColor() {
+    if (m_colorBody != engine::kWhite) ChangeDefaultColor(m_colorBody);
+}
+
+void ModelControl::InitModelTextureVariation() { ChangeSkin(m_strSelectTexureVariationName); }
 
 void ModelControl::InitMeshRenderer() {
     m_listDefaultSkinnedMeshRenderer.clear();
@@ -95,13 +121,15 @@ void ModelControl::SetInitShader(const Asset<Material>& mat) {
         m_listSaveShader.push_back({mat, &mat->GetShader()});
 }
 
+const Shader* ModelControl::GetDefaultShader(const Material& mat) const {
+    const auto saved = std::ranges::find(m_listSaveShader, &mat, [](const auto& entry) { return entry.mat.get(); });
+    return saved == m_listSaveShader.end() ? nullptr : saved->shader;
+}
+
 bool ModelControl::RestoreShader(Material& mat) const {
-    for (const stSaveMaterialShader& saved : m_listSaveShader) {
-        if (saved.mat.get() != &mat) continue;
-        mat.SetShader(saved.shader);
-        return true;
-    }
-    return false;
+    const Shader* shader = GetDefaultShader(mat);
+    if (shader) mat.SetShader(shader);
+    return shader != nullptr;
 }
 
 Node* ModelControl::GetUseBone(std::string_view strBoneName) {
@@ -176,12 +204,17 @@ void ModelControl::Rebind(SkinnedMeshRenderer& worn, const SkinnedMeshRenderer& 
 void ModelControl::ChangeSkin(std::string_view strTexName) {
     if (strTexName.empty()) return;
     m_strSelectTexureVariationName = strTexName;
-    const auto skin = std::ranges::find(m_TexureVariations, m_strSelectTexureVariationName, &engine::Texture::Name);
-    if (skin == m_TexureVariations.end()) return;
+    const Asset<engine::Texture> skin = GetTextureVariations(m_strSelectTexureVariationName);
+    if (!skin) return;
     for (engine::Renderer* renderer : m_listChangeSkinMeshRenderer) {
         if (!renderer) continue;
-        for (const Asset<Material>& material : renderer->GetMaterials()) material->SetTexture("_MainTex", *skin);
+        for (const Asset<Material>& material : renderer->GetMaterials()) material->SetTexture("_MainTex", skin);
     }
+}
+
+Asset<engine::Texture> ModelControl::GetTextureVariations(std::string_view strTexName) const {
+    const auto skin = std::ranges::find(m_TexureVariations, strTexName, &engine::Texture::Name);
+    return skin == m_TexureVariations.end() ? nullptr : *skin;
 }
 
 void ModelControl::ChangeDefaultColor(const engine::Color& color) {

@@ -68,10 +68,20 @@ private:
 
     void OnFrame() override;
 
+    void InitBone() { m_templistUseBone.clear(); }
     void InitMeshRenderer();
+    /// Puts the recorded shaders back on the game's own model materials, unless the unit is dead.
+    void OnChangeGraphicOption();
+    void InitModelColor();
+    /// Gives the model again the skin chosen before.
+    void InitModelTextureVariation();
     void SetInitShader(const engine::Asset<engine::Material>& mat);
+    /// The shader recorded for the material; none when none was.
+    const engine::Shader* GetDefaultShader(const engine::Material& mat) const;
     /// Gives the material the shader recorded for it; false when none was.
     bool RestoreShader(engine::Material& mat) const;
+    /// None when there is no skin of that name.
+    engine::Asset<engine::Texture> GetTextureVariations(std::string_view strTexName) const;
     template <class Visit>
     void VisitSkinnedMaterials(const Visit& visit);
     void UpdateFlashOut(float fValue);

@@ -11,7 +11,7 @@ bool EffectSound::AudioSourceInfo::Holds(std::string_view strName) const {
 void EffectSound::SoundPlay(const SoundSettingItem& setting, engine::Asset<engine::Sound> clip, bool bLoop,
                             bool bOneShot) {
     if (!m_bActive || !m_objOwner) return;
-    if (CountPlaying(setting.m_SoundName) >= std::max(setting.m_MaxOverlapCount, 1)) return;
+    if (!SoundReady(setting)) return;
     if (!clip) clip = ResourceManager::Instance()->GetAudioClip(setting.m_SoundName);
     if (!clip) return;
 
@@ -28,6 +28,10 @@ void EffectSound::SoundPlay(const SoundSettingItem& setting, engine::Asset<engin
     } else {
         source.Play();
     }
+}
+
+bool EffectSound::SoundReady(const SoundSettingItem& setting) const {
+    return CountPlaying(setting.m_SoundName) < std::max(setting.m_MaxOverlapCount, 1);
 }
 
 int EffectSound::CountPlaying(std::string_view strName) const {

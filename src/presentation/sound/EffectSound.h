@@ -37,6 +37,8 @@ private:
     };
     static constexpr float m_fSoundLifeTime = 5;
 
+    /// False once as many copies of the sound play as its setting allows; a limit of 0 allows one.
+    bool SoundReady(const SoundSettingItem& setting) const;
     int CountPlaying(std::string_view strName) const;
     AudioSourceInfo& FreeSource(double now);
 

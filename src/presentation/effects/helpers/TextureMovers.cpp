@@ -10,10 +10,18 @@ void AnimationTextureUV::Describe(engine::Fields& fields) {
     fields.Add("uvAnimationTileY", uvAnimationTileY);
 }
 
+void AnimationTextureUV::OnFirstFrame() {
+    getParticleSystem = GetNode().Get<engine::ParticleSystem>();
+    fTime = 0;
+    if (!getParticleSystem) return;
+    fLifeTime = getParticleSystem->StartLifetime();
+    fStartDelayTime = getParticleSystem->StartDelay();
+}
+
 void AnimationTextureUV::OnFrame() {
     if (!getParticleSystem) return;
     fTime = getParticleSystem->IsStopped() ? 0 : fTime + engine::DeltaTime();
-    const float fLifeTime = getParticleSystem->StartLifetime(), age = fTime - getParticleSystem->StartDelay();
+    const float age = fTime - fStartDelayTime;
     const auto material = getParticleSystem->GetMaterial();
     if (!material || age <= 0 || fLifeTime <= 0 || uvAnimationTileX < 1 || uvAnimationTileY < 1) return;
 

@@ -10,11 +10,13 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
-    void OnFirstFrame() override { getParticleSystem = GetNode().Get<engine::ParticleSystem>(); }
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     float uvAnimationTileX = 1, uvAnimationTileY = 1;
     float fTime = 0;
+    /// The particles' life and start delay, as they were when the node first ran.
+    float fLifeTime = 0, fStartDelayTime = 0;
     engine::Handle<engine::ParticleSystem> getParticleSystem;
 };
 
