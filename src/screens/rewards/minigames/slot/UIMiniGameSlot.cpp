@@ -105,6 +105,7 @@ void UIMiniGameSlot::OnStartSlotGame() {
 void UIMiniGameSlot::OnFrame() {
     if (m_eGamePhase != SGP_START) return;
     if (std::ranges::any_of(m_listSlotLine, &UIMiniGameSlotLine::IsSpine)) return PlaySpinSound();
+    m_eGamePhase = SGP_CHECK_SLOT;
     for (int nLine = 0; nLine < m_nLineCount; ++nLine) RewardCombinationSlotItem(nLine);
     if (!m_listRewardItem.empty()) PlayUISound("FX_slot_result");
     StartSlotGameReward();

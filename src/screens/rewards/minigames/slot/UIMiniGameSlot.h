@@ -8,7 +8,8 @@ class UICountAnimation;
 /// Three reels with up to five pay lines. Each line pays for three symbols of a table row, or for a pair on the left.
 class UIMiniGameSlot : public UIMiniGameBase {
 public:
-    enum SlotGamePhase { SGP_NONE, SGP_START, SGP_REWARD };
+    /// `SGP_END` is never entered.
+    enum SlotGamePhase { SGP_NONE, SGP_START, SGP_CHECK_SLOT, SGP_REWARD, SGP_END };
 
     void Describe(engine::Fields& fields) override;
     MiniGameType GetMiniGameType() const override { return MGT_Slot; }
