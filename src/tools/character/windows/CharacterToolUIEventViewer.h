@@ -35,7 +35,9 @@ public:
     engine::Vec3 GetEventValue() const;
 
 private:
-    std::array<engine::Handle<engine::TextInput>, 3> m_inputs;
+    std::array<engine::TextInput*, 3> Inputs() const { return {m_EventXValue, m_EventYValue, m_EventZValue}; }
+
+    engine::Handle<engine::TextInput> m_EventXValue, m_EventYValue, m_EventZValue;
 };
 
 /// Offers the choices of a row, and types the chosen one into it.
