@@ -173,10 +173,10 @@ void UIMiniGameSlot::StartSlotGameReward() {
 
 engine::Routine UIMiniGameSlot::ShowSlotGameRewardEffect(stRewardSlot prize) {
     co_await engine::Seconds(3);
-    ShowPrize(prize.itemData, prize.dItemCount, {this, &UIMiniGameSlot::OnPrizeConfirmed});
+    ShowPrize(prize.itemData, prize.dItemCount, {this, &UIMiniGameSlot::StartGetReward});
 }
 
-void UIMiniGameSlot::OnPrizeConfirmed() {
+void UIMiniGameSlot::StartGetReward() {
     StartSlotGameReward();
     if (IsGamePlaying() || CanPay()) return;
     m_nBattingCount = m_nLineCount = 1;

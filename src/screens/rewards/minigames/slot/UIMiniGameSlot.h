@@ -39,7 +39,8 @@ private:
     void AddSlotRewardItem(const rtDataSlotGame& combination);
     void StartSlotGameReward();
     engine::Routine ShowSlotGameRewardEffect(stRewardSlot prize);
-    void OnPrizeConfirmed();
+    /// The prize popup's OK: the next prize, or the end of the round.
+    void StartGetReward();
 
     engine::Handle<UIMiniGameSlotLine> m_objSlotLinePrefabs;
     engine::Handle<engine::Node> m_tranSlotLineList, m_objWinEffect;
