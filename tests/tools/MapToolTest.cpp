@@ -1,5 +1,6 @@
 #include "ToolTest.h"
 #include "data/serializers/SerializerLib.h"
+#include "engine/widgets/TextInput.h"
 #include "pipeline/levels/LevelXml.h"
 #include "player/levels/LevelInfoManager.h"
 #include "tools/map/MapToolManager.h"
@@ -213,6 +214,31 @@ TEST_F(MapTool, AStrayEnemySlotAnEmptyGroupAndAnUnchosenRowDoNoHarm) {
     driver.Tap("NewSpawn");
     DoubleClick("AddSpawn/Items/Row");
     EXPECT_EQ(Level().GetSpawnGroup(2)->GetSpawn(0)->m_vPos, place);
+}
+
+TEST_F(MapTool, OptionsGiveTheCameraTheTypedSpeedsOnlyOnOK) {
+    ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();
+    const auto retype = [&](std::string_view input, std::string_view text) {
+        driver.Tap(input);
+        for (int i = 0; i < 10; ++i) driver.PressKey(Key::Backspace);
+        driver.Type(text);
+        driver.Step();
+    };
+    const auto shown = [&](std::string_view input) { return driver.Find(input)->Get<engine::TextInput>()->GetValue(); };
+
+    driver.Tap("Levels/Options");
+    EXPECT_EQ(shown("MoveSpeed"), "300");
+    retype("MoveSpeed", "12.5");
+    driver.Tap("Option/Cancel");
+    EXPECT_EQ(camera.GetMoveSpeed(), 300);
+
+    driver.Tap("Levels/Options");
+    EXPECT_EQ(shown("MoveSpeed"), "300") << "what was typed before Cancel is gone";
+    retype("MoveSpeed", "12.5");
+    retype("ZoomSpeed", "fast");
+    driver.Tap("Option/OK");
+    EXPECT_EQ(camera.GetMoveSpeed(), 12.5f);
+    EXPECT_EQ(camera.GetZoomSpeed(), 0) << "a word is no number";
 }
 
 TEST_F(MapTool, TheCameraStopsAtItsLimits) {

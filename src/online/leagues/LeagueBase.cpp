@@ -71,16 +71,21 @@ engine::Routine LeagueBase::SendDelScore(std::string playerUID) {
 engine::Routine LeagueBase::SendGetMyScore(std::string readCode, std::string playerUID) {
     const auto request = LeagueService::Get().Ask({readCode, "pipe-get", playerUID});
     co_await engine::Finished(request);
-    m_LeagueData->myLeagueScore = stRankScore::Parse(request.Body());
+    ToMyScore(request.Body());
     m_bMyScoreKnown = !request.Failed();
 }
 
 engine::Routine LeagueBase::SendGetList(std::string readCode, std::vector<stRankScore>& list) {
     const auto request = LeagueService::Get().Ask({readCode, "pipe"});
     co_await engine::Finished(request);
-    list.clear();
-    for (const std::string& line : engine::Split(request.Body(), '\n'))
-        if (stRankScore entry = stRankScore::Parse(line); entry.IsFound()) list.push_back(std::move(entry));
+    ToScoreList(list, request.Body());
+}
+
+std::vector<stRankScore> LeagueBase::ToStringArray(std::string_view reply) {
+    std::vector<stRankScore> entries;
+    for (const std::string& line : engine::Split(reply, '\n'))
+        if (stRankScore entry = stRankScore::Parse(line); entry.IsFound()) entries.push_back(std::move(entry));
+    return entries;
 }
 
 engine::Routine LeagueGoal::SendAddScoreWithPipe(std::string playerName, std::string strCUID, int totalScore) {

@@ -31,6 +31,11 @@ protected:
     /// Into the league's own entry, which a failure leaves empty.
     engine::Routine SendGetMyScore(std::string readCode, std::string playerUID);
     engine::Routine SendGetList(std::string readCode, std::vector<stRankScore>& list);
+    /// The entries of a reply, one a line, without the lines that name no one.
+    static std::vector<stRankScore> ToStringArray(std::string_view reply);
+    /// The whole reply is the player's own entry.
+    void ToMyScore(std::string_view reply) { m_LeagueData->myLeagueScore = stRankScore::Parse(reply); }
+    static void ToScoreList(std::vector<stRankScore>& list, std::string_view reply) { list = ToStringArray(reply); }
 
     std::shared_ptr<LeagueData> m_LeagueData;
     bool m_bLoadedLeagueRankingInfo = true;

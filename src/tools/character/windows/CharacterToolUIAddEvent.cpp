@@ -42,8 +42,8 @@ void CharacterToolUIAddEvent::Describe(engine::Fields& fields) {
 void CharacterToolUIAddEvent::Init(CharacterToolUIManager& ui) {
     CharacterToolUIListBase::Init(ui);
     for (const AniEventsInfo& kind : kCatalogue) AddRow(kind.strEventName);
-    m_EventViewer->m_OKEvent = {this, &CharacterToolUIAddEvent::OnClickOK};
-    m_EventViewer->m_CancleEvent = {this, &CharacterToolUIAddEvent::CloseWindow};
+    m_EventViewer->SetOKEvent({this, &CharacterToolUIAddEvent::OnClickOK});
+    m_EventViewer->SetCancleEvent({this, &CharacterToolUIAddEvent::CloseWindow});
 }
 
 void CharacterToolUIAddEvent::OpenWindow() {

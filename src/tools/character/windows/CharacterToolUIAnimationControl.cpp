@@ -47,27 +47,27 @@ void CharacterToolUIAnimationControl::SetState(AnimationControlState state) {
 void CharacterToolUIAnimationControl::OnPlay() {
     if (!m_curPlayAniInfo) return;
     if (m_eAnimationState == ACS_END) OnStop();
-    m_UIManager->OnAnimationPlayControl(m_curPlayAniInfo->m_strAniName);
+    m_UIManager->PlayControl(m_curPlayAniInfo->m_strAniName);
     SetState(ACS_PLAY);
 }
 
 void CharacterToolUIAnimationControl::OnStop() {
-    if (m_curPlayAniInfo) m_UIManager->OnAnimationStopControl(m_curPlayAniInfo->m_strAniName);
+    if (m_curPlayAniInfo) m_UIManager->StopControl(m_curPlayAniInfo->m_strAniName);
     SetState(ACS_STOP);
 }
 
 void CharacterToolUIAnimationControl::OnPause() {
-    m_UIManager->OnAnimationPauseControl();
+    m_UIManager->PauseControl();
     SetState(ACS_PAUSE);
 }
 
 void CharacterToolUIAnimationControl::OnEnd() {
-    m_UIManager->OnAnimationPauseControl();
+    m_UIManager->PauseControl();
     SetState(ACS_END);
 }
 
 void CharacterToolUIAnimationControl::OnMove(float fNorValue) {
-    if (m_curPlayAniInfo) m_UIManager->OnAnimationMoveControl(m_curPlayAniInfo->m_strAniName, fNorValue);
+    if (m_curPlayAniInfo) m_UIManager->MoveControl(m_curPlayAniInfo->m_strAniName, fNorValue);
     SetState(ACS_PAUSE);
 }
 

@@ -17,9 +17,11 @@ void CharacterToolUICharacterList::SetCharacterList(const std::vector<stFileItem
     SetFileRows(rows);
 }
 
-void CharacterToolUICharacterList::SearchCharacter() {
+void CharacterToolUICharacterList::SearchCharacter() { SearchCharacterName(m_inputSearch->GetValue()); }
+
+void CharacterToolUICharacterList::SearchCharacterName(const std::string& strSearch) {
     ShowListBox(true);
-    SetFileRows(m_listFileName, m_inputSearch->GetValue());
+    SetFileRows(m_listFileName, strSearch);
 }
 
 void CharacterToolUICharacterList::SelectItem() {
@@ -29,7 +31,7 @@ void CharacterToolUICharacterList::SelectItem() {
     m_inputSearch->SetHint(name);
     m_inputSearch->SetValue({});
     ShowListBox(false);
-    m_UIManager->OnOpenCharacter(name);
+    m_UIManager->OpenCharacter(name);
 }
 
 }  // namespace CorvaneTool

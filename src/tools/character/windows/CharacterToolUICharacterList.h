@@ -13,6 +13,8 @@ public:
 
 private:
     void SearchCharacter();
+    /// Lists the characters whose names hold the text, in any case.
+    void SearchCharacterName(const std::string& strSearch);
 
     std::vector<stFileItem> m_listFileName;
     engine::Handle<engine::TextInput> m_inputSearch;

@@ -13,8 +13,8 @@ void CharacterToolUIEditEvent::Describe(engine::Fields& fields) {
 
 void CharacterToolUIEditEvent::Init(CharacterToolUIManager& ui) {
     m_UIManager = &ui;
-    m_EventViewer->m_OKEvent = {this, &CharacterToolUIEditEvent::OnClickOK};
-    m_EventViewer->m_CancleEvent = {this, &CharacterToolUIEditEvent::CloseWindow};
+    m_EventViewer->SetOKEvent({this, &CharacterToolUIEditEvent::OnClickOK});
+    m_EventViewer->SetCancleEvent({this, &CharacterToolUIEditEvent::CloseWindow});
 }
 
 void CharacterToolUIEditEvent::SetData(const std::shared_ptr<AniEventInfo>& eventInfo) {

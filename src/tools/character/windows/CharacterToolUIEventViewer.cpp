@@ -41,16 +41,18 @@ QUORVI_COMPONENT(CharacterToolUIEventVector3ValueItem);
 
 void CharacterToolUIEventVector3ValueItem::Describe(engine::Fields& fields) {
     UIListItemBase::Describe(fields);
-    fields.Add("m_inputs", m_inputs);
+    fields.Add("m_EventXValue", m_EventXValue);
+    fields.Add("m_EventYValue", m_EventYValue);
+    fields.Add("m_EventZValue", m_EventZValue);
 }
 
 void CharacterToolUIEventVector3ValueItem::SetEventValue(const engine::Vec3& vector) {
-    for (int axis = 0; axis < 3; ++axis) RUITools::SetInputValue(m_inputs[axis], vector[axis]);
+    for (int axis = 0; axis < 3; ++axis) RUITools::SetInputValue(Inputs()[axis], vector[axis]);
 }
 
 engine::Vec3 CharacterToolUIEventVector3ValueItem::GetEventValue() const {
     engine::Vec3 vector;
-    for (int axis = 0; axis < 3; ++axis) vector[axis] = Extentions::ToFloat(m_inputs[axis]->GetValue());
+    for (int axis = 0; axis < 3; ++axis) vector[axis] = Extentions::ToFloat(Inputs()[axis]->GetValue());
     return vector;
 }
 

@@ -35,7 +35,9 @@ public:
     engine::Vec3 GetEventValue() const;
 
 private:
-    std::array<engine::Handle<engine::TextInput>, 3> m_inputs;
+    std::array<engine::TextInput*, 3> Inputs() const { return {m_EventXValue, m_EventYValue, m_EventZValue}; }
+
+    engine::Handle<engine::TextInput> m_EventXValue, m_EventYValue, m_EventZValue;
 };
 
 /// Offers the choices of a row, and types the chosen one into it.
@@ -52,8 +54,9 @@ public:
     void SetEventInfo(const std::shared_ptr<AniEventInfo>& eventInfo);
     const std::shared_ptr<AniEventInfo>& GetAniEventInfo() const { return m_AniEventInfo; }
     void ShowHideListBoxEventItems(CharacterToolUIEventValueItem& row, const std::vector<std::string>& choices);
-
-    CorvaneEventListener m_OKEvent, m_CancleEvent;
+    /// OK runs after the rows have been written into the record.
+    void SetOKEvent(CorvaneEventListener okEvent) { m_OKEvent = std::move(okEvent); }
+    void SetCancleEvent(CorvaneEventListener cancelEvent) { m_CancleEvent = std::move(cancelEvent); }
 
 private:
     void CreateEventValueItem(AniEventInfo& event);
@@ -64,6 +67,7 @@ private:
     void OnClickCancle() { m_CancleEvent(); }
 
     std::shared_ptr<AniEventInfo> m_AniEventInfo;
+    CorvaneEventListener m_OKEvent, m_CancleEvent;
     /// Each writes a row's value into the record.
     std::vector<std::function<void()>> m_writers;
     engine::Handle<CharacterToolUIEventValueItemList> m_ItemList;

@@ -62,7 +62,7 @@ void CharacterToolUIManager::UpdateAnimation(const engine::AnimatorStateInfo& st
 
 void CharacterToolUIManager::RefreshAnimationEvent() {
     m_AnimationContorl->RefreshEvent();
-    OnRefreshCurAnimationEvent();
+    RefreshCurAnimationEvent();
 }
 
 void CharacterToolUIManager::OpenAddEventWindow(float fTimeScale) {

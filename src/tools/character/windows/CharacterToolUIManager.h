@@ -28,6 +28,15 @@ public:
     void UpdateAnimation(const engine::AnimatorStateInfo& state);
     /// After the current animation's list of events changed.
     void RefreshAnimationEvent();
+    /// The windows' requests, each raised as the event of the same meaning.
+    void OpenCharacter(const std::string& strName) { OnOpenCharacter(strName); }
+    void PlayControl(const std::string& strAniName) { OnAnimationPlayControl(strAniName); }
+    void StopControl(const std::string& strAniName) { OnAnimationStopControl(strAniName); }
+    void PauseControl() { OnAnimationPauseControl(); }
+    void MoveControl(const std::string& strAniName, float fNormalizedTime) {
+        OnAnimationMoveControl(strAniName, fNormalizedTime);
+    }
+    void RefreshCurAnimationEvent() { OnRefreshCurAnimationEvent(); }
     void CharacterInfoSave() { OnCharacterInfoSave(); }
     void OpenAddEventWindow(float fTimeScale);
     void OpenEditEventWindow(const std::shared_ptr<AniEventInfo>& eventInfo);

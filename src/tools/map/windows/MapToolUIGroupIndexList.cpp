@@ -22,7 +22,7 @@ void MapToolUIGroupNextIcon::Describe(engine::Fields& fields) {
     fields.Operation("OnClickSelect", &MapToolUIGroupNextIcon::OnClickSelect);
 }
 
-void MapToolUIGroupNextIcon::SetInfo(engine::Listener<void(MapToolUIGroupNextIcon*)> listener, int nIndex) {
+void MapToolUIGroupNextIcon::SetInfo(CorvaneEventListenerNextSpawnGroupIconParam listener, int nIndex) {
     OnSelectItem = std::move(listener);
     m_nIndex = nIndex;
     m_label->SetText(std::to_string(nIndex));

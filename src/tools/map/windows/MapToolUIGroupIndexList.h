@@ -15,11 +15,14 @@ public:
     CorvaneEventListenerIntParam OnSelectGroup;
 };
 
+class MapToolUIGroupNextIcon;
+using CorvaneEventListenerNextSpawnGroupIconParam = engine::Listener<void(MapToolUIGroupNextIcon*)>;
+
 /// One link from the selected group to a group that may follow it.
 class MapToolUIGroupNextIcon : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
-    void SetInfo(engine::Listener<void(MapToolUIGroupNextIcon*)> listener, int nIndex);
+    void SetInfo(CorvaneEventListenerNextSpawnGroupIconParam listener, int nIndex);
     void OnSelect(bool bSelect) { m_sprite->GetNode().SetActive(bSelect); }
     int GetIndex() const { return m_nIndex; }
 
@@ -29,7 +32,7 @@ private:
     engine::Handle<engine::Label> m_label;
     engine::Handle<engine::Sprite> m_sprite;
     int m_nIndex = 0;
-    engine::Listener<void(MapToolUIGroupNextIcon*)> OnSelectItem;
+    CorvaneEventListenerNextSpawnGroupIconParam OnSelectItem;
 };
 
 /// A row "Add" and one for each group, and the selected group's links.

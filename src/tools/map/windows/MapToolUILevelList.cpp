@@ -58,15 +58,17 @@ void MapToolUILevelList::SelectOpenLevel() {
     SelectItemByIndex(row == m_listItem.end() ? -1 : (*row)->m_Index);
 }
 
-void MapToolUILevelList::SearchLevel() {
+void MapToolUILevelList::SearchLevel() { SearchLevelName(m_inputSearch->GetValue()); }
+
+void MapToolUILevelList::SearchLevelName(const std::string& strSearch) {
     ShowListBox(true);
-    SetFileRows(m_listLevelFileName, m_inputSearch->GetValue());
+    SetFileRows(m_listLevelFileName, strSearch);
     SelectOpenLevel();
 }
 
 void MapToolUILevelList::SelectItem() {
     ShowListBox(false);
-    m_UIManager->OnOpenLevel(GetFileInfo(SelectedName()));
+    m_UIManager->OpenMap(GetFileInfo(SelectedName()));
 }
 
 stFileItem MapToolUILevelList::GetFileInfo(const std::string& strName) const {
@@ -75,13 +77,13 @@ stFileItem MapToolUILevelList::GetFileInfo(const std::string& strName) const {
 }
 
 void MapToolUILevelList::OnSaveLevel() {
-    if (m_nSelectItemIndex != -1) m_UIManager->OnSaveLevelInfo(GetFileInfo(SelectedName()));
+    if (m_nSelectItemIndex != -1) m_UIManager->SaveLevelInfo(GetFileInfo(SelectedName()));
 }
 
 void MapToolUILevelList::OnNewLevelOK() {
     m_NewLevel->CloseWindow();
-    m_UIManager->OnNewLevel(m_NewLevel->m_inputNewLevel->GetValue(),
-                            std::string(engine::BareName(m_NewLevel->m_inputSelectMap->GetValue())));
+    m_UIManager->NewLevel(m_NewLevel->m_inputNewLevel->GetValue(),
+                          std::string(engine::BareName(m_NewLevel->m_inputSelectMap->GetValue())));
 }
 
 }  // namespace CorvaneTool

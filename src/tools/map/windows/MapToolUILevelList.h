@@ -33,6 +33,8 @@ public:
 
 private:
     void SearchLevel();
+    /// Lists the levels whose names hold the text, in any case.
+    void SearchLevelName(const std::string& strSearch);
     void SelectOpenLevel();
     stFileItem GetFileInfo(const std::string& strName) const;
     void OnSaveLevel();

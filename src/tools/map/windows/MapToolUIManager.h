@@ -29,6 +29,18 @@ public:
     void LoadFileList();
     void SetLevelInfo(const std::shared_ptr<StageLevelInfo>& levelInfo);
     void OpenOption();
+    /// The windows' requests, each raised as the event of the same meaning.
+    void OpenMap(const stFileItem& fileInfo) { OnOpenLevel(fileInfo); }
+    void SaveLevelInfo(const stFileItem& fileInfo) { OnSaveLevelInfo(fileInfo); }
+    void NewLevel(const std::string& str1, const std::string& str2) { OnNewLevel(str1, str2); }
+    void SelectGroup(int nIndex) { OnSelectGroup(nIndex); }
+    void AddGroup(const std::shared_ptr<SpawnGroup>& group) { OnAddGroup(group); }
+    void DelGroup(int nIndex) { OnDelGroup(nIndex); }
+    void AddSpawn(const std::shared_ptr<Spawn>& spawn) { OnAddSpawn(spawn); }
+    void DelSapwn() { OnDelSpawn(); }
+    void EditControl(EditState state) { OnEditControl(state); }
+    void ChangeUnitScale(float fScale) { OnChangeUnitScale(fScale); }
+    void TopView() { OnTopView(); }
     void OpenMessageBox(const std::string& strDecription) { m_MessageBox->ShowMessageBox(strDecription); }
 
     CorvaneEventListenerStringStringParam OnNewLevel;

@@ -48,18 +48,29 @@ void MapToolUIMapLevelInfo::OnFrame() {
     if (m_fold.Update()) m_objInfo->SetActive(true);
 }
 
-void MapToolUIMapLevelInfo::OnClickMainBGMList() { ToggleBGMList(m_labelMainBGM, -233, &StageLevelInfo::m_strMainBGM); }
+void MapToolUIMapLevelInfo::OnClickMainBGMList() {
+    ToggleBGMList(m_labelMainBGM, -233, {this, &MapToolUIMapLevelInfo::OnSelectMainBGM});
+}
 
-void MapToolUIMapLevelInfo::OnClickBossBGMList() { ToggleBGMList(m_labelBossBGM, -296, &StageLevelInfo::m_strBossBGM); }
+void MapToolUIMapLevelInfo::OnClickBossBGMList() {
+    ToggleBGMList(m_labelBossBGM, -296, {this, &MapToolUIMapLevelInfo::OnSelectBossBGM});
+}
 
-void MapToolUIMapLevelInfo::ToggleBGMList(engine::Label* label, float y, std::string StageLevelInfo::*music) {
+void MapToolUIMapLevelInfo::ToggleBGMList(engine::Label* label, float y, CorvaneEventListenerStringParam selectEvent) {
     MapToolUISoundBGMList& list = *m_SoundBGMList;
     list.ShowHideListBox();
     list.m_SelectItemLabel = label;
     const engine::Vec3 place = list.m_ListBox->LocalPosition();
     list.m_ListBox->SetLocalPosition({place.x, y, place.z});
-    list.OnSelectBGM = {this,
-                        [this, music](const std::string& strBGM) { (*m_LevelInfo).*music = engine::BareName(strBGM); }};
+    list.SetSelectEvent(std::move(selectEvent));
+}
+
+void MapToolUIMapLevelInfo::OnSelectMainBGM(const std::string& strBGM) {
+    m_LevelInfo->m_strMainBGM = engine::BareName(strBGM);
+}
+
+void MapToolUIMapLevelInfo::OnSelectBossBGM(const std::string& strBGM) {
+    m_LevelInfo->m_strBossBGM = engine::BareName(strBGM);
 }
 
 }  // namespace CorvaneTool

@@ -11,6 +11,8 @@ namespace CorvaneTool {
 class MapToolUISoundBGMList : public ToolUIListBase {
 public:
     void SelectItem() override;
+    /// The one handler of a chosen row: a new one replaces the last.
+    void SetSelectEvent(CorvaneEventListenerStringParam selectEvent) { OnSelectBGM = std::move(selectEvent); }
 
     CorvaneEventListenerStringParam OnSelectBGM;
 };
@@ -29,7 +31,10 @@ private:
     void OnClickFoldingWindow() { FoldingWindow(!m_fold.IsFolding()); }
     void OnClickMainBGMList();
     void OnClickBossBGMList();
-    void ToggleBGMList(engine::Label* label, float y, std::string StageLevelInfo::*music);
+    void ToggleBGMList(engine::Label* label, float y, CorvaneEventListenerStringParam selectEvent);
+    /// The level keeps the chosen music without its folder and extension.
+    void OnSelectMainBGM(const std::string& strBGM);
+    void OnSelectBossBGM(const std::string& strBGM);
 
     engine::Handle<engine::Node> m_objInfo;
     engine::Handle<MapToolUISoundBGMList> m_SoundBGMList;

@@ -14,10 +14,14 @@ public:
     void OpenWindow() override;
 
 private:
+    /// Each input's text, read as a number as it is typed (0 when it is none); only OK hands them to the camera.
+    void ChangeCameraMoveSpeed();
+    void ChangeCameraZoomSpeed();
     void OnClickOK();
 
     engine::Handle<ToolCamera> m_getToolCamera;
     engine::Handle<engine::TextInput> m_inputCameraMoveSpeed, m_inputCameraZoomSpeed;
+    float m_fCameraMoveSpeed = 0, m_fCameraZoomSpeed = 0;
 };
 
 }  // namespace CorvaneTool

@@ -87,7 +87,7 @@ void MapToolUISpawnEditor::RefreshGroupList() {
 
 void MapToolUISpawnEditor::SelectGroup(int nIndex) {
     m_GroupIndexList->SelectItemByIndex(nIndex);
-    m_UIManager->OnSelectGroup(nIndex);
+    m_UIManager->SelectGroup(nIndex);
     m_selectGroup = m_levelInfo->GetSpawnGroup(nIndex);
     if (m_selectGroup) m_GroupIndexList->SetGroupNextIndex(*m_selectGroup);
 }
@@ -96,7 +96,7 @@ void MapToolUISpawnEditor::AddGroup() {
     const auto group = std::make_shared<SpawnGroup>();
     group->m_nIndex = m_levelInfo->GetSpawnGroupCount() + 1;
     m_levelInfo->m_listSpawnGroup.push_back(group);
-    m_UIManager->OnAddGroup(group);
+    m_UIManager->AddGroup(group);
     RefreshGroupList();
     SelectGroup(group->m_nIndex);
 }
@@ -104,7 +104,7 @@ void MapToolUISpawnEditor::AddGroup() {
 void MapToolUISpawnEditor::DelGroup() {
     if (!m_selectGroup) return m_UIManager->OpenMessageBox("그룹을 선택을 하세요.");
     const int deleted = m_selectGroup->m_nIndex;
-    m_UIManager->OnDelGroup(deleted);
+    m_UIManager->DelGroup(deleted);
     std::erase(m_levelInfo->m_listSpawnGroup, std::exchange(m_selectGroup, nullptr));
     for (const auto& group : m_levelInfo->m_listSpawnGroup) {
         RemoveLink(*group, deleted);
@@ -134,17 +134,17 @@ void MapToolUISpawnEditor::AddSpawn(const std::shared_ptr<Spawn>& addSpawn) {
     for (const auto& group : m_levelInfo->m_listSpawnGroup)
         for (int i = 0; i < group->GetSpawnCount(); ++i)
             group->m_listSpawn[i]->m_nIndex = Spawn::NumberOf(group->m_nIndex, i);
-    m_UIManager->OnAddSpawn(addSpawn);
+    m_UIManager->AddSpawn(addSpawn);
     m_AddSwapwnWindow->CloseWindow();
 }
 
 void MapToolUISpawnEditor::ChangeUnitScale() {
-    m_UIManager->OnChangeUnitScale(Extentions::ToFloat(m_inputScale->GetValue()));
+    m_UIManager->ChangeUnitScale(Extentions::ToFloat(m_inputScale->GetValue()));
 }
 
 void MapToolUISpawnEditor::ChangeControlToggle(EditState state) {
     for (ToolContolToggle* toggle : m_btnControlToggle) toggle->ChangeToggle(toggle->m_EditState == state);
-    m_UIManager->OnEditControl(state);
+    m_UIManager->EditControl(state);
 }
 
 }  // namespace CorvaneTool

@@ -39,9 +39,9 @@ private:
     void OnFrame() override;
     void RefreshGroupList();
     void OpenAddSpawn() { m_AddSwapwnWindow->OpenWindow(); }
-    void DelSpawn() { m_UIManager->OnDelSpawn(); }
+    void DelSpawn() { m_UIManager->DelSapwn(); }
     void ChangeUnitScale();
-    void SetTopView() { m_UIManager->OnTopView(); }
+    void SetTopView() { m_UIManager->TopView(); }
     void ChangeControlToggle(EditState state);
 
     engine::Handle<MapToolUIManager> m_UIManager;

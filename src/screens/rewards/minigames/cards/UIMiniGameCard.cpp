@@ -192,14 +192,15 @@ engine::Routine UIMiniGameCard::Reveal() {
 void UIMiniGameCard::OnAllOpenedCard() {
     m_eCardGamePhase = CGP_END;
     const double dGold = m_dGetGoldCount * m_nBattingCount;
-    const auto endRound = [this] {
-        ShowPlaying(false);
-        SetBatting(1);
-    };
     ShowPrize(
         PlayerGameInfo::Instance()->GetItemGoods(GT_GOLD)->GetItemData(), dGold,
         CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Reward_Description", UIFuntion::GetMeasureString(dGold)),
-        {this, endRound});
+        {this, &UIMiniGameCard::StartGetReward});
+}
+
+void UIMiniGameCard::StartGetReward() {
+    ShowPlaying(false);
+    SetBatting(1);
 }
 
 void UIMiniGameCard::ShowGetItem(const UIMiniGameCardItem& card) {

@@ -49,6 +49,8 @@ private:
     void AwaitCard();
     engine::Routine Reveal();
     void OnAllOpenedCard();
+    /// The prize popup's OK: the round is over.
+    void StartGetReward();
 
     /// Flies the card's amount to its counter.
     void ShowGetItem(const UIMiniGameCardItem& card);

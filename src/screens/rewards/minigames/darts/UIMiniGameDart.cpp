@@ -81,7 +81,7 @@ void UIMiniGameDart::SetPhase(DartPhase ePhase) {
 }
 
 void UIMiniGameDart::OnDartStart() {
-    SetPhase(DP_1GAME);
+    SetPhase(static_cast<DartPhase>(std::min<int>(m_eDartPhase + 1, DP_3GAME)));
     m_DartFader.Start(0, -100, 2, VelmorMath::easeInCubic);
     CreateDartTarget(10);
     for (UIMiniGameDartPin* pin : m_listPin) {

@@ -30,7 +30,8 @@ private:
 /// A turning board with ten targets to knock out. It is played for its own sake: nothing is charged or won.
 class UIMiniGameDart : public UIMiniGameBase {
 public:
-    enum DartPhase { DP_NONE, DP_1GAME };
+    /// The games after the first carry no rules of their own.
+    enum DartPhase { DP_NONE, DP_1GAME, DP_2GAME, DP_3GAME };
 
     void Describe(engine::Fields& fields) override;
     MiniGameType GetMiniGameType() const override { return MGT_Dart; }

@@ -172,5 +172,5 @@ engine::Routine UIMiniGameRoulette::StartGetRewardPopup() {
     co_await engine::Seconds(1.5f);
     ShowPrize(m_RewardRouletteItem->linkRouletteItem.GetData(),
               static_cast<double>(m_RewardRouletteItem->m_nItemCount) * m_nBattingCount,
-              {this, &UIMiniGameRoulette::EndRound});
+              {this, &UIMiniGameRoulette::StartGetReward});
 }

@@ -44,6 +44,8 @@ private:
     void RattleBar(float fSpeed);
     void SettleBar();
     engine::Routine StartGetRewardPopup();
+    /// The prize popup's OK: the round is over.
+    void StartGetReward() { EndRound(); }
     void EndRound();
 
     engine::Handle<engine::Node> m_objStart, m_objStop, m_transRouletteBoard, m_transItemGird;

@@ -105,6 +105,7 @@ void UIMiniGameSlot::OnStartSlotGame() {
 void UIMiniGameSlot::OnFrame() {
     if (m_eGamePhase != SGP_START) return;
     if (std::ranges::any_of(m_listSlotLine, &UIMiniGameSlotLine::IsSpine)) return PlaySpinSound();
+    m_eGamePhase = SGP_CHECK_SLOT;
     for (int nLine = 0; nLine < m_nLineCount; ++nLine) RewardCombinationSlotItem(nLine);
     if (!m_listRewardItem.empty()) PlayUISound("FX_slot_result");
     StartSlotGameReward();
@@ -172,10 +173,10 @@ void UIMiniGameSlot::StartSlotGameReward() {
 
 engine::Routine UIMiniGameSlot::ShowSlotGameRewardEffect(stRewardSlot prize) {
     co_await engine::Seconds(3);
-    ShowPrize(prize.itemData, prize.dItemCount, {this, &UIMiniGameSlot::OnPrizeConfirmed});
+    ShowPrize(prize.itemData, prize.dItemCount, {this, &UIMiniGameSlot::StartGetReward});
 }
 
-void UIMiniGameSlot::OnPrizeConfirmed() {
+void UIMiniGameSlot::StartGetReward() {
     StartSlotGameReward();
     if (IsGamePlaying() || CanPay()) return;
     m_nBattingCount = m_nLineCount = 1;

@@ -8,7 +8,8 @@ class UICountAnimation;
 /// Three reels with up to five pay lines. Each line pays for three symbols of a table row, or for a pair on the left.
 class UIMiniGameSlot : public UIMiniGameBase {
 public:
-    enum SlotGamePhase { SGP_NONE, SGP_START, SGP_REWARD };
+    /// `SGP_END` is never entered.
+    enum SlotGamePhase { SGP_NONE, SGP_START, SGP_CHECK_SLOT, SGP_REWARD, SGP_END };
 
     void Describe(engine::Fields& fields) override;
     MiniGameType GetMiniGameType() const override { return MGT_Slot; }
@@ -38,7 +39,8 @@ private:
     void AddSlotRewardItem(const rtDataSlotGame& combination);
     void StartSlotGameReward();
     engine::Routine ShowSlotGameRewardEffect(stRewardSlot prize);
-    void OnPrizeConfirmed();
+    /// The prize popup's OK: the next prize, or the end of the round.
+    void StartGetReward();
 
     engine::Handle<UIMiniGameSlotLine> m_objSlotLinePrefabs;
     engine::Handle<engine::Node> m_tranSlotLineList, m_objWinEffect;
