@@ -60,10 +60,10 @@ void UIOption::Describe(engine::Fields& fields) {
 
 void UIOption::OnCreated() {
     UIPopUp::OnCreated();
-    AddSwitch(OT_BackgroundSound, OptionManager::GetBGMSound(), &OptionManager::SetBGMSound);
-    AddSwitch(OT_EffectSound, OptionManager::GetEffectSound(), &OptionManager::SetEffectSound);
+    AddSwitch(OT_BackgroundSound, OptionManager::GetBGMSound(), {this, &UIOption::OnOffBGMSound});
+    AddSwitch(OT_EffectSound, OptionManager::GetEffectSound(), {this, &UIOption::OnOffEffectSound});
     AddSwitch(OT_LocalNotification, GameSystemState::Get().m_bUseLocalNotification,
-              &OptionManager::SetLocalNotification);
+              {this, &UIOption::OnOffLocalNotification});
     AddButton(OT_LangurageChange, &UIOption::OnLangurageChange);
     AddButton(OT_Coupon, &UIOption::OnCouponInput);
     AddButton(OT_CustomSupport, &UIOption::OnLinkCustomSupport);
@@ -80,6 +80,12 @@ void UIOption::OnCreated() {
             {0, VelmorFuntion::GetPosForCenterSort(nRows, i, -kRowHeight), 0});
     m_spriteBG->SetHeight(nRows * kRowHeight + kRoomAroundRows);
 }
+
+void UIOption::OnOffBGMSound(bool bOn) { OptionManager::SetBGMSound(bOn); }
+
+void UIOption::OnOffEffectSound(bool bOn) { OptionManager::SetEffectSound(bOn); }
+
+void UIOption::OnOffLocalNotification(bool bOn) { OptionManager::SetLocalNotification(bOn); }
 
 template <class Row>
 Row& UIOption::AddRow(std::string_view strTemplateName, OptionType eType) {

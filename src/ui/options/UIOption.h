@@ -26,6 +26,10 @@ public:
     void RefreshOption();
     UIOptioinItem* GetOptionItem(OptionType eType) const;
 
+    /// The switch rows: each stores its option and puts it into effect.
+    void OnOffBGMSound(bool bOn);
+    void OnOffEffectSound(bool bOn);
+    void OnOffLocalNotification(bool bOn);
     void OnLangurageChange();  // NOLINT(bugprone-virtual-near-miss): opens the picker, not a relabelling
     void OnLangurageChangeStart(rtDataEnum::TABLE languageTable);
     void OnCouponInput();

@@ -27,19 +27,16 @@ void UIOptionSelectLanguage::SetInfo() {
 }
 
 void UIOptionSelectLanguage::CreateChoices() {
-    constexpr std::string_view kNames[] = {"$strKey_UI_Language_English",   "$strKey_UI_Language_Korea",
-                                           "$strKey_UI_Language_China_sim", "$strKey_UI_Language_China_trad",
-                                           "$strKey_UI_Language_Russia",    "$strKey_UI_Language_Indonesia",
-                                           "$strKey_UI_Language_Vietnam"};
     constexpr int kCount = LanguageCode::m_arrayLanguage.size(), kColumns = 3;
-    static_assert(std::size(kNames) == kCount);
+    static_assert(m_arrayStringLanguage.size() == kCount);
     using VelmorFuntion::GetPosForCenterSort;
 
     for (int i = 0; i < kCount; ++i) {
         UIRadioButton& choice = engine::Instantiate(*m_choiceTemplate, m_tranSelect);
         choice.GetNode().SetLocalPosition({GetPosForCenterSort(kColumns, i % kColumns, 210) - 37,
                                            GetPosForCenterSort(kCount / kColumns + 1, i / kColumns, -100), 0});
-        choice.Init({this, &UIOptionSelectLanguage::SelectLanguage}, CorvaneDataManager::ToLocalize(kNames[i]));
+        choice.Init({this, &UIOptionSelectLanguage::SelectLanguage},
+                    CorvaneDataManager::ToLocalize(m_arrayStringLanguage[i]));
         m_listLanguage.push_back({&choice, LanguageCode::m_arrayLanguage[i]});
     }
     m_spriteBG->SetHeight(kCount / kColumns * 60 + 326);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "data/tables/rtDataEnum.h"
 #include "ui/popups/UIPopUp.h"
 
@@ -32,6 +35,11 @@ private:
     void CreateChoices();
     void ShowSelection();
 
+    /// The name keys of the languages, in the order in which they are offered.
+    static constexpr auto m_arrayStringLanguage = std::to_array<std::string_view>(
+        {"$strKey_UI_Language_English", "$strKey_UI_Language_Korea", "$strKey_UI_Language_China_sim",
+         "$strKey_UI_Language_China_trad", "$strKey_UI_Language_Russia", "$strKey_UI_Language_Indonesia",
+         "$strKey_UI_Language_Vietnam"});
     std::vector<stLanguageInfo> m_listLanguage;
     rtDataEnum::TABLE m_selectLanguage = rtDataEnum::TABLE::LanguageEnglish;
     engine::Handle<engine::Sprite> m_spriteBG;
