@@ -116,7 +116,7 @@ TEST_F(Rumble, TheRankingLeavesEmptyPlacesAndCanBeFilledAgain) {
     auto& ranking = Open<UIBossRumbleRank>(UI_BOSSRUMBLERANK);
     ranking.SetInfo(board);
     EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Score"), Text("Mine/Place")}),
-                ElementsAre("Ada", "300 pts", "NO DATA", "-"));
+                ElementsAre("Ada", "300 pts", "No one yet", "-"));
 
     board->myLeagueScore = board->listLeagueScore[1];
     ranking.SetInfo(board);
