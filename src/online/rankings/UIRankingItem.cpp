@@ -26,7 +26,8 @@ void UIRankingBaseItem::SetLocalize() {
     SetInit();
 }
 
-void UIRankingBaseItem::SetInit() { Show(kNoName, CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_Empty")); }
+// An empty place says so where a name would stand, and shows no score.
+void UIRankingBaseItem::SetInit() { Show(CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_Empty"), ""); }
 
 void UIRankingBaseItem::SetRank(int nRank) {
     SetRank(nRank == stRankScore::kUnranked ? "-"
@@ -43,7 +44,7 @@ void UIRankingBaseItem::SetInfo(const stLeaderBoardInfo& row) {
 
 void UIRankingBaseItem::SetInfo(const ServiceProfile* profile, const ServiceScore* score, std::string_view strScore) {
     Show(profile ? profile->userName : kNoName, score ? engine::Format(strScore, score->formattedValue)
-                                                      : CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_Empty"));
+                                                      : CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_NoScore"));
 }
 
 void UIRankingBaseItem::SetInfo(const stRankScore& entry, std::string_view strScore) {
