@@ -36,7 +36,7 @@ TEST_F(FirstPlay, LeadsFromTheTitleToTheSecondDayByTouchAlone) {
 
     FollowLead("sbsbsbssbsb");
     EXPECT_TRUE(Saved()->m_listFirstTutorialInfo[FTP_CampsiteIntroduction].m_bDone);
-    game->WaitFor("1 Day");
+    game->WaitFor("Day 1");
     PlayUntil([] { return IsIn(GMP_Play) && Record().GetSurvivalModeLiveDay() == 2; }, "the second day", 180);
     Picture("Day2");
     EXPECT_EQ(Saved()->m_nSurvivalStageLiveDay, 2);

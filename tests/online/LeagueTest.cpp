@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "app/Game.h"
+#include "data/CorvaneDataManager.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/leagues/LeagueManager.h"
 #include "online/leagues/LeagueService.h"
@@ -146,7 +147,7 @@ TEST(Leagues, TheGoalIsReachedOnceAndItsBoardIsInOrderOfArrival) {
                 ElementsAre("read-race/pipe-get/bob", "read-race/pipe", "read-goal/pipe-get/bob", "read-goal/pipe"));
     bob.OpenLeague();
     bob.driver.Tap("GoalTab");
-    EXPECT_TRUE(bob.driver.Shows("GOAL") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
+    EXPECT_TRUE(bob.driver.Shows("Goal") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
 }
 
 TEST(Leagues, OnlyASignedInPlayerPostsBossRumbleScores) {
@@ -208,15 +209,16 @@ TEST_F(Rankings, WithNoServerALeagueIsOnAndBothBoardsShowWhatWasPlayed) {
     driver.Wait(1);
 
     InEveryLanguage([&] {
+        const std::string day = CorvaneDataManager::ToLocalize("$strKey_UI_Bar_SurvivalDay", 23);
         Open<UILeague>(UI_LEAGUE).SetInfo(leagues.GetLeagueData());
         Inspect("League");
-        EXPECT_TRUE(driver.Shows("23 "));
+        EXPECT_TRUE(driver.Shows(day)) << day;
         driver.Tap("Close");
         driver.Wait(0.5f);
 
         Open<UIRanking>(UI_RANKING).SetInfo();
         Inspect("Ranking");
-        EXPECT_TRUE(driver.Shows("23 "));
+        EXPECT_TRUE(driver.Shows(day)) << day;
         driver.Tap("Close");
     });
 }

@@ -122,7 +122,7 @@ std::string AdventureMode::GetWarpMessage() const {
 void AdventureMode::ShowStageStartName(CorvaneEventListener callback) {
     std::string title = GetWarpMessage(), subtitle;
     if (title.empty()) {
-        title = engine::Format("{0} {1}", GameInfo().GetSurvivalModeLiveDay(), ToLocalize("$strKey_UI_Day"));
+        title = ToLocalize("$strKey_UI_Bar_SurvivalDay", GameInfo().GetSurvivalModeLiveDay());
         subtitle = ToLocalize(Stage().strViewName);
     }
     m_UIAdventureMode->ShowNextStageName(title, subtitle, GetWarpColor(), std::move(callback));

@@ -10,7 +10,7 @@ void UIRadioButton::Describe(engine::Fields& fields) {
 
 void UIRadioButton::Init(CorvaneEventListeneUIRadioButtonParam callback, std::string_view strName) {
     OnCheckEvent = std::move(callback);
-    RUITools::SetLabelText(m_labelName, strName);
+    if (!strName.empty()) RUITools::SetLabelText(m_labelName, strName);
 }
 
 void UIRadioButton::UpdateRadioButton(bool bOn) {

@@ -10,7 +10,8 @@ class UIRadioButton : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    void Init(CorvaneEventListeneUIRadioButtonParam callback, std::string_view strName);
+    /// Without a name, the caption that the template gives stays.
+    void Init(CorvaneEventListeneUIRadioButtonParam callback, std::string_view strName = {});
     /// Neither raises the listener.
     void SetInfo(bool bOn) { UpdateRadioButton(bOn); }
     void UpdateRadioButton(bool bOn);

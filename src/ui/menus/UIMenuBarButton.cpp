@@ -37,10 +37,7 @@ void UIMenuBarButton::Init() {
     if (m_tranBadge) m_faderBadgeMove.SetCurValue(m_tranBadge->LocalPosition().x);
 }
 
-void UIMenuBarButton::ShowSelected(bool bSelected) {
-    RUITools::SetActive(m_spriteOn, bSelected);
-    RUITools::SetActive(m_labelName, bSelected);
-}
+void UIMenuBarButton::ShowSelected(bool bSelected) { RUITools::SetActive(m_spriteOn, bSelected); }
 
 void UIMenuBarButton::ShowBadge(bool bShow) { RUITools::SetActive(m_tranBadge, bShow); }
 
@@ -55,8 +52,8 @@ void UIMenuBarButton::Show(const MenuBarLayout::Look& look, bool bSelected, floa
     ShowSelected(bSelected);
     moveTo(m_faderSpriteBGWidth, look.width);
     moveTo(m_faderSpriteBGMove, fLeft + look.width / 2);
-    moveTo(m_faderSpriteIconSize, bSelected ? 70 : 56);
-    moveTo(m_faderSpriteIconMove, bSelected ? 17 : 0);
+    moveTo(m_faderSpriteIconSize, bSelected ? kSelectedIcon.size : kIcon.size);
+    moveTo(m_faderSpriteIconMove, bSelected ? kSelectedIcon.y : kIcon.y);
     moveTo(m_faderBadgeMove, look.badgeX);
     fLeft += look.width;
 }

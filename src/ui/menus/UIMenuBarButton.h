@@ -17,11 +17,16 @@ struct MenuBarLayout {
     Look selected, off, normal;
 };
 
-/// A button of a bottom bar. The selected one widens, lifts its icon and shows its name while the others make room.
-/// Each look takes the running left edge of the layout, and moves it on by its width.
+/// A button of a bottom bar, its icon over its name. The selected one widens, lights and lifts a larger icon while the
+/// others make room. Each look takes the running left edge of the layout, and moves it on by its width.
 class UIMenuBarButton {
 public:
     static constexpr float kLeftEdge = -360;
+    /// The icon's side and height over the middle, as the template gives them for a button that is not selected.
+    struct IconLook {
+        float size, y;
+    };
+    static constexpr IconLook kIcon{48, 10}, kSelectedIcon{70, 17};
 
     void Init();
     void OnUpdate();

@@ -4,7 +4,6 @@
 #include "data/CorvaneDataManager.h"
 #include "data/text/LanguageCode.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Sprite.h"
 #include "foundation/helpers/Layout.h"
 #include "ui/controls/UIRadioButton.h"
 
@@ -12,7 +11,6 @@ QUORVI_COMPONENT(UIOptionSelectLanguage);
 
 void UIOptionSelectLanguage::Describe(engine::Fields& fields) {
     UIPopUp::Describe(fields);
-    fields.Add("m_spriteBG", m_spriteBG);
     fields.Add("m_tranSelect", m_tranSelect);
     fields.Add("m_choiceTemplate", m_choiceTemplate);
     fields.Operation("OnClickTranslationHelp", &UIOptionSelectLanguage::OnClickTranslationHelp);
@@ -27,19 +25,22 @@ void UIOptionSelectLanguage::SetInfo() {
 }
 
 void UIOptionSelectLanguage::CreateChoices() {
-    constexpr int kCount = LanguageCode::m_arrayLanguage.size(), kColumns = 3;
+    constexpr int kCount = LanguageCode::m_arrayLanguage.size(), kColumns = 3,
+                  kRows = (kCount + kColumns - 1) / kColumns;
     static_assert(m_arrayStringLanguage.size() == kCount);
+    static_assert(kRows == 3, "the window is drawn for three rows");
     using VelmorFuntion::GetPosForCenterSort;
 
     for (int i = 0; i < kCount; ++i) {
         UIRadioButton& choice = engine::Instantiate(*m_choiceTemplate, m_tranSelect);
-        choice.GetNode().SetLocalPosition({GetPosForCenterSort(kColumns, i % kColumns, 210) - 37,
-                                           GetPosForCenterSort(kCount / kColumns + 1, i / kColumns, -100), 0});
+        // A row that is not full is centred, as the template's window is drawn for three rows.
+        const int nRow = i / kColumns, nInRow = std::min(kColumns, kCount - nRow * kColumns);
+        choice.GetNode().SetLocalPosition(
+            {GetPosForCenterSort(nInRow, i % kColumns, 210) - 37, GetPosForCenterSort(kRows, nRow, -100), 0});
         choice.Init({this, &UIOptionSelectLanguage::SelectLanguage},
                     CorvaneDataManager::ToLocalize(m_arrayStringLanguage[i]));
         m_listLanguage.push_back({&choice, LanguageCode::m_arrayLanguage[i]});
     }
-    m_spriteBG->SetHeight(kCount / kColumns * 60 + 326);
 }
 
 void UIOptionSelectLanguage::ShowSelection() {

@@ -6,9 +6,6 @@
 #include "data/tables/rtDataEnum.h"
 #include "ui/popups/UIPopUp.h"
 
-namespace engine {
-class Sprite;
-}
 class UIRadioButton;
 
 using CorvaneEventListeneEnumTableParam = engine::Listener<void(rtDataEnum::TABLE)>;
@@ -42,7 +39,6 @@ private:
          "$strKey_UI_Language_Vietnam"});
     std::vector<stLanguageInfo> m_listLanguage;
     rtDataEnum::TABLE m_selectLanguage = rtDataEnum::TABLE::LanguageEnglish;
-    engine::Handle<engine::Sprite> m_spriteBG;
     engine::Handle<engine::Node> m_tranSelect;
     engine::Handle<UIRadioButton> m_choiceTemplate;
     CorvaneEventListeneEnumTableParam OnSelectDoneEvent;

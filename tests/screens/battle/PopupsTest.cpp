@@ -156,11 +156,11 @@ protected:
 TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     Have(GT_GEM, 19);
     OpenOnDay(21);
-    EXPECT_FALSE(driver.Find("21 Day"));
-    driver.TapAt(Place("51 Day"));
+    EXPECT_FALSE(driver.Find("Day 21"));
+    driver.TapAt(Place("Day 51"));
     EXPECT_FALSE(driver.Find("UI_TimeMachineInfoBox"));
 
-    driver.Tap("41 Day");
+    driver.Tap("Day 41");
     EXPECT_EQ(Text("Jump/Amount"), "20");
     EXPECT_FALSE(driver.Find("Frame/Watch"));
     driver.Tap("Jump");
@@ -168,7 +168,7 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 21);
 
     Have(GT_GEM, 50);
-    driver.Tap("41 Day");
+    driver.Tap("Day 41");
     DoubleTap("Jump");
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 41);
     EXPECT_EQ(player.GetGem(), 30);
@@ -179,15 +179,15 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
 TEST_F(TimeMachine, AJumpBackCostsAGemOrAWholeVideo) {
     Have(GT_GEM, 5);
     OpenOnDay(25);
-    driver.Tap("11 Day");
+    driver.Tap("Day 11");
     DoubleTap("Frame/Watch");
     videos.skipped();
-    driver.Tap("11 Day");
+    driver.Tap("Day 11");
     DoubleTap("Jump");
     EXPECT_EQ(player.GetGem(), 4);
 
     OpenOnDay(11);
-    driver.Tap("1 Day");
+    driver.Tap("Day 1");
     DoubleTap("Frame/Watch");
     videos.Finish();
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 1);
@@ -198,8 +198,8 @@ TEST_F(TimeMachine, TheListEndsWithTheFirstDayPastTheMaximum) {
     OpenOnDay(25);
     driver.Drag({0, -400}, {0, 280});
     Wait(2);
-    EXPECT_TRUE(driver.Find("101 Day"));
-    EXPECT_FALSE(driver.Find("111 Day"));
+    EXPECT_TRUE(driver.Find("Day 101"));
+    EXPECT_FALSE(driver.Find("Day 111"));
 }
 
 TEST_F(TimeMachine, TheJourneyRunsToItsEndWhateverIsPressed) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/Inspection.h"
 #include "online/leagues/LeagueData.h"
 #include "screens/battle/BattleScreens.h"
 #include "screens/battle/rumble/UIBossDungeonMode.h"
@@ -5,6 +6,8 @@
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 
 namespace {
+
+constexpr std::string_view kNoPrizes = "No prize this time. Slay a boss to win its chest.";
 
 class Rumble : public BattleScreens {
 protected:
@@ -87,17 +90,27 @@ TEST_F(Rumble, TheResultAddsUpAndStampsANewBest) {
     driver.TapAt({0, 0});
     Wait(2);
     EXPECT_EQ(Text("UI_BossRumbleBestScore/Score"), "5,700");
-    EXPECT_EQ(Text("Best"), "Best Score : 1,200");
+    EXPECT_EQ(Text("Best"), "Best Score: 1,200");
     driver.TapAt({0, 0});
     Wait(1);
 
     EXPECT_THAT((std::array{Text("PlayTime/Value"), Text("Arrived/Value"), Text("Slain/Value"), Text("TimeScore/Value"),
                             Text("BossScore/Value"), Text("Frame/Total"), Text("Best")}),
-                ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score : 5,700"));
+                ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score: 5,700"));
     EXPECT_EQ(driver.Find("Prizes/Warning")->Parent(), &RowAt("Prizes", 1));
     EXPECT_NEAR(driver.PositionOf(RowAt("Prizes", 0)).x, -60, 1);
+    EXPECT_FALSE(driver.Shows(kNoPrizes));
     DoubleTap("Frame/OK");
     EXPECT_THAT(events, ElementsAre("ok"));
+}
+
+TEST_F(Rumble, AResultWithoutPrizesSaysSoOnceTheCountIsDone) {
+    ShowResult(false);
+    Wait(0.5f);
+    EXPECT_FALSE(driver.Shows(kNoPrizes));
+    Wait(5);
+    EXPECT_TRUE(driver.Shows(kNoPrizes));
+    EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty());
 }
 
 TEST_F(Rumble, TheBackKeyLeavesTheResultOnceEvenDuringTheCount) {
@@ -115,8 +128,8 @@ TEST_F(Rumble, TheRankingLeavesEmptyPlacesAndCanBeFilledAgain) {
     board->listLeagueScore = {stRankScore::Parse("1|5700|0|Ada||0"), stRankScore::Parse("2|300|0|Bo||1")};
     auto& ranking = Open<UIBossRumbleRank>(UI_BOSSRUMBLERANK);
     ranking.SetInfo(board);
-    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Score"), Text("Mine/Place")}),
-                ElementsAre("Ada", "300 pts", "NO DATA", "-"));
+    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Name"), Text("Mine/Place")}),
+                ElementsAre("Ada", "300 pts", "No one yet", "-"));
 
     board->myLeagueScore = board->listLeagueScore[1];
     ranking.SetInfo(board);

@@ -38,8 +38,8 @@ void UITimeMachineInfoBox::SetEvent(CorvaneEventListener okEvent, CorvaneEventLi
 }
 
 void UITimeMachineInfoBox::SetInfo(int nCurDay, int nNextDay, double dCost) {
-    RUITools::SetLabelText(m_labelCurDay, engine::ToText(nCurDay) + ToLocalize("$strKey_UI_Day"));
-    RUITools::SetLabelText(m_labelNextDay, engine::ToText(nNextDay) + ToLocalize("$strKey_UI_Day"));
+    RUITools::SetLabelText(m_labelCurDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nCurDay));
+    RUITools::SetLabelText(m_labelNextDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nNextDay));
     RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
     VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().ForceCheckAds(), m_objADS, *m_tranOK,
                         m_vInitBtnRevivalPos);
