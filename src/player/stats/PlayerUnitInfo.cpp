@@ -105,6 +105,16 @@ void PlayerUnitInfo::CalTitleItemAbilityInfo() {
 
 void PlayerUnitInfo::CalBaseAbilityInfo() {
     ActorUnitInfo::CalBaseAbilityInfo();
+    CalNextUpgradeTotals();
+}
+
+void PlayerUnitInfo::OnUpdate(UnitInfoOwner& owner) {
+    ActorUnitInfo::OnUpdate(owner);
+    // In battle the totals carry the running buffs. A preview without them would show one more level as less.
+    CalNextUpgradeTotals();
+}
+
+void PlayerUnitInfo::CalNextUpgradeTotals() {
     m_TotalUnitNextUpgradeAbilityInfo = m_UnitNextUpgradeAbilityInfo;
     m_TotalUnitNextUpgradeAbilityInfo.AddAbilityInfo(m_TotalAbilityInfo);
 }

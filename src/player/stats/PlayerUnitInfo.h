@@ -17,6 +17,8 @@ public:
     const SkillList& GetActiveSkills() const override { return m_listEquipedActiveSkill; }
     /// Ends the cool-down of every learned skill.
     void InitSkillCoolTime();
+    /// The totals with the running buffs, and the next level's preview with the same buffs beside them.
+    void OnUpdate(UnitInfoOwner& owner) override;
 
     void SetEnchant(std::shared_ptr<const EnchantList> enchants);
     void SetEquipItem(std::shared_ptr<const EquipMap> equipment);
@@ -47,6 +49,7 @@ private:
     void CalArtifactItemAbilityInfo() override;
     void CalTitleItemAbilityInfo() override;
     void CalBaseAbilityInfo() override;
+    void CalNextUpgradeTotals();
     const UnitAbilityInfo& NextUpgradeTotals() const override { return m_TotalUnitNextUpgradeAbilityInfo; }
 
     UnitAbilityInfo m_UnitNextUpgradeAbilityInfo, m_TotalUnitNextUpgradeAbilityInfo;

@@ -63,6 +63,22 @@ TEST_F(StatRecords, EquipmentAddsItsRatesToItsBonuses) {
     EXPECT_EQ(hero.GetNextUpgradeAttackValue(), 111.0 * (1 + up));
 }
 
+TEST_F(StatRecords, ThePreviewOfTheNextLevelTakesTheSameRunningBuffsAsTheTotals) {
+    struct Buffed : UnitInfoOwner {
+        void AddBuffAbilities(AbilityInfo& total) override { total.m_fSkillAttackUp += 0.5f; }
+        void ShowHolyBulletEffect(HollyBulletEffectUse, bool) override {}
+    } owner;
+    SetCurve("BaseAbiliySkillAttack");
+    PlayerUnitInfo hero;
+    hero.SetInfo(&AddRow<rtDataPlayer>(1));
+    hero.SetEnchant(std::make_shared<EnchantList>(EnchantList{{MAT_SkillAttack, 1}}));
+    ASSERT_EQ(hero.GetNextUpgradeSkillAttackValue(), 111);
+
+    hero.OnUpdate(owner);
+    EXPECT_EQ(hero.GetSkillAttackValue(), 150);
+    EXPECT_EQ(hero.GetNextUpgradeSkillAttackValue(), 166.5);
+}
+
 TEST_F(StatRecords, AMonsterGrowsWithItsLevelAndItsRow) {
     LoadGameTables();
     for (const char* stat : {"Attack", "Hp", "SkillAttack", "Defence"})
