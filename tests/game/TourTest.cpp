@@ -35,6 +35,7 @@ const std::map<std::string_view, std::vector<UI_ID>> kWalks = {
       UI_ARTIFACT_LEVEL_UP,
       UI_ATTENDANCE,
       UI_BASE_REWARD,
+      UI_CHALLENGE,
       UI_CLOUDDATA,
       UI_CREDIT,
       UI_DETAIL_ABILITY_INFO,
@@ -74,8 +75,7 @@ const std::map<std::string_view, std::vector<UI_ID>> kWalks = {
 /// Popups with a template that no player reaches.
 constexpr UI_ID kOutOfReach[] = {
     UI_DEBUG_STRING,            // the developers' panel, opened by a cheat
-    UI_CHALLENGE,               // no control opens it
-    UI_CHALLENGE_COUNT_REWARD,  // only the challenges open it
+    UI_CHALLENGE_COUNT_REWARD,  // the challenges' chests, which no quest of this game fills
 };
 
 /// A walk through the game by touch. Each popup is pictured as it first opens, when QUORVI_SCREENSHOTS names a folder,

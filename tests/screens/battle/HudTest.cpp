@@ -133,19 +133,21 @@ TEST_F(Hud, ButtonsReachTheModeAndTheMenus) {
     struct Screens : FeatureScreens {
         void OpenShop(PlayerGameInfo*, CorvaneEventListenerShopItemDataIntParam) override { ++shops; }
         void OpenAchievement(PlayerGameInfo*, CorvaneEventListenertQuestInfoParam) override { ++achievements; }
-        int shops = 0, achievements = 0;
+        void OpenChallenge(PlayerGameInfo*, CorvaneEventListenertQuestInfoParam) override { ++challenges; }
+        int shops = 0, achievements = 0, challenges = 0;
     };
     const Screens& screens = engine::TheWorld().Provide<FeatureScreens>(std::make_unique<Screens>());
     ShowHud();
     EXPECT_FALSE(driver.Find("CallBoss") || driver.Find("GoldDungeon") || driver.Find("LowHealth"));
     hud->ShowBossBtn(true, 5);
     EXPECT_EQ(driver.Find("CallBoss/Danger")->Get<engine::Sprite>()->GetSpriteName(), "Icon_Boss_Img_5");
-    for (const char* button :
-         {"CallBoss", "AdventureModeUI/Campsite", "Store", "AdventureModeUI/Achievements", "AdventureModeUI/Options"})
+    for (const char* button : {"CallBoss", "AdventureModeUI/Campsite", "Store", "AdventureModeUI/Achievements",
+                               "AdventureModeUI/Challenges", "AdventureModeUI/Options"})
         driver.Tap(button);
     EXPECT_THAT(events, ElementsAre("boss", "campsite"));
     EXPECT_EQ(screens.shops, 1);
     EXPECT_EQ(screens.achievements, 1);
+    EXPECT_EQ(screens.challenges, 1);
     EXPECT_EQ(PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID(), UI_OPTION);
 }
 

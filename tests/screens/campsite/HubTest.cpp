@@ -104,17 +104,13 @@ TEST_F(HubTest, AGiftIsGrantedOnce) {
 TEST_F(HubTest, EachButtonOpensItsPopup) {
     StartLateGame();
     EnterCampsite();
-    const std::pair<const char*, UI_ID> buttons[] = {{"Attendance", UI_ATTENDANCE},
-                                                     {"Achievements", UI_ACHIEVEMENT},
-                                                     {"Gifts", UI_GIFT},
-                                                     {"Options", UI_OPTION},
-                                                     {"Store", UI_SHOP},
-                                                     {"MiniGames", UI_MINIGAME},
-                                                     {"Compose", UI_EQUIP_COMPOSE},
-                                                     {"MoreGames", UI_MORE_GAME},
-                                                     {"TimeMachine", UI_TIME_MACHINE},
-                                                     {"Ranking", UI_MESSAGEBOX_YSENO},
-                                                     {"Service", UI_MESSAGEBOX_YSENO}};
+    const std::pair<const char*, UI_ID> buttons[] = {
+        {"Attendance", UI_ATTENDANCE},    {"Achievements", UI_ACHIEVEMENT},
+        {"Challenges", UI_CHALLENGE},     {"Gifts", UI_GIFT},
+        {"Options", UI_OPTION},           {"Store", UI_SHOP},
+        {"MiniGames", UI_MINIGAME},       {"Compose", UI_EQUIP_COMPOSE},
+        {"MoreGames", UI_MORE_GAME},      {"TimeMachine", UI_TIME_MACHINE},
+        {"Ranking", UI_MESSAGEBOX_YSENO}, {"Service", UI_MESSAGEBOX_YSENO}};
     for (const auto& [button, popup] : buttons) {
         driver.Tap(std::string("Camp/") + button);
         EXPECT_TRUE(IsOpen(popup)) << button;

@@ -113,8 +113,9 @@ void UIAdventureMode::OnFrame() {
 }
 
 void UIAdventureMode::SetLocalize() {
-    RUITools::LocalizeLabels(m_labelLocalize, {"$strKey_UI_Achievement_Name", "$strKey_UI_Bar_Name",
-                                               "$strKey_UI_Option_Name", "$strKey_UI_NonCheckReward_Name"});
+    RUITools::LocalizeLabels(m_labelLocalize,
+                             {"$strKey_UI_Achievement_Name", "$strKey_UI_Bar_Name", "$strKey_UI_Option_Name",
+                              "$strKey_UI_NonCheckReward_Name", "$strKey_UI_Challenge_Name"});
 }
 
 void UIAdventureMode::OnLanguageChangeMode() {
