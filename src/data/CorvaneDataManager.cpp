@@ -200,10 +200,10 @@ void LoadDataVersion() {
         g_dataVersion().ParsingData(stored);
         return;
     }
-    // Older installations kept the version in a file.
+    // Older installations kept the version in a file. A new one has none, which is not worth a warning.
     const engine::Folder& folder = engine::TheWorld().DataFolder();
     TemplateDataVersion record;
-    if (SerializerLib::LoadToBinary(folder, strDataVersionName, record))
+    if (folder.Exists(strDataVersionName) && SerializerLib::LoadToBinary(folder, strDataVersionName, record))
         g_dataVersion().ParsingData(record.m_strVersion);
     SaveDataVersion();
 }

@@ -115,6 +115,11 @@ TEST_F(DataManager, ALanguageThatIsNotOfferedStartsInEnglish) {
 }
 
 TEST_F(DataManager, TheDataVersionMovesFromTheOldFileToThePreference) {
+    // A first start has neither, and that is no cause for a warning.
+    LoadDataVersion();
+    EXPECT_FALSE(m_driver.GetLog().Contains("TempDataVer"));
+    m_driver.GetWorld().GetPreferences().Remove("TempDataVer");
+
     TemplateDataVersion old;
     old.m_strVersion = "a.01.001.002.0003";
     Download(strDataVersionName, SerializerLib::GetBinaryData(old).value());
