@@ -1,5 +1,6 @@
-// The binary records of the content: a level's layout, a model's description and the data version. The first byte
-// picks the record; the rest is read as the game reads the plain file.
+// The binary records of the content: a level's layout, a model's description and the data version, which older
+// installations also kept in the data folder. The first byte picks the record; the rest is read as the game reads the
+// plain file.
 
 #include "data/CorvaneDataManager.h"
 #include "data/VersionInfo.h"
@@ -17,9 +18,10 @@ constexpr std::string_view kPlaces[] = {"Info/LevelDesign", "Info/Character", ""
 
 /// Reads the record, and when that works writes it again and reads that back: it must come out the same.
 template <class Record>
-bool ReadBack(std::string_view bytes) {
+bool ReadBack(std::string_view bytes, void (*use)(const Record&) = nullptr) {
     Record record;
     if (!SerializerLib::LoadToBinary(bytes, record, false)) return false;
+    if (use) use(record);
     const auto written = SerializerLib::GetBinaryData(record, false);
     if (!written) return true;
     Record again;
@@ -32,7 +34,9 @@ bool Read(char kind, std::string_view bytes) {
     switch (static_cast<unsigned char>(kind) % 3) {
         case 0: return ReadBack<StageLevelInfo>(bytes);
         case 1: return ReadBack<CharacterModelInfo>(bytes);
-        default: return ReadBack<TemplateDataVersion>(bytes);
+        default:
+            return ReadBack<TemplateDataVersion>(
+                bytes, [](const TemplateDataVersion& record) { VersionInfo().ParsingData(record.m_strVersion); });
     }
 }
 

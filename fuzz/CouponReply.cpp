@@ -4,6 +4,7 @@
 
 #include "data/server/ContentServer.h"
 #include "engine/platform/Json.h"
+#include "player/economy/GoodsText.h"
 #include "player/gifts/CouponManager.h"
 #include "support/FuzzInput.h"
 
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto coupon = stCouponData::FromJson(file)) {
         fuzz::Expect(std::isfinite(coupon->dItemCount) && coupon->dItemCount >= 0, "a coupon grants a real count");
         coupon->IsWithinDates();
+        UIFuntion::GetMeasureString(coupon->dItemCount);
     }
     return 0;
 }

@@ -22,6 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "the store address is the build's own or safe to open");
     engine::Format("{0}.bytes", version.tempate_version);
     engine::Format("{0}_{1}.bytes", version.language_version, version.tempate_version);
-    VersionInfo().ParsingData(version.version_number);
+    // The version is stored as its text when the download is done, and read from that at the next start.
+    VersionInfo stored;
+    if (stored.ParsingData(version.version_number)) {
+        fuzz::Expect(stored.season_version == version.season_version && stored.store_version == version.store_version &&
+                         stored.language_version == version.language_version &&
+                         stored.tempate_version == version.tempate_version,
+                     "the stored version reads back as the same versions");
+    }
     return 0;
 }
