@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
@@ -18,6 +19,12 @@ struct Shared {
         if (const std::string content = engine::InstalledContentFolder(); std::filesystem::is_directory(content))
             settings.world.contentFolders = {content};
         driver = std::make_unique<engine::Driver>(std::move(settings));
+        // The world is never ended, so its temporary data folder goes when the program does.
+        static const std::string& folder = *new std::string(driver->GetWorld().DataFolder().Root());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
     }
 
     engine::LogCapture log;
