@@ -1,6 +1,7 @@
 #include "engine/core/Color.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -14,13 +15,9 @@ std::optional<Color> Color::Parse(std::string_view hex) {
 }
 
 uint32_t Color::Packed() const {
+    // A part that is not a number counts as none.
     const auto byte = [](float part) {
-        // The part is clamped first, so adding a half rounds it.
-        return static_cast<uint32_t>((part > 1   ? 1
-                                      : part > 0 ? part
-                                                 : 0) *
-                                         255 +
-                                     0.5f);  // NOLINT(bugprone-incorrect-roundings)
+        return static_cast<uint32_t>(std::lround((part > 1 ? 1 : part > 0 ? part : 0) * 255));
     };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }

@@ -48,7 +48,9 @@ struct Scanner {
 }  // namespace
 
 Duration Duration::FromMilliseconds(double milliseconds) {
-    constexpr auto kLongest = static_cast<double>(kLastTick / kTicksPerMillisecond);
+    // In whole milliseconds, so that the rounded count times the ticks in one stays within the calendar.
+    constexpr int64_t kLongestMilliseconds = kLastTick / kTicksPerMillisecond;
+    constexpr auto kLongest = static_cast<double>(kLongestMilliseconds);
     if (std::isnan(milliseconds)) return {};
     return {std::llround(std::clamp(milliseconds, -kLongest, kLongest)) * kTicksPerMillisecond};
 }

@@ -26,7 +26,7 @@ public:
     using UIPopUp::Init;
     /// The first listener must grant the reward and take it off the list. The second hears once what is left at the
     /// close.
-    void Init(CorvaneEventListenerCItemBaseInfoParam rewardBoxOpenEvent,  // NOLINT(clang-diagnostic-overloaded-virtual)
+    void Init(CorvaneEventListenerCItemBaseInfoParam rewardBoxOpenEvent,
               CorvaneEventListenerRewardItemInfoParam rewadSaveEvent);
     /// The list is the player's own and is not copied.
     void SetInfo(const ItemRecordList& listStageRewardItem);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
@@ -67,6 +70,13 @@ TEST(Text, CountsCharactersAndRefusesHalfNumbers) {
     EXPECT_EQ(ToLower("AЯЁĐẾ한"), "aяёđế한");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "12x", "1.5", "+-1", "99999999999"}) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+}
+
+TEST(Color, PacksEachPartToTheNearestByte) {
+    // Red in the lowest byte; a part beyond the range, or not a number, goes to the nearest end or to none.
+    const std::pair<Color, uint32_t> cases[] = {
+        {{0, 1, 0, 1}, 0xFF00FF00}, {{0.2f, 0.5f, 2, -1}, 0x00FF8033}, {{NAN, 0.003f, 0.999f, 0.001f}, 0x00FF0100}};
+    for (const auto& [color, packed] : cases) EXPECT_EQ(color.Packed(), packed) << color.r << ' ' << color.g;
 }
 
 TEST(DateTime, KeepsKindAndSevenFractionDigits) {

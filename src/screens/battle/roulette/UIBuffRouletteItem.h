@@ -18,7 +18,7 @@ public:
 
     using UICardItem::SetInfo;
     /// Lays it face down, empty and deaf to touches.
-    void SetInfo();  // NOLINT(clang-diagnostic-overloaded-virtual): never set by an item's info
+    void SetInfo();
     /// Puts that prize on its face.
     void SetSelectInfo(const rtDataBuffItem* buffItem);
     /// None until it was chosen.

@@ -9,7 +9,7 @@ public:
     void Describe(engine::Fields& fields) override;
     using UICardItem::SetInfo;
     /// Shows it face down, not to be turned yet.
-    void SetInfo();  // NOLINT(clang-diagnostic-overloaded-virtual): never set by an item's info
+    void SetInfo();
     void SetSelectCardData(const rtDataCardGame* cardData, double dGoldBase, bool bSelect);
     void OpenItem() override;
     void SetAlpha(float fAlpha);
