@@ -60,14 +60,20 @@ TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
     constexpr double kMostGrowth = 0.02;
     const double hours = SoakHours();
     Bot bot(3, Bot::Policy::Plain);
+    // The driver keeps every line that the game logs, some two thousand an hour; the game itself keeps none. That
+    // record is the test's, so it is checked and let go before each measure.
+    const auto liveMebibytesOfTheGame = [&bot] {
+        EXPECT_THAT(bot.Game().GetLog().Errors(), testing::IsEmpty());
+        bot.Game().GetLog().Clear();
+        return LiveMebibytes();
+    };
     bot.PlayUntil([&] { return bot.Minutes() >= 60; });
-    const double first = LiveMebibytes();
+    const double first = liveMebibytesOfTheGame();
     bot.PlayUntil([&] { return bot.Minutes() >= hours * 60; });
-    const double last = LiveMebibytes();
+    const double last = liveMebibytesOfTheGame();
     std::printf("live heap %.2f MiB after the first hour, %.2f MiB after %.1f hours (%+.2f%%), day %d\n", first, last,
                 hours, (last / first - 1) * 100, bot.GetDiary().runs.back().day);
     EXPECT_LT(last, first * (1 + kMostGrowth));
-    EXPECT_THAT(bot.Game().GetLog().Errors(), testing::IsEmpty());
 }
 #endif
 

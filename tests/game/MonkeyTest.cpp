@@ -1,4 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "PlayedGame.h"
 #include "app/Game.h"
@@ -31,15 +35,20 @@ protected:
         if (controls.empty()) return game->Step(dice.Int(1, 15));
         const engine::Handle<engine::Node> control = controls[dice.Int(0, static_cast<int>(controls.size()))];
         game->Tap(*control, 0);
+        ++m_done["tap"];
         if (!twice) return;
         game->Step(dice.Int(1, 4));
-        if (control && engine::ReachablePixel(*control)) game->Tap(*control, 0);
+        if (!control || !engine::ReachablePixel(*control)) return;
+        game->Tap(*control, 0);
+        ++m_done["double tap"];
     }
 
     /// Answers every request of the embedded services wrongly until the program is started again.
     void BreakServices(engine::Random& dice) {
         const int fault = dice.Int(0, 3);
-        game->GetWorld().GetHttp().Route("embedded://", [fault](std::string_view) {
+        m_faultsInThisLife = true;
+        game->GetWorld().GetHttp().Route("embedded://", [this, fault](std::string_view) {
+            ++m_done["reply broken"];
             if (fault == 0) return engine::HttpReply{.status = 503};
             if (fault == 1) return engine::HttpReply{.body = "{\"version\": [1, {\"\": nul"};
             return engine::HttpReply{.body = std::string(300, '\xff')};
@@ -55,19 +64,25 @@ protected:
         } else if (pick < 68) {
             const auto anywhere = [&dice] { return engine::Vec2(dice.Float(-360, 360), dice.Float(-640, 640)); };
             game->Drag(anywhere(), anywhere(), dice.Float(0.05f, 0.6f));
+            ++m_done["drag"];
         } else if (pick < 74) {
             game->PressBack();
+            ++m_done["back"];
         } else if (pick < 78) {
             // Mostly a glance at another application, now and then a night away.
             const int seconds = dice.Int(0, 4) == 0 ? dice.Int(600, 30 * 3600) : dice.Int(1, 120);
             game->Suspend(engine::Duration::FromSeconds(seconds));
+            ++m_done["pause and resume"];
         } else if (pick < 82) {
             game->ShiftWallClock(engine::Duration::FromSeconds(dice.Int(-3 * 3600, 3 * 24 * 3600)));
+            ++m_done["clock jump"];
         } else if (pick < 84) {
             BreakServices(dice);
+            ++m_done["services broken"];
         } else if (pick < 85) {
             // The program killed and started again, from whatever it last saved.
             Relaunch();
+            ++m_done["restart"];
         } else {
             game->Step(dice.Int(1, 60));
         }
@@ -75,10 +90,24 @@ protected:
         game->Step(dice.Int(1, 20));
     }
 
-    /// Keeps the wall clock where the last life of the program left it.
+    /// Keeps the wall clock where the last life of the program left it, and what it logged as an error while its
+    /// services worked.
     void Relaunch() {
+        if (!m_faultsInThisLife) {
+            const auto& errors = game->GetLog().Errors();
+            m_errors.insert(m_errors.end(), errors.begin(), errors.end());
+        }
+        m_faultsInThisLife = false;
         m_settings.wallClock = game->GetWorld().GetClock().UtcNow();
         Launch();
+    }
+
+    /// In a fight, and not held still by a popup.
+    static bool IsFighting() { return IsIn(GMP_Play) && !Hero().IsPause(); }
+
+    void ExpectTheWayBackToTheFight(std::string_view from) {
+        for (int tries = 0; tries < 150 && !IsFighting(); ++tries) FindTheWayBack();
+        EXPECT_TRUE(IsFighting()) << "no way back to the fight " << from << "\n" << game->DescribeScreen();
     }
 
     /// Closes what is open and heads for the fight, as a player who has had enough would.
@@ -103,6 +132,12 @@ protected:
                                    "TutorialLeadUI/Press", "TutorialLeadUI/Guide", "UI_RewardBox/Chest"})
             if (game->CanTap(target)) return game->Tap(target);
     }
+
+    /// How often each kind of input was made, and how many requests the broken services answered.
+    std::map<std::string, int> m_done;
+    /// Errors logged by lives of the program whose services were never broken.
+    std::vector<std::string> m_errors;
+    bool m_faultsInThisLife = false;
 };
 
 TEST_P(Monkey, NothingItDoesBreaksTheGameOrKeepsThePlayerFromTheFight) {
@@ -121,10 +156,21 @@ TEST_P(Monkey, NothingItDoesBreaksTheGameOrKeepsThePlayerFromTheFight) {
     const int inputs = InputsPerSeed();
     for (int input = 0; input < inputs; ++input) DoAnything(dice);
 
-    game->GetLog().Clear();  // broken services are allowed their complaints
+    // The player finds the fight from wherever the monkey left the game, and again once the program is restarted.
+    ExpectTheWayBackToTheFight("from where the monkey stopped");
     Relaunch();
-    for (int tries = 0; tries < 150 && !(IsIn(GMP_Play) && !Hero().IsPause()); ++tries) FindTheWayBack();
-    EXPECT_TRUE(IsIn(GMP_Play) && !Hero().IsPause()) << game->DescribeScreen();
+    ExpectTheWayBackToTheFight("after a restart");
+    EXPECT_THAT(m_errors, testing::IsEmpty());
+
+    std::string done;
+    for (const auto& [kind, count] : m_done) done += engine::Format(", {0} {1}", kind, count);
+    std::printf("seed %d: %d inputs%s\n", GetParam(), inputs, done.c_str());
+    // A restart comes once in a hundred inputs; a shorter run may miss it.
+    constexpr int kEnoughForEveryKind = 1000;
+    if (inputs < kEnoughForEveryKind) return;
+    for (const char* kind : {"tap", "double tap", "drag", "back", "pause and resume", "clock jump", "services broken",
+                             "reply broken", "restart"})
+        EXPECT_GT(m_done[kind], 0) << "the monkey never made a " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Range(1, Seeds() + 1));

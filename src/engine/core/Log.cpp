@@ -55,8 +55,9 @@ bool LogCapture::Contains(std::string_view part) const {
 }
 
 void LogCapture::Clear() {
-    m_lines.clear();
-    m_errors.clear();
+    // The memory goes too, so that a long run that clears its capture does not keep the room of all it ever held.
+    m_lines = {};
+    m_errors = {};
 }
 
 }  // namespace engine
