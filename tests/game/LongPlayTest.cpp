@@ -61,19 +61,23 @@ TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
     const double hours = SoakHours();
     Bot bot(3, Bot::Policy::Plain);
     // The driver keeps every line that the game logs, some two thousand an hour; the game itself keeps none. That
-    // record is the test's, so it is checked and let go before each measure.
-    const auto liveMebibytesOfTheGame = [&bot] {
-        EXPECT_THAT(bot.Game().GetLog().Errors(), testing::IsEmpty());
-        bot.Game().GetLog().Clear();
+    // record is the test's, so it is read and let go as the game goes, and never grows to be measured with the game.
+    std::vector<std::string> errors;
+    const auto liveMebibytesAfter = [&](double minutes) {
+        bot.PlayUntil([&] {
+            const auto& logged = bot.Game().GetLog().Errors();
+            errors.insert(errors.end(), logged.begin(), logged.end());
+            bot.Game().GetLog().Clear();
+            return bot.Minutes() >= minutes;
+        });
         return LiveMebibytes();
     };
-    bot.PlayUntil([&] { return bot.Minutes() >= 60; });
-    const double first = liveMebibytesOfTheGame();
-    bot.PlayUntil([&] { return bot.Minutes() >= hours * 60; });
-    const double last = liveMebibytesOfTheGame();
+    const double first = liveMebibytesAfter(60);
+    const double last = liveMebibytesAfter(hours * 60);
     std::printf("live heap %.2f MiB after the first hour, %.2f MiB after %.1f hours (%+.2f%%), day %d\n", first, last,
                 hours, (last / first - 1) * 100, bot.GetDiary().runs.back().day);
     EXPECT_LT(last, first * (1 + kMostGrowth));
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 #endif
 
