@@ -146,6 +146,30 @@ TEST_F(Messages, TheTickerGivesEachLineASecondOnTopThenFadesOut) {
     EXPECT_FALSE(ticker.IsExistReserveMessage("A"));
 }
 
+// At four frames a second each frame takes exactly a quarter off the least second on top: after four frames it is
+// at 0, which is not yet past, so the waiting text shows on the fifth. The last line (C, shown on the tenth frame
+// with two seconds to show, a quarter of which that frame already takes) runs out on the 17th, so the fade-out first
+// dims the ticker on the 18th.
+TEST_F(Messages, TheTickerShowsTheNextTextOnlyOnceTheLeastTimeIsPast) {
+    driver.GetWorld().SetFrameRate(4);
+    manager.OpenAlramUI(AlramData::CreateAlramLineMessageData("A"));
+    auto& ticker = dynamic_cast<UIAlramLineMessage&>(*manager.GetOpenAlramUI());
+    ticker.SetInfo("B");
+    ticker.SetInfo("C");
+    std::map<std::string, int> firstFrame;
+    int fadeFrame = 0;
+    for (int frame = 1; frame <= 17; ++frame) {
+        driver.Step();
+        for (const char* text : {"B", "C"})
+            if (driver.Shows(text)) firstFrame.emplace(text, frame);
+        if (!fadeFrame && PartOf<engine::Widget>(ticker.GetNode(), "Lines").Alpha() < 1) fadeFrame = frame;
+    }
+    EXPECT_EQ(firstFrame, (std::map<std::string, int>{{"B", 5}, {"C", 10}}));
+    EXPECT_EQ(fadeFrame, 0);
+    driver.Step();
+    EXPECT_LT(PartOf<engine::Widget>(ticker.GetNode(), "Lines").Alpha(), 1);
+}
+
 TEST_F(Messages, FitInEveryLanguageAndFollowAChange) {
     using CorvaneDataManager::ToLocalize;
     for (const rtDataEnum::TABLE language : LanguageCode::m_arrayLanguage) {

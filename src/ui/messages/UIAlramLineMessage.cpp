@@ -93,10 +93,14 @@ void UIAlramLineMessage::OnFrame() {
     const float fDeltaTime = engine::UnscaledDeltaTime();
     if (m_faderAni.IsDoing()) return FadeOut(fDeltaTime);
 
-    m_fShowMinTime = std::max(0.0f, m_fShowMinTime - fDeltaTime);
-    if (m_fShowMinTime == 0 && !m_listReserveMessage.empty()) {
-        SetInfo(m_listReserveMessage.front());
-        m_listReserveMessage.pop_front();
+    // A line keeps the top until its least time has run out, not merely down to nothing.
+    m_fShowMinTime -= fDeltaTime;
+    if (m_fShowMinTime < 0) {
+        m_fShowMinTime = 0;
+        if (!m_listReserveMessage.empty()) {
+            SetInfo(m_listReserveMessage.front());
+            m_listReserveMessage.pop_front();
+        }
     }
     m_fShowTime = std::max(0.0f, m_fShowTime - fDeltaTime);
     if (m_fShowTime == 0) m_faderAni.Start(1, 0, kFadeOutSeconds);
