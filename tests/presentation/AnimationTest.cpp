@@ -115,6 +115,40 @@ TEST_F(Animation, FadingOutDropsTheHitButNotTheOtherEvents) {
     EXPECT_THAT(Run(1), ElementsAre("swish", "forced", "-glow"));
 }
 
+// Stepped by hand: the swing is at 0.9 of its pass, with both hits still ahead, when the fade to idle begins; the
+// next step wraps past its end while it fades out, which drops both hits for the pass; then the fade completes and
+// ends the swing, which forces the forced hit that never fired. The plain hit is lost, as a fading hit should be.
+TEST(AnimationEvents, AHitDroppedWhileFadingPastTheEndIsStillForcedAtTheEnd) {
+    AnimationEventControl control;
+    std::vector<std::string> fired;
+    control.OnEvent_AttackHit = [&fired](const AniEventInfo& e) {
+        fired.push_back(e.As<AniEvent_AttackHit>()->m_strEffectName);
+        return true;
+    };
+    control.AddEvents();
+
+    const int32_t swing = engine::StateHash("Swing"), idle = engine::StateHash("Idle");
+    AniInfo swingInfo, idleInfo;
+    swingInfo.m_AniState = swing;
+    idleInfo.m_AniState = idle;
+    for (const auto& [name, bForced] : {std::pair{"plain", false}, {"forced", true}}) {
+        auto hit = std::make_shared<AniEvent_AttackHit>();
+        hit->m_strEventName = AniEventName::kAttackHit;
+        hit->m_fEventTimeScale = 0.95f;
+        hit->m_bForceExcute = bForced;
+        hit->m_strEffectName = name;
+        swingInfo.m_listAniEvent.push_back(hit);
+    }
+    control.SetCurAnimationEvent(swingInfo);
+    control.SetAnimationEvent(idleInfo);
+
+    control.OnUpdate({.hash = swing, .normalizedTime = 0.9f}, {.hash = idle, .normalizedTime = 0.1f});
+    control.OnUpdate({.hash = swing, .normalizedTime = 1.02f}, {.hash = idle, .normalizedTime = 0.2f});
+    EXPECT_THAT(fired, IsEmpty());
+    control.OnUpdate({.hash = idle, .normalizedTime = 0.3f, .loops = true}, {});
+    EXPECT_THAT(fired, ElementsAre("forced"));
+}
+
 TEST_F(Animation, ACutFiresWhatIsForcedOnceAndUndoesWhatWasShown) {
     animation.PlayAttack("Attack", false);
     Run(0.3f);

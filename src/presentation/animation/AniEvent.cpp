@@ -1,7 +1,5 @@
 #include "presentation/animation/AniEvent.h"
 
-#include <limits>
-
 #include "presentation/animation/AnimationEventControl.h"
 
 template <class Visit>
@@ -22,11 +20,20 @@ void AniEvent::SetAnimationEvent(const AniInfo& aniInfo) {
 void AniEvent::OnUpdate(const engine::AnimatorStateInfo& aniStateInfo, bool bBlendEvent) {
     const float moment = aniStateInfo.normalizedTime - std::trunc(aniStateInfo.normalizedTime);
     if (moment < m_fCurTimeScale) {
-        if (!FireUpTo(std::numeric_limits<float>::infinity(), bBlendEvent)) return;
+        if (!FireRestOfPass(bBlendEvent)) return;
         if (aniStateInfo.loops) InitEventUsed();
     }
     m_fCurTimeScale = moment;
     FireUpTo(moment, bBlendEvent);
+}
+
+bool AniEvent::FireRestOfPass(bool bBlendEvent) {
+    // A dropped hit stays unused here, so that the end of the animation can still force it.
+    return Walk([&](AniEventData& slot) {
+        if (slot.m_bUsed || (bBlendEvent && CheckDontUseAnimationEventForBlend(slot))) return;
+        slot.m_bUsed = true;
+        m_Owner.CallEvent(slot);
+    });
 }
 
 bool AniEvent::FireUpTo(float moment, bool bBlendEvent) {

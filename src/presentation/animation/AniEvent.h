@@ -37,8 +37,10 @@ private:
     /// Visits the active slots in order; false when a visit ended or reloaded the scheduler.
     template <class Visit>
     bool Walk(const Visit& visit);
-    /// Fires the unused slots up to that moment.
+    /// Fires the unused slots up to that moment; a dropped hit counts as handled for this pass.
     bool FireUpTo(float moment, bool bBlendEvent);
+    /// Fires the unused slots that a new pass has left behind.
+    bool FireRestOfPass(bool bBlendEvent);
     bool PostAnimationEvent();
     bool DeleteChangeAnimationEvent();
     void InitEventUsed();
