@@ -141,6 +141,30 @@ TEST(BitwiseOperation, SeesEveryBit) {
     EXPECT_EQ(flags, 2);
 }
 
+// Worked in whole pixels: 720 x 1280 on 600 x 1024 is 720 * 1024 / 1280 = 576 wide; on 800 x 1200, 720 * 1200 / 1280
+// = 675 wide; on 700 x 1500, 1280 * 700 / 720 = 1244.4 high; on 703 x 1500, 1280 * 703 / 720 = 1249.8, cut to 1249.
+TEST(GlobalFuntion, ASmallerScreenKeepsTheShapeInWholePixelsAndSaysSo) {
+    struct Case {
+        engine::Size screen, resolution;
+        const char* logged;
+    };
+    const Case cases[] = {{{1080, 1920}, {720, 1280}, nullptr},   {{720, 1280}, {720, 1280}, nullptr},
+                          {{600, 1024}, {576, 1024}, "576*1024"}, {{800, 1200}, {675, 1200}, "675*1200"},
+                          {{700, 1500}, {700, 1244}, "700*1244"}, {{703, 1500}, {703, 1249}, "703*1249"}};
+    for (const Case& c : cases) {
+        engine::DriverSettings settings = TestSettings();
+        settings.world.viewSize = c.screen;
+        engine::Driver driver(settings);
+        EXPECT_EQ(GlobalFuntion::SetResolution(720, 1280), c.resolution) << c.screen.x;
+        EXPECT_EQ(driver.GetWorld().ViewSize(), c.resolution) << c.screen.x;
+        const auto& lines = driver.GetLog().Lines();
+        if (c.logged)
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(c.logged)));
+        else
+            EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("SetResolution"))));
+    }
+}
+
 TEST(GlobalFuntion, UnitIdsStartAgainInEachRun) {
     for (int run = 0; run < 2; ++run) {
         engine::Driver driver(TestSettings());

@@ -9,6 +9,15 @@
 #include <stdexcept>
 
 namespace engine {
+
+Size FitShape(Size shape, Size room) {
+    if (shape.x <= 0 || shape.y <= 0) return room;
+    const int64_t height = int64_t{shape.y} * room.x / shape.x, width = int64_t{shape.x} * room.y / shape.y;
+    const Size fitted =
+        room.y < height ? Size(static_cast<int>(width), room.y) : Size(room.x, static_cast<int>(height));
+    return glm::max(fitted, Size(1));
+}
+
 namespace {
 
 class OffscreenSurface : public Surface {

@@ -11,12 +11,6 @@
 namespace engine {
 namespace {
 
-/// The largest size of that shape that fits the room.
-Size Fit(Size shape, Size room) {
-    const float scale = std::min(static_cast<float>(room.x) / shape.x, static_cast<float>(room.y) / shape.y);
-    return glm::max(Size(glm::round(Vec2(shape) * scale)), Size(1));
-}
-
 std::optional<Key> KeyOf(SDL_Keycode code) {
     constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
         {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},      {SDLK_HOME, Key::Home},
@@ -66,7 +60,7 @@ Window::Window(const std::string& title, Size shape, Size size) : m_native(std::
 
     if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
         constexpr int kRoomForFrame = 64;
-        size = Fit(m_shape, glm::min(size, Size(room.w, room.h) - kRoomForFrame));
+        size = FitShape(m_shape, glm::min(size, Size(room.w, room.h) - kRoomForFrame));
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -91,7 +85,15 @@ Size Window::FramebufferSize() const {
     return size;
 }
 
-Size Window::ViewSize() const { return Fit(m_shape, FramebufferSize()); }
+Size Window::ViewSize() const { return FitShape(m_shape, FramebufferSize()); }
+
+Size Window::ScreenSize() const { return FramebufferSize(); }
+
+// The view keeps the shape asked for, drawn as large as the window allows, as a phone stretches a lower resolution
+// over its whole screen.
+void Window::SetResolution(Size size) {
+    if (size.x > 0 && size.y > 0) m_shape = size;
+}
 
 Size Window::ViewOrigin() const { return (FramebufferSize() - ViewSize()) / 2; }
 

@@ -16,6 +16,8 @@ public:
     ~Window() override;
 
     Size ViewSize() const override;
+    Size ScreenSize() const override;
+    void SetResolution(Size size) override;
     Size ViewOrigin() const override;
     void Present() override;
 

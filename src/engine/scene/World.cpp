@@ -73,6 +73,14 @@ Input& World::GetInput() { return m_platform->input; }
 Resources& World::GetResources() { return m_platform->resources; }
 Scenes& World::GetScenes() { return m_platform->scenes; }
 Size World::ViewSize() const { return m_settings.surface ? m_settings.surface->ViewSize() : m_settings.viewSize; }
+Size World::ScreenSize() const { return m_settings.surface ? m_settings.surface->ScreenSize() : m_settings.viewSize; }
+
+void World::SetResolution(Size size) {
+    if (m_settings.surface)
+        m_settings.surface->SetResolution(size);
+    else
+        m_settings.viewSize = size;
+}
 
 size_t World::NextSlot() {
     static std::atomic<size_t> next = 0;

@@ -92,6 +92,10 @@ public:
     Surface* GetSurface() const { return m_settings.surface; }
     /// In pixels.
     Size ViewSize() const;
+    /// The surface's whole size in pixels; without a surface, the view's.
+    Size ScreenSize() const;
+    /// Asks the surface for a view of that size; without a surface the view takes it.
+    void SetResolution(Size size);
     int FrameRate() const { return m_frameRate; }
     void SetFrameRate(int framesPerSecond) { m_frameRate = framesPerSecond > 0 ? framesPerSecond : 1; }
 

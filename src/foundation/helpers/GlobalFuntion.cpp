@@ -1,5 +1,7 @@
 #include "foundation/helpers/GlobalFuntion.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/Surface.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -20,6 +22,17 @@ engine::Vec2 ScreenSize() {
 }  // namespace
 
 int GetCreateCUID() { return ++engine::TheWorld().Get<UnitIds>().gCUID; }
+engine::Size SetResolution(int nWidth, int nHeight) {
+    const engine::Size wanted(nWidth, nHeight), screen = engine::TheWorld().ScreenSize();
+    engine::Size resolution = wanted;
+    if (screen.x < nWidth || screen.y < nHeight) {
+        resolution = engine::FitShape(wanted, screen);
+        engine::LogInfo("Surface::SetResolution : {0}*{1}", resolution.x, resolution.y);
+    }
+    engine::TheWorld().SetResolution(resolution);
+    return resolution;
+}
+
 float GetScreenWidth() { return ScreenSize().x; }
 float GetScreenHeight() { return ScreenSize().y; }
 

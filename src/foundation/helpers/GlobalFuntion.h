@@ -17,6 +17,10 @@ inline constexpr const char* strRestBonusRewardName = "/playrerest.bytes";
 /// A new unit id: 101, 102 and so on in each run.
 int GetCreateCUID();
 
+/// Asks for a view of that size, or, on a smaller screen, the largest of its shape that fits, and returns the size
+/// asked for.
+engine::Size SetResolution(int nWidth, int nHeight);
+
 /// The size that screens are laid out for, or the view's in pixels while there is no UI.
 float GetScreenWidth();
 float GetScreenHeight();

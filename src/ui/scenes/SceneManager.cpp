@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "foundation/helpers/GlobalFuntion.h"
 #include "ui/root/UIResolutionManager.h"
 
 using engine::TheWorld;
@@ -18,6 +20,7 @@ void SceneManager::OnCreated() {
 }
 
 void SceneManager::OnFirstFrame() {
+    GlobalFuntion::SetResolution(engine::WidgetRoot::kDesignWidth, engine::WidgetRoot::kDesignHeight);
     UIResolutionManager::Create();
     TheWorld().GetResources().ReleaseUnused();
 }
