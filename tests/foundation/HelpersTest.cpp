@@ -63,14 +63,28 @@ TEST(TextParsing, ReadsTuningLists) {
     EXPECT_THAT(ParsingBracketSplitToInt(""), IsEmpty());
     EXPECT_THAT(ParsingBracketSplitFloat("[0.5:1e2]"), ElementsAre(0.5f, 100.0f));
     EXPECT_THAT(ParsingArrayString("[a: b]"), ElementsAre("a", " b"));
+
+    // The appending form keeps what the list held, and reads an empty text as one piece of nothing.
+    std::vector<float> numbers{1.5f};
+    ParsingStringSpitTofloat(numbers, "2: x", ':');
+    ParsingStringSpitTofloat(numbers, "", ':');
+    EXPECT_THAT(numbers, ElementsAre(1.5f, 2.0f, 0.0f, 0.0f));
 }
 
 TEST(ValueTexts, GroupThousands) {
     const std::pair<std::string, const char*> cases[] = {
-        {PositionalNumber(0), "0"},        {PositionalNumber(-1000), "-1,000"},
-        {PositionalNumber(0.0), "0"},      {PositionalNumber(int64_t{1234567890123}), "1,234,567,890,123"},
-        {PositionalNumber(0.125), "0.13"}, {PositionalNumber(1234.5), "1,234.5"},
-        {PositionalNumber(12.0), "12"},    {PositionalNumber(1234.5678f), "1,234.568"}};
+        {PositionalNumber(0), "0"},
+        {PositionalNumber(-1000), "-1,000"},
+        {PositionalNumber(0.0), "0"},
+        {PositionalNumber(int64_t{1234567890123}), "1,234,567,890,123"},
+        {PositionalNumber(0.125), "0.13"},
+        {PositionalNumber(1234.5), "1,234.5"},
+        {PositionalNumber(12.0), "12"},
+        {PositionalNumber(1234.5678f), "1,234.568"},
+        // 2^63 and 2^64 - 1, beyond the largest signed number, and 2^32 - 1.
+        {PositionalNumber(uint64_t{1} << 63), "9,223,372,036,854,775,808"},
+        {PositionalNumber(~uint64_t{0}), "18,446,744,073,709,551,615"},
+        {PositionalNumber(~uint32_t{0}), "4,294,967,295"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 

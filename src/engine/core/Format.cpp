@@ -14,8 +14,8 @@ constexpr int kFloatDigits = 7, kDoubleDigits = 15, kIntegerDigits = 20, kWidest
 /// A number as decimal digits, so that it is rounded as it is read, not as it is stored.
 class Decimal {
 public:
-    explicit Decimal(int64_t number) : m_negative(number < 0) {
-        const uint64_t size = m_negative ? 0 - static_cast<uint64_t>(number) : number;
+    explicit Decimal(int64_t number, bool isUnsigned = false) : m_negative(!isUnsigned && number < 0) {
+        const uint64_t size = m_negative ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
         m_point = m_count = static_cast<int>(std::to_chars(m_digits, std::end(m_digits), size).ptr - m_digits);
         DropTrailingZeros();
     }
@@ -118,7 +118,7 @@ void FormatArgument::AppendTo(std::string& out, std::string_view pattern) const 
     const int precision = m_kind == Kind::Integer ? kIntegerDigits
                           : m_kind == Kind::Float ? kFloatDigits
                                                   : kDoubleDigits;
-    Decimal number = m_kind == Kind::Integer ? Decimal(m_integer) : Decimal(m_real, precision);
+    Decimal number = m_kind == Kind::Integer ? Decimal(m_integer, m_unsigned) : Decimal(m_real, precision);
     if (pattern.empty()) return number.AppendGeneral(out, precision);
 
     const auto width = [&](int fallback) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Enum.h"
 
@@ -18,7 +19,11 @@ public:
     FormatArgument(float number) : m_kind(Kind::Float), m_real(number) {}
     FormatArgument(double number) : m_kind(Kind::Double), m_real(number) {}
     template <std::integral T>
-    FormatArgument(T number) : m_kind(Kind::Integer), m_integer(static_cast<int64_t>(number)), m_size(sizeof(T)) {
+    FormatArgument(T number)
+        : m_kind(Kind::Integer),
+          m_integer(static_cast<int64_t>(number)),
+          m_size(sizeof(T)),
+          m_unsigned(std::is_unsigned_v<T>) {
         if constexpr (std::same_as<T, bool>) *this = FormatArgument(number ? "True" : "False");
     }
     template <class E>
@@ -37,6 +42,8 @@ private:
     int64_t m_integer = 0;
     double m_real = 0;
     int m_size = 0;
+    /// The bits of `m_integer` are those of an unsigned number, which may be above the largest signed one.
+    bool m_unsigned = false;
 };
 
 /// Appends the pattern with each "{n}" or "{n:numberPattern}" replaced by its argument; "{{" and "}}" are braces.

@@ -37,6 +37,11 @@ std::vector<float> ParsingStringSpitTofloat(std::string_view strTarget, char chS
     return numbers;
 }
 
+void ParsingStringSpitTofloat(std::vector<float>& listParsing, std::string_view strTarget, char chSplitCondition) {
+    for (const std::string& piece : engine::Split(strTarget, chSplitCondition))
+        listParsing.push_back(Extentions::ToFloat(piece));
+}
+
 std::string ReplaceBracket(std::string_view strValue) {
     return std::string(engine::Trim(engine::ReplaceAll(engine::ReplaceAll(strValue, "[", " "), "]", " ")));
 }

@@ -14,6 +14,8 @@ void ParsingStringSpit(std::vector<std::string>& listParsing, std::string_view s
 std::vector<int> ParsingStringSpitToInt(std::string_view strTarget, char chSplitCondition);
 void ParsingStringSpitToInt(std::vector<int>& listParsing, std::string_view strTarget, char chSplitCondition);
 std::vector<float> ParsingStringSpitTofloat(std::string_view strTarget, char chSplitCondition);
+/// Appends, and unlike the others reads an empty text as one piece: it appends a 0.
+void ParsingStringSpitTofloat(std::vector<float>& listParsing, std::string_view strTarget, char chSplitCondition);
 
 /// The text with blanks for its square brackets, trimmed.
 std::string ReplaceBracket(std::string_view strValue);
