@@ -105,9 +105,11 @@ TEST_F(Hud, ShowsWhatTheUnitsReport) {
     hud->OnUnitDamaged(&boss, 456, true, DT_NORMAL);
     hud->OnUnitDamaged(nullptr, 1, false, DT_NORMAL);
     hud->OnUnitHeal(&Hero(), 7.5);
+    hud->OnUnitHeal(&Hero(), 0);
     hud->OnGetGold(&boss, 88);
+    // A heal of nothing is still shown, as a plain plus and nought.
     for (const auto& [side, text] :
-         {std::pair{"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "88"}})
+         {std::pair{"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "+0"}, {"Allies", "88"}})
         EXPECT_TRUE(driver.WaitFor(text, 1).IsInside(*driver.Find(side))) << text;
 
     hud->ShowBossHP(true);

@@ -230,7 +230,7 @@ void UIAdventureMode::OnUnitDamaged(Unit* unit, double dDamage, bool bCritical, 
 }
 
 void UIAdventureMode::OnUnitHeal(Unit* unit, double dHeal) {
-    if (!unit || unit->IsDead() || dHeal == 0) return;
+    if (!unit || unit->IsDead()) return;
     RootOf(*unit).AddText(unit, "Heal", "+" + UIFuntion::GetMeasureString(dHeal), TextPosition(*unit), HUD_DAMAGE);
 }
 
