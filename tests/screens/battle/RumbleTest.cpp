@@ -90,13 +90,13 @@ TEST_F(Rumble, TheResultAddsUpAndStampsANewBest) {
     driver.TapAt({0, 0});
     Wait(2);
     EXPECT_EQ(Text("UI_BossRumbleBestScore/Score"), "5,700");
-    EXPECT_EQ(Text("Best"), "Best Score: 1,200");
+    EXPECT_EQ(Text("Best"), "Best Score : 1,200");
     driver.TapAt({0, 0});
     Wait(1);
 
     EXPECT_THAT((std::array{Text("PlayTime/Value"), Text("Arrived/Value"), Text("Slain/Value"), Text("TimeScore/Value"),
                             Text("BossScore/Value"), Text("Frame/Total"), Text("Best")}),
-                ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score: 5,700"));
+                ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score : 5,700"));
     EXPECT_EQ(driver.Find("Prizes/Warning")->Parent(), &RowAt("Prizes", 1));
     EXPECT_NEAR(driver.PositionOf(RowAt("Prizes", 0)).x, -60, 1);
     EXPECT_FALSE(driver.Shows(kNoPrizes));
