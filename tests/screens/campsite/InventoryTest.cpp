@@ -1,3 +1,4 @@
+#include "engine/collision/Collider.h"
 #include "engine/widgets/ProgressBar.h"
 #include "player/economy/ContentsManager.h"
 #include "player/formulas/Formulas.h"
@@ -133,6 +134,25 @@ TEST_F(InventoryTest, NewPiecesMarkTheirTabUntilItIsSeen) {
     EXPECT_TRUE(driver.Find("Bag/Empty"));
     driver.Tap("Bag/HelmetTab");
     EXPECT_FALSE(driver.Find("11101/Badge"));
+}
+
+// The fifteen helmets in rows of four, 212 high, after the owned ones and, when those leave a row part full, a gap of
+// 15. One owned: the absent start at -227 and their fourteen end in a row at -227 - 3 x 212 = -863, so the area is
+// 212 + 863 high around -431.5. Four owned fill their row: the eleven absent start at -212 and end at -636. Across,
+// the pieces' parent stands at (172 - 688) / 2 = -258, so the 720 wide area is centred 258 to its right.
+TEST_F(InventoryTest, TheDragAreaSpansTheWholeGrid) {
+    const std::pair<std::vector<int>, engine::Vec3> cases[] = {{{11101}, {258, -431.5f, 0}},
+                                                               {{11102, 11103, 11201}, {258, -318, 0}}};
+    OpenInventory();
+    for (const auto& [more, center] : cases) {
+        for (const int index : more) Own(index, 1);
+        driver.Tap("Bag/OtherTab");
+        driver.Tap("Bag/HelmetTab");
+        const auto* area = driver.Find("Pieces/Rows")->Get<engine::BoxCollider>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->GetSize(), engine::Vec3(720, 212 - 2 * center.y, 1)) << center.y;
+        EXPECT_EQ(area->Center(), center);
+    }
 }
 
 TEST_F(InventoryTest, TokensBuyAStatOnTheFarSideOfTheWindow) {

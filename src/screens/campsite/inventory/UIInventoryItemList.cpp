@@ -1,6 +1,7 @@
 #include "screens/campsite/inventory/UIInventoryItemList.h"
 
 #include "data/records/rtDataItem.h"
+#include "engine/collision/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Panel.h"
@@ -17,6 +18,7 @@ QUORVI_COMPONENT(UIInventoryItemList);
 void UIInventoryItemList::Describe(engine::Fields& fields) {
     UIListBase::Describe(fields);
     fields.Add("m_objEmpty", m_objEmpty);
+    fields.Add("m_colDrag", m_colDrag);
 }
 
 void UIInventoryItemList::Init(CorvaneEventListenerUIInventoryItemParam equipItemEvent,
@@ -48,24 +50,36 @@ void UIInventoryItemList::DeActiveNewIcon() {
     for (int i = 0; i < GetItemCount(); ++i) GetSlot(i)->HideNewGetItem();
 }
 
-void UIInventoryItemList::CollectEquipment() {
+bool UIInventoryItemList::CollectEquipment() {
     m_listHaveEquip.clear();
     m_listNotHaveEquip.clear();
     const auto* rows = m_getPlayerGameInfo->m_dicInventoryEquipItemInfo.Find(SlotOfTab(m_curTabType));
-    if (!rows) return;
+    if (!rows) return false;
     for (const rtDataEquip* row : *rows) {
         auto item = m_getPlayerGameInfo->GetItem(row->Index);
         item ? m_listHaveEquip.push_back(std::move(item)) : m_listNotHaveEquip.push_back(row);
     }
+    return true;
+}
+
+void UIInventoryItemList::SizeDragArea(int y) {
+    constexpr float kDragWidth = 720;
+    if (!m_ScrollViewItems) return;
+    if (!m_colDrag) m_colDrag = &m_ScrollViewItems->Add<engine::BoxCollider>();
+    // The pieces' parent stands left of the view's centre; the area is centred on the view.
+    m_colDrag->SetSize({kDragWidth, static_cast<float>(m_nItemHeight - y), 1});
+    m_colDrag->SetCenter({-m_ScrollViewItems->LocalPosition().x, y * 0.5f, 0});
 }
 
 void UIInventoryItemList::UpdateList() {
     constexpr int kGroupGap = 15;
-    CollectEquipment();
     int nIndex = 0, x = 0, y = 0;
-    for (const auto& item : m_listHaveEquip) SetListEquipItem(item, nullptr, nIndex, x, y);
-    if (std::exchange(x, 0) > 0) y -= m_nItemHeight + kGroupGap;
-    for (const rtDataEquip* row : m_listNotHaveEquip) SetListEquipItem(nullptr, row, nIndex, x, y);
+    if (CollectEquipment()) {
+        for (const auto& item : m_listHaveEquip) SetListEquipItem(item, nullptr, nIndex, x, y);
+        if (std::exchange(x, 0) > 0) y -= m_nItemHeight + kGroupGap;
+        for (const rtDataEquip* row : m_listNotHaveEquip) SetListEquipItem(nullptr, row, nIndex, x, y);
+        SizeDragArea(y);
+    }
     HideSlotsFrom(nIndex);
 }
 

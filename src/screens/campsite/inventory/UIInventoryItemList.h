@@ -9,6 +9,7 @@
 #include "ui/lists/UIListBase.h"
 
 namespace engine {
+class BoxCollider;
 class Node;
 }  // namespace engine
 class ItemInfo;
@@ -38,8 +39,10 @@ public:
 
 protected:
     virtual void UpdateList();
-    /// Sorts the rows of the tab's slot into owned and not owned.
-    void CollectEquipment();
+    /// Sorts the rows of the tab's slot into owned and not owned; false when the slot has no rows.
+    bool CollectEquipment();
+    /// Spreads the drag area over the whole grid, down to the row at `y`.
+    void SizeDragArea(int y);
     /// Shows the piece in the slot `nIndex` at (x, y), and advances all three.
     UIInventoryItem* SetListEquipItem(std::shared_ptr<ItemInfo> item, const rtDataEquip* row, int& nIndex, int& x,
                                       int& y);
@@ -48,6 +51,8 @@ protected:
 
     engine::Handle<PlayerGameInfo> m_getPlayerGameInfo;
     engine::Handle<engine::Node> m_objEmpty;
+    /// Takes the drags that start between the pieces. On the pieces' parent, made there unless the template gives one.
+    engine::Handle<engine::BoxCollider> m_colDrag;
     ItemList m_listHaveEquip;
     std::vector<const rtDataEquip*> m_listNotHaveEquip;
     UIInventoryTabType m_curTabType = UITT_OTHER;
