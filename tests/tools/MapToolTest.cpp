@@ -241,6 +241,25 @@ TEST_F(MapTool, OptionsGiveTheCameraTheTypedSpeedsOnlyOnOK) {
     EXPECT_EQ(camera.GetZoomSpeed(), 0) << "a word is no number";
 }
 
+// One notch of the wheel is an axis of 0.1, which the map editor's scene doubles, so in a frame of 1/30 s at the zoom
+// speed of 300 the camera comes 0.1 x 2 x 300 / 30 = 2 closer.
+TEST_F(MapTool, TheWheelZoomsOverAWindowButScrollsAList) {
+    Open("Level_Training.xml");
+    const ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();
+    engine::Input& input = driver.GetWorld().GetInput();
+    const auto turnWheelOver = [&](std::string_view target) {
+        driver.MoveTo(PlaceOf(target));
+        driver.Step();
+        const engine::Vec3 before = camera.GetPosition();
+        input.Push({.kind = engine::InputEvent::Kind::Wheel, .position = input.Pointer(), .wheel = 1});
+        driver.Step();
+        return glm::distance(camera.GetPosition(), before);
+    };
+    EXPECT_NEAR(turnWheelOver("Levels/Options"), 2, 1e-4f);
+    driver.Tap("Levels/Drop");
+    EXPECT_EQ(turnWheelOver("Levels/Row"), 0);
+}
+
 TEST_F(MapTool, TheCameraStopsAtItsLimits) {
     Open("Level_Training.xml");
     const ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();

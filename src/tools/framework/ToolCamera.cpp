@@ -49,8 +49,8 @@ void ToolCamera::OnFrame() {
 
 void ToolCamera::UpdateCameraControl() {
     const float dt = engine::DeltaTime();
-    // Over a window the wheel scrolls its list.
-    if (const float wheel = CheckerKeyState::WheelAxis(); wheel != 0 && !CheckerKeyState::IsPointerOverWindow())
+    // Over a list the wheel scrolls the list; over the rest of a window it still zooms.
+    if (const float wheel = CheckerKeyState::WheelAxis(); wheel != 0 && !CheckerKeyState::IsPointerOverScrollingList())
         m_fCameraDis = std::max(kLeastDistance, m_fCameraDis - wheel * m_fZoomScale * dt * m_fZoomSpeed);
 
     const engine::Vec2 way = CheckerKeyState::MouseAxes() * dt;
