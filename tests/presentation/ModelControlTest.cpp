@@ -156,6 +156,17 @@ TEST_F(Looks, TheHerosDeathDrainsTheColourOfTheWholePicture) {
     EXPECT_EQ(Changed(), 0);
 }
 
+// 2 x 3 x 0.5 = 3; a size of 1.5 on each axis is 1.5^3 = 3.375.
+TEST(ModelControl, ItsSizeIsTheProductOfItsScales) {
+    engine::Driver driver(TestSettings());
+    ModelControl& model = *SpawnUnit("Hero_Knight").GetModelControl();
+    model.GetNode().SetLocalScale({2, 3, 0.5f});
+    EXPECT_EQ(model.Size(), 3);
+    model.SetSize(1.5f);
+    EXPECT_EQ(model.GetNode().LocalScale(), engine::Vec3(1.5f));
+    EXPECT_EQ(model.Size(), 3.375f);
+}
+
 TEST(ModelControl, AWeaponKeepsItsObjectWhileItsGlowChanges) {
     engine::Driver driver(TestSettings());
     ModelControl& model = *SpawnUnit("Hero_Knight").GetModelControl();

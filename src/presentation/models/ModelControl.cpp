@@ -132,6 +132,13 @@ bool ModelControl::RestoreShader(Material& mat) const {
     return shader != nullptr;
 }
 
+float ModelControl::Size() const {
+    const engine::Vec3& scale = GetNode().LocalScale();
+    return scale.x * scale.y * scale.z;
+}
+
+void ModelControl::SetSize(float fSize) { GetNode().SetLocalScale(engine::Vec3(fSize)); }
+
 Node* ModelControl::GetUseBone(std::string_view strBoneName) {
     // Shots start at a bone, and must start at the same place whether the game is drawn or not.
     if (auto* animator = GetNode().Get<engine::Animator>()) animator->SettlePose();

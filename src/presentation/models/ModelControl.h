@@ -36,6 +36,10 @@ public:
     /// The first slot of that kind; none when there is none.
     CParts* GetParts(EQUIP_DETAIL_TYPE equipType);
 
+    /// The model's local scale on the three axes multiplied; set, the same scale on all three.
+    float Size() const;
+    void SetSize(float fSize);
+
     void ChangeSkin(std::string_view strTexName);
     /// The colour's alpha is not used.
     void ChangeDefaultColor(const engine::Color& color);

@@ -11,6 +11,9 @@ inline constexpr const char* CHARACTER_INFO_DIRECTORY = "Info/Character/";
 inline constexpr const char* LEVEL_INFO_DIRECTORY = "Info/LevelDesign";
 inline constexpr const char* MAP_INFO_DIRECTORY = "Scenes";
 inline constexpr const char* SOUND_BGM_DIRECTORY = "Sound/01_BGM/";
+/// Where the game's resources hold the compiled records of those sources.
+inline constexpr const char* CHARACTER_INFO_BINARY_DIRECTORY = "Info/Character/";
+inline constexpr const char* MAP_INFO_BINARY_DIRECTORY = "Info/LevelDesign/";
 
 inline constexpr const char* kMapToolScene = "Map Tool";
 inline constexpr const char* kCharacterToolScene = "Character Tool";

@@ -128,4 +128,36 @@ TEST_F(GrowthPagesTest, OnlyAGuardianWhoseStoneHasALevelCanBeChosen) {
                                              player.GetSoulStone()[2]->GetItemIndex()));
 }
 
+// The guardian table begins with 101, 102 and 103; the tiles follow it whatever order the stones come in.
+TEST_F(GrowthPagesTest, EachGuardianTileTakesTheStoneOfItsOwnGuardian) {
+    StartLateGame();
+    EnterCampsite();
+    driver.Tap("GuardianMenu");
+    auto& list = *driver.Find("GuardiansPage/Guardians")->Get<UIGuardianList>();
+    SoulStoneList stones = player.GetSoulStone();
+    std::ranges::reverse(stones);
+    list.SetItemData(stones, {});
+    std::vector<int> indices;
+    size_t withStones = 0;
+    for (const engine::Node* tile : driver.Find("GuardiansPage/Guardians")->Children()) {
+        const auto* row = tile->Get<UIGuardianListItem>();
+        if (!row || !tile->IsActive()) continue;
+        indices.push_back(row->GetIndex());
+        if (row->GetInfo()) {
+            EXPECT_EQ(row->GetInfo()->GetGuardianIndex(), row->GetIndex());
+            ++withStones;
+        }
+        EXPECT_EQ(row->GetStoneCount(), "");
+    }
+    ASSERT_GE(indices.size(), 3u);
+    EXPECT_THAT(std::vector(indices.begin(), indices.begin() + 3), testing::ElementsAre(101, 102, 103));
+    EXPECT_EQ(withStones, stones.size());
+
+    list.SetItemData({}, stones);
+    for (const engine::Node* tile : driver.Find("GuardiansPage/Guardians")->Children())
+        if (const auto* row = tile->Get<UIGuardianListItem>()) {
+            EXPECT_EQ(row->GetInfo(), nullptr) << row->GetIndex();
+        }
+}
+
 }  // namespace

@@ -18,8 +18,13 @@ QUORVI_COMPONENT(UIGuardianListItem);
 void UIGuardianListItem::Describe(engine::Fields& fields) {
     UIListItemBase::Describe(fields);
     fields.Add("m_spriteIcon", m_spriteIcon);
+    fields.Add("m_labelCount", m_labelCount);
     fields.Add("m_objEquiped", m_objEquiped);
 }
+
+int UIGuardianListItem::GetIndex() const { return m_guardianData ? m_guardianData->Index : 0; }
+
+std::string UIGuardianListItem::GetStoneCount() const { return m_labelCount ? m_labelCount->Text() : std::string(); }
 
 void UIGuardianListItem::SetData(const rtDataGuardian* guardianData) {
     m_guardianData = guardianData;
@@ -39,13 +44,18 @@ void UIGuardianListItem::OnEquiped(bool bEquiped) { SetActive(m_objEquiped, bEqu
 
 QUORVI_COMPONENT(UIGuardianList);
 
-void UIGuardianList::UpdateList(const SoulStoneList& stones) {
+void UIGuardianList::SetItemData(SoulStoneList listSoulStone, const SoulStoneList& /*listEquipSoulStone*/) {
+    m_listSoulStoneInfo = std::move(listSoulStone);
+    UpdateList();
+}
+
+void UIGuardianList::UpdateList() {
     UIListBase::SelectItemByIndex(-1);
     std::vector<const rtDataGuardian*> guardians;
     for (const rtDataGuardian* guardian : CorvaneDataManager::Rows<rtDataGuardian>()) guardians.push_back(guardian);
     FillAll<UIGuardianListItem>(guardians.size(), [&](UIGuardianListItem& row, int i) {
         row.SetData(guardians[i]);
-        row.SetInfo(FindShared(stones, guardians[i]->Index, &SoulStoneItemInfo::GetGuardianIndex));
+        row.SetInfo(FindShared(m_listSoulStoneInfo, row.GetIndex(), &SoulStoneItemInfo::GetGuardianIndex));
     });
 }
 
@@ -88,7 +98,7 @@ void UIGuardianInfo::SetInfo(PlayerGameInfo* gameInfo) {
     RefreshInfo();
 }
 
-void UIGuardianInfo::RefreshInfo() { m_GuardianList->UpdateList(m_getPlayerGameInfo->GetSoulStone()); }
+void UIGuardianInfo::RefreshInfo() { m_GuardianList->SetItemData(m_getPlayerGameInfo->GetSoulStone(), {}); }
 
 void UIGuardianInfo::SelectGuardianInfo(UIGuardianListItem* row) {
     SetActive(m_spriteIcon, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "foundation/CorvaneEventListener.h"
@@ -26,11 +27,16 @@ public:
     void SetInfo(std::shared_ptr<SoulStoneItemInfo> stone);
     const rtDataGuardian* GetData() const { return m_guardianData; }
     const SoulStoneItemInfo* GetInfo() const { return m_soulStoneInfo.get(); }
+    /// The guardian's table index; 0 before `SetData`.
+    int GetIndex() const;
+    /// What the count label shows; empty without one.
+    std::string GetStoneCount() const;
     bool IsOwned() const;
     void OnEquiped(bool bEquiped);
 
 private:
     engine::Handle<engine::Sprite> m_spriteIcon;
+    engine::Handle<engine::Label> m_labelCount;
     engine::Handle<engine::Node> m_objEquiped;
     const rtDataGuardian* m_guardianData = nullptr;
     std::shared_ptr<SoulStoneItemInfo> m_soulStoneInfo;
@@ -41,11 +47,16 @@ using CorvaneEventListenerUIGuardianListItemParam = engine::Listener<void(UIGuar
 /// Every guardian, on pages that stand side by side and are filled line by line.
 class UIGuardianList : public UIListBase {
 public:
-    void UpdateList(const SoulStoneList& stones);
+    /// Keeps the soul stones and shows them. The chosen ones are for a list that marks them; this one does not.
+    void SetItemData(SoulStoneList listSoulStone, const SoulStoneList& listEquipSoulStone);
+    void UpdateList();
     void CalNextItemPosition(int& x, int& y, int nWidth, int nHeight, int nIndex) override;
     UIListItemBase* SelectItemByIndex(int nIndex) override;
 
     CorvaneEventListenerUIGuardianListItemParam OnSelectGuardianInfoEvent;
+
+private:
+    SoulStoneList m_listSoulStoneInfo;
 };
 
 /// The guardians page. It stays locked until its owner calls `SetInfo`, which the campsite does not.
