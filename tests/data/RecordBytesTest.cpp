@@ -4,6 +4,10 @@
 #include <map>
 #include <span>
 
+#include "BuildSettings.h"
+#include "data/VersionInfo.h"
+#include "data/serializers/Security.h"
+#include "data/serializers/SerializerLib.h"
 #include "data/tables/rtDataMethod.h"
 #include "support/FieldBytes.h"
 #include "support/TestWorld.h"
@@ -357,6 +361,40 @@ TEST(RecordBytes, ARecordCutShortReportsIt) {
         rtDataEncodeDecode reader;
         reader.SetDecodeBuffer(std::string_view(bytes).substr(0, size));
         EXPECT_FALSE(record->EncodeDecode(ENCODEDECODE::Decode, reader)) << size;
+    }
+}
+
+// A binary record is the table file's header, then the record's own fields and nothing else.
+TEST(RecordBytes, ABinaryRecordIsTheHeaderAndThenItsBody) {
+    engine::Driver driver(TestSettings());
+    const engine::Bytes file =
+        String("relation template data file") + Int64(201603111104) + String("2026-03-02 12:00:00") + String("1.0.42");
+    TemplateDataVersion version;
+    ASSERT_TRUE(SerializerLib::LoadToBinary(file, version, false));
+    EXPECT_EQ(version.m_strVersion, "1.0.42");
+    EXPECT_EQ(SerializerLib::GetBinaryData(version, false, "2026-03-02 12:00:00"), file);
+
+    const engine::TemporaryFolder folder;
+    ASSERT_TRUE(SerializerLib::SaveToBinary(folder, "version.bytes", version));
+    const auto saved = SecurityTool::Security::Decrypt3DEString(
+        folder.Read("version.bytes").value(), SecurityTool::Security::MakeMD5Hash(BuildSettings::kFilePassPhrase));
+    EXPECT_EQ(saved, file) << "saved with the local time of the driver's clock, under the file cipher";
+}
+
+// Made by `openssl enc -des-ede -nosalt` with the MD5 digest of the default pass phrase as the key,
+// 32b760447370eb680434775d6caa175d: two-key Triple-DES in ECB mode with PKCS#7 padding.
+TEST(RecordBytes, TheFileCipherIsTwoKeyTripleDesUnderTheDigestOfThePassPhrase) {
+    using namespace SecurityTool::Security;
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {""sv, "\x17\xc6\xe5\xcc\xe3\xf6\x91\xa1"sv},
+        {"Quorvi!"sv, "\xc5\x89\x0c\x33\x1b\x5d\x47\xd7"sv},
+        {"12345678"sv, "\x51\x95\xcd\x4a\x1b\xba\x47\x18\x17\xc6\xe5\xcc\xe3\xf6\x91\xa1"sv}};
+    const engine::Bytes key = MakeMD5Hash("wop@lug&tekmo]##$fa");
+    EXPECT_EQ(key, "\x32\xb7\x60\x44\x73\x70\xeb\x68\x04\x34\x77\x5d\x6c\xaa\x17\x5d"sv);
+    for (const auto& [plain, cipher] : cases) {
+        EXPECT_EQ(Encrypt3DEString(plain, key), cipher) << plain;
+        EXPECT_EQ(Decrypt3DEString(cipher, key), plain) << plain;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "pipeline/build/Yaml.h"
 #include "pipeline/presentation/ModelInfoCheck.h"
 #include "pipeline/presentation/ModelInfoSource.h"
+#include "support/FieldBytes.h"
 #include "support/TestWorld.h"
 
 using namespace std::string_literals;
@@ -48,6 +49,65 @@ TEST(ModelInfo, HasTheAgreedLayout) {
                                 text("A") + text("S") + whole(9) + two + "\1\0"s + whole(1) +      // the animation
                                 whole(3) + one + text("OnEvent_AttackHit") + "\0\1"s + whole(7) +  // any event
                                 zero + zero + zero + zero + zero + two + text("E") + text("B"));   // a hit
+}
+
+// One model with one animation that holds an event of each kind, typed out in the file's order: the model's name,
+// round rate and animation count; the animation's names, state, blend time, two flags and event count; and each
+// event as its tag, the common part (moment, name, forced, undo, lane) and what its kind adds.
+TEST(ModelInfo, ReadsAndWritesHandWrittenBytesOfEveryKindOfEvent) {
+    using namespace FieldBytes;
+    const auto common = [](float moment, std::string_view name, bool forced, bool undo, int lane) {
+        return Float(moment) + String(name) + Flag(forced) + Flag(undo) + Int32(lane);
+    };
+    const auto sixFloats = Float(1) + Float(2) + Float(3) + Float(4) + Float(5) + Float(6);
+    const engine::Bytes bytes =
+        String("Mon_Slime") + Float(0.75f) + Int32(1) +  // model
+        String("Attack") + String("Swing") + Int32(-7) + Float(0.25f) + Flag(true) + Flag(false) +
+        Int32(5) +                                                                      // animation
+        Int32(0) + common(0, "OnEvent_Dash_Start", true, false, 1) +                    // plain
+        Int32(1) + common(0.1f, "OnEvent_SoundPlay", false, true, 2) + String("a;b") +  // a text
+        Int32(2) + common(0.2f, "OnEvent_ShowEffect", false, false, 3) + String("E") + String("B") + Flag(true) +
+        Int32(3) + common(0.5f, "OnEvent_AttackHit", false, false, 4) + sixFloats + String("Hit") + String("Hand") +
+        Int32(4) + common(1, "OnEvent_AttackTrail", true, true, 5) + sixFloats;
+
+    CharacterModelInfo info;
+    rtDataEncodeDecode reader;
+    reader.SetDecodeBuffer(bytes);
+    ASSERT_TRUE(info.EncodeDecode(ENCODEDECODE::Decode, reader));
+    EXPECT_EQ(std::tuple(info.m_strModelName, info.m_fMoveColRoundRate), std::tuple("Mon_Slime", 0.75f));
+    ASSERT_EQ(info.m_listAniInfo.size(), 1u);
+    const AniInfo& animation = *info.m_listAniInfo[0];
+    EXPECT_EQ(std::tuple(animation.m_strAniName, animation.m_strAniPlayName, animation.m_AniState,
+                         animation.m_fBlendTime, animation.m_bBlend, animation.m_bLoop),
+              std::tuple("Attack", "Swing", -7, 0.25f, true, false));
+    ASSERT_EQ(animation.m_listAniEvent.size(), 5u);
+    const std::tuple<AniEventInfoType, float, const char*, bool, bool, int> commons[] = {
+        {ATIT_Base, 0, "OnEvent_Dash_Start", true, false, 1},
+        {ATIT_String, 0.1f, "OnEvent_SoundPlay", false, true, 2},
+        {ATIT_Effect, 0.2f, "OnEvent_ShowEffect", false, false, 3},
+        {ATIT_AttackHit, 0.5f, "OnEvent_AttackHit", false, false, 4},
+        {ATIT_PosDir, 1, "OnEvent_AttackTrail", true, true, 5}};
+    for (size_t i = 0; i < std::size(commons); ++i) {
+        const AniEventInfo& event = *animation.m_listAniEvent[i];
+        EXPECT_EQ(std::tuple(event.GetAniEventInfoType(), event.m_fEventTimeScale, event.m_strEventName,
+                             event.m_bForceExcute, event.m_bDelChange, event.m_nLayerForTool),
+                  commons[i])
+            << i;
+    }
+    const auto& events = animation.m_listAniEvent;
+    EXPECT_EQ(events[1]->As<AniEvent_String>()->m_strValue, "a;b");
+    const auto* effect = events[2]->As<AniEvent_Effect>();
+    EXPECT_EQ(std::tuple(effect->m_strEffectName, effect->m_strBoneName, effect->m_bFollow),
+              std::tuple("E", "B", true));
+    for (const size_t i : {3, 4}) {
+        const auto* offsets = events[i]->As<AniEvent_PosDir>();
+        EXPECT_EQ(offsets->GetOffsetPos(), engine::Vec3(1, 2, 3)) << i;
+        EXPECT_EQ(offsets->GetOffsetDir(), engine::Vec3(4, 5, 6)) << i;
+    }
+    const auto* hit = events[3]->As<AniEvent_AttackHit>();
+    EXPECT_EQ(std::tuple(hit->m_strEffectName, hit->m_strBoneName), std::tuple("Hit", "Hand"));
+
+    EXPECT_EQ(BodyOf(info), bytes);
 }
 
 TEST(ModelInfo, SurvivesTheRecordAndTheEditorsSource) {
