@@ -154,6 +154,15 @@ TEST_F(Roster, AReusedHeroDropsWhatTheLastBattleGaveIt) {
     EXPECT_EQ(hero.GetNode().LocalScale(), Vec3(1.25f));
 }
 
+TEST_F(Roster, TheHeroEntersEveryBattleAtTheFullHpOfItsEnchants) {
+    hero.GetUnitInfo()->AddHp(-600);
+    PlayerGameInfo::Instance()->m_listUnitEnchant->push_back({MAT_HP, 50});
+    ParkAll();
+    ASSERT_EQ(&AddHero({3, 0, 0}), &hero);
+    EXPECT_GT(hero.GetMaxHp(), 1000);
+    EXPECT_EQ(hero.GetCurHp(), hero.GetMaxHp());
+}
+
 TEST_F(Roster, PreloadingFitsTheGroupsAndDestroysTheOthersUnderTheirUsers) {
     const rtDataEnemy& wanted = NewEnemy();
     Pools().CreateMonsterUnitPreResource(wanted.Index, 3);
