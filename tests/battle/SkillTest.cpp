@@ -1,5 +1,12 @@
+#include <cmath>
+#include <numbers>
+
 #include "battle/PlainBattle.h"
+#include "battle/skills/ProjectilManager.h"
+#include "battle/skills/Skill.h"
+#include "battle/skills/SkillManager.h"
 #include "player/items/GameItemInfo.h"
+#include "presentation/animation/AniEventInfo.h"
 
 namespace {
 
@@ -213,6 +220,55 @@ TEST_F(Skills, AProjectileFliesAtItsSpeedAndRestsInAPause) {
     Step();
     EXPECT_EQ(Showing("FX_shot_wave"), 0);
     EXPECT_EQ(Showing("FX_Heal"), 1);
+}
+
+TEST_F(Skills, AnArcedFlightRisesTwoUnitsHalfwayAndLandsOnItsTarget) {
+    Monster& monster = Dummy({0, 0, 9});
+    Launch(monster);
+    Projectile* shot = engine::TheWorld().FindInScene<Projectile>();
+    ASSERT_NE(shot, nullptr);
+    shot->SetPause(true);  // flown by hand below
+    const Vec3 start = shot->GetPosition();
+    // The arc is sin(pi x left / whole) x 2 over the level track, "left" taken before each step.
+    float highest = 0;
+    int steps = 0;
+    for (bool flying = true; flying && steps < 100; ++steps) {
+        Step();
+        const float left = glm::distance(Vec3(0, start.y, 9), shot->GetPosition());
+        flying = shot->Move_Curve(monster.GetPosition());
+        if (steps == 0) {
+            EXPECT_NEAR(shot->GetNode().Position().y, start.y, 1e-4f) << "no lift on the first step";
+        }
+        highest = std::max(highest, shot->GetNode().Position().y - start.y);
+        EXPECT_LE(shot->GetNode().Position().y - start.y,
+                  2 * std::sin(std::numbers::pi_v<float> * left / (9 - start.z)) + 1e-3f);
+    }
+    // 10 units a second at 30 frames a second go a third of a unit a step, so one step starts within a sixth of a unit
+    // of halfway, where the arc is within 0.01 of its top.
+    EXPECT_NEAR(highest, 2, 0.01f);
+    EXPECT_NEAR(steps, std::ceil((9 - start.z) * 3), 1);
+    EXPECT_NEAR(shot->GetPosition().z, 9, 1e-3f);
+    EXPECT_NEAR(shot->GetPosition().y, start.y, 1e-4f) << "the ground track stays at the launch height";
+}
+
+TEST_F(Skills, ProjectilesChangeLayerWithEverythingBelowThem) {
+    Monster& monster = Dummy({0, 0, 9});
+    ProjectilManager projectiles(hero);
+    AniEvent_AttackHit launch;
+    launch.m_strEffectName = "FX_shot_wave";
+    Skill& skill = *hero.GetSkillManager()->GetSkill(SDT_PROJECTILE);
+    skill.Start(&monster, SkillInfo::Create(&Shot()));
+    projectiles.AddProjectile(skill, &monster, launch);
+    projectiles.AddProjectile(skill, &monster, launch);
+    projectiles.ChangeLayer(engine::Layer("UI"));
+    const auto shots = engine::TheWorld().FindAllInScene<Projectile>();
+    ASSERT_EQ(shots.size(), 2u);
+    for (const Projectile* shot : shots) {
+        EXPECT_EQ(shot->GetNode().GetLayer(), engine::Layer("UI"));
+        for (const engine::Node* child : shot->GetNode().Children()) EXPECT_EQ(child->GetLayer(), engine::Layer("UI"));
+    }
+    projectiles.ForceDelProjectile();
+    EXPECT_EQ(Showing("FX_shot_wave"), 0);
 }
 
 TEST_F(Skills, AProjectileStrikesNobodyOnceEitherEndIsOutOfTheFight) {

@@ -1,4 +1,5 @@
 #include "battle/PlainBattle.h"
+#include "battle/movement/MoveManager.h"
 #include "battle/pools/UnitMemPoolManager.h"
 #include "player/levels/LevelInfoManager.h"
 #include "support/Allocations.h"
@@ -61,6 +62,16 @@ TEST_F(Roster, AModelThatCannotDissolveFadesAndASphereGivesItsSize) {
     EXPECT_NEAR(monster.GetPosition().y, 0, 1e-4) << "it is set down on the ground";
     units.HideUnit(&monster);
     EXPECT_NEAR(Until([&] { return units.GetMonsters().empty(); }), 4, 0.1);
+}
+
+TEST_F(Roster, TheGroundTestFindsTheFlatGroundOnlyOnALineThatCrossesIt) {
+    const MoveManager& mover = *hero.GetMoveManager();
+    Vec3 hit(7);
+    EXPECT_TRUE(mover.ColGroundTest({3, 5, -2}, {3, -5, -2}, hit));
+    EXPECT_NEAR(glm::distance(hit, Vec3(3, 0, -2)), 0, 1e-4f);
+    hit = Vec3(7);
+    EXPECT_FALSE(mover.ColGroundTest({3, 5, -2}, {3, 1, -2}, hit));
+    EXPECT_EQ(hit, Vec3(7)) << "a miss leaves the point alone";
 }
 
 TEST_F(Roster, AUnitStoppedInTheFrameItSetOffDoesNotRunOnTheSpot) {
@@ -141,6 +152,15 @@ TEST_F(Roster, AReusedHeroDropsWhatTheLastBattleGaveIt) {
     EXPECT_EQ(hero.GetUnitInfo()->GetAttackValue(), 100);
     EXPECT_EQ(hero.GetCurHp(), 1000);
     EXPECT_EQ(hero.GetNode().LocalScale(), Vec3(1.25f));
+}
+
+TEST_F(Roster, TheHeroEntersEveryBattleAtTheFullHpOfItsEnchants) {
+    hero.GetUnitInfo()->AddHp(-600);
+    PlayerGameInfo::Instance()->m_listUnitEnchant->push_back({MAT_HP, 50});
+    ParkAll();
+    ASSERT_EQ(&AddHero({3, 0, 0}), &hero);
+    EXPECT_GT(hero.GetMaxHp(), 1000);
+    EXPECT_EQ(hero.GetCurHp(), hero.GetMaxHp());
 }
 
 TEST_F(Roster, PreloadingFitsTheGroupsAndDestroysTheOthersUnderTheirUsers) {

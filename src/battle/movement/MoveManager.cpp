@@ -169,3 +169,9 @@ Vec3 MoveManager::ColTest(const Vec3& position) const {
     const auto ground = engine::CastLine(position + reach, position - reach, m_nGroundColLayer);
     return ground ? ground->point : position;
 }
+
+bool MoveManager::ColGroundTest(const Vec3& start, const Vec3& end, Vec3& hit) const {
+    const auto ground = engine::CastLine(start, end, m_nGroundColLayer);
+    if (ground) hit = ground->point;
+    return ground.has_value();
+}

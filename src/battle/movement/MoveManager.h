@@ -38,6 +38,8 @@ public:
     void HitMove(const engine::Vec3& moveBackDir, float fDistance, bool bRotate, float fTime);
     void SetForceRotate(const engine::Vec3& dir);
     void SetForceMove(const engine::Vec3& pos);
+    /// Whether the ground lies on the line from start to end, and where it was met first.
+    bool ColGroundTest(const engine::Vec3& start, const engine::Vec3& end, engine::Vec3& hit) const;
     void ForceMoveStop();
 
     void OnUpdate();

@@ -26,16 +26,23 @@ engine::Vec3 ProjectilManager::LaunchPoint(const AniEvent_AttackHit& eventInfo) 
 }
 
 void ProjectilManager::OnUpdate() {
-    std::erase_if(m_listProjectil, [this](Projectile* projectile) {
-        if (Owns(projectile) && projectile->IsActive()) return false;
+    // Newest first, as they are all taken back.
+    for (auto it = m_listProjectil.rbegin(); it != m_listProjectil.rend();) {
+        Projectile* projectile = *it;
+        if (Owns(projectile) && projectile->IsActive()) {
+            ++it;
+            continue;
+        }
         ReturnToPool(projectile);
-        return true;
-    });
+        it = std::make_reverse_iterator(m_listProjectil.erase(std::next(it).base()));
+    }
 }
 
 void ProjectilManager::ForceDelProjectile() {
-    for (Projectile* projectile : m_listProjectil) ReturnToPool(projectile);
-    m_listProjectil.clear();
+    while (!m_listProjectil.empty()) {
+        ReturnToPool(m_listProjectil.back());
+        m_listProjectil.pop_back();
+    }
 }
 
 void ProjectilManager::ReturnToPool(Projectile* projectile) const {
@@ -46,4 +53,9 @@ void ProjectilManager::ReturnToPool(Projectile* projectile) const {
 void ProjectilManager::SetPause(bool bPause) {
     for (Projectile* projectile : m_listProjectil)
         if (Owns(projectile)) projectile->SetPause(bPause);
+}
+
+void ProjectilManager::ChangeLayer(engine::Layer layer) {
+    for (Projectile* projectile : m_listProjectil)
+        if (Owns(projectile)) projectile->GetNode().SetLayerOfTree(layer);
 }

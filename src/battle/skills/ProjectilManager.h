@@ -19,6 +19,8 @@ public:
     /// Returns all, flying or not.
     void ForceDelProjectile();
     void SetPause(bool bPause);
+    /// Puts every projectile's effect, with all below it, on that layer.
+    void ChangeLayer(engine::Layer layer);
 
 private:
     engine::Vec3 LaunchPoint(const AniEvent_AttackHit& eventInfo) const;

@@ -1,5 +1,8 @@
 #include "battle/skills/Projectile.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "battle/skills/Skill.h"
 #include "engine/scene/World.h"
 #include "presentation/effects/EffectManager.h"
@@ -21,7 +24,7 @@ void Projectile::Init(Skill& skill, Unit& unitOwner, Unit* unitTarget, Hit& hit)
 }
 
 void Projectile::StartPos(const Vec3& vStart) {
-    m_vCurPosition = vStart;
+    m_vStartPosition = m_vCurPosition = vStart;
     GetNode().SetPosition(vStart);
 }
 
@@ -43,8 +46,28 @@ bool Projectile::Move_Base(const Vec3& vTargetPosition) {
     const float distance = glm::distance(aim, m_vCurPosition);
     const float step = m_fSpeed * engine::DeltaTime();
     if (distance > 0) m_vMoveDirection = (aim - m_vCurPosition) / distance;
-    StartPos(engine::StepTowards(m_vCurPosition, aim, step));
+    m_vCurPosition = engine::StepTowards(m_vCurPosition, aim, step);
+    GetNode().SetPosition(m_vCurPosition);
     GetNode().SetRotation(engine::Facing(m_vMoveDirection));
+    return distance > step;
+}
+
+bool Projectile::Move_Curve(const Vec3& vTargetPosition) {
+    const Vec3 aim(vTargetPosition.x, m_vCurPosition.y, vTargetPosition.z);
+    const Vec3 start(m_vStartPosition.x, m_vCurPosition.y, m_vStartPosition.z);
+    const float distance = glm::distance(aim, m_vCurPosition);
+    const float whole = glm::distance(aim, start);
+    const float step = m_fSpeed * engine::DeltaTime();
+    if (distance > 0) m_vMoveDirection = (aim - m_vCurPosition) / distance;
+    m_vCurPosition = engine::StepTowards(m_vCurPosition, aim, step);
+    // A target standing on the launch point leaves no arc to draw.
+    const float arc = whole > 0 ? std::sin(std::numbers::pi_v<float> * distance / whole) : 0.0f;
+    const Vec3 previous = GetNode().Position();
+    GetNode().SetPosition(m_vCurPosition + Vec3(0, 2 * arc, 0));
+    const Vec3 moved = GetNode().Position() - previous;
+    if (glm::length(moved) > 0)
+        GetNode().SetRotation(
+            engine::Slerp(GetNode().Rotation(), engine::Facing(glm::normalize(moved)), 3 * engine::DeltaTime()));
     return distance > step;
 }
 

@@ -23,14 +23,20 @@ public:
 private:
     void OnFrame() override;
     void OnDisabled() override;
-    /// False on arrival.
-    bool Move_Base(const engine::Vec3& vTargetPosition);
     void Hit_Attack();
 
+public:
+    /// One level step towards the target's ground point; false on arrival.
+    bool Move_Base(const engine::Vec3& vTargetPosition);
+    /// One step of an arced flight: the same ground track as a level one, lifted by an arc that peaks halfway from the
+    /// launch point and turning smoothly into its climb and fall. False on arrival.
+    bool Move_Curve(const engine::Vec3& vTargetPosition);
+
+private:
     engine::Handle<Unit> m_unitOwner, m_unitTarget;
     Skill* m_skill = nullptr;
     Hit* m_getHit = nullptr;
-    engine::Vec3 m_vCurPosition{}, m_vMoveDirection = engine::kForward;
+    engine::Vec3 m_vStartPosition{}, m_vCurPosition{}, m_vMoveDirection = engine::kForward;
     float m_fSpeed = 5;
     bool m_bActive = false, m_bPause = false;
 };

@@ -39,10 +39,12 @@ void Monster::SetUnitInfo(std::shared_ptr<MonsterUnitInfo> info, bool bBoss, boo
 void Monster::OnSpawn() {
     // Hidden before its first frame, it is already dissolving.
     if (!m_bActive) return;
+    Actor::OnSpawn();
+    // A spawn skill that strikes at once may have ended the fight, and the monster with it.
+    if (!m_bActive) return;
     RestoreMaterial();
     m_EffectManager->CreateEffect("FX_spawn");
     if (m_eUnitDetailType == UDT_BOSS && m_bUseBossSpawnEffect) StartRoutine(BossSpawnEffect(kDissolveSeconds));
-    Actor::OnSpawn();
 }
 
 void Monster::RestoreMaterial() {

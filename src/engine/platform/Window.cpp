@@ -105,6 +105,8 @@ Vec2 Window::ToView(int windowX, int windowY) const {
     return Vec2(windowX + 0.5f, size.y - windowY - 0.5f) / Vec2(size) * Vec2(FramebufferSize()) - Vec2(ViewOrigin());
 }
 
+void Window::KeepDisplayAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
 void Window::Poll(Input& input, float waitSeconds) {
     if (input.IsTyping() != static_cast<bool>(SDL_IsTextInputActive()))
         input.IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();

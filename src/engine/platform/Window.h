@@ -26,6 +26,8 @@ public:
     bool IsMinimised() const { return m_minimised; }
     /// The window was closed, or the process got SIGINT or SIGTERM.
     bool WantsToClose() const { return m_wantsToClose; }
+    /// Whether the desktop may blank the display or lock while the game shows. Before a window is open, nothing.
+    static void KeepDisplayAwake(bool awake);
 
 private:
     struct Native;

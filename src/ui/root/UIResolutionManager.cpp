@@ -4,6 +4,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "foundation/helpers/SystemFuntion.h"
 
 QUORVI_COMPONENT(UIResolutionManager);
 QUORVI_COMPONENT(UIViewport2);
@@ -32,6 +33,7 @@ void UIResolutionManager::OnCreated() {
 }
 
 void UIResolutionManager::Init() {
+    SystemFuntion::SetSleepTimeOut(-1);
     engine::Node& node = GetNode();
     node.SetLayer(engine::Layer("UI"));
     if ((getCamera = node.Get<engine::Camera>())) {

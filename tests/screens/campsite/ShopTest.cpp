@@ -2,6 +2,7 @@
 #include "player/economy/ShopManager.h"
 #include "player/items/EquipItemInfo.h"
 #include "screens/campsite/shop/UIGacha.h"
+#include "screens/campsite/shop/UIShop.h"
 
 namespace {
 
@@ -86,6 +87,23 @@ TEST_F(Shop, ListsOnlyWhatIsOnSaleHere) {
     EXPECT_FALSE(driver.Find("9200/Tag") || driver.Find("9200/Locked"));
     driver.Tap("UI_Shop/Close");
     driver.WaitUntilGone("UI_Shop", 1);
+}
+
+TEST_F(Shop, AnOfferThatComesOnSaleLaterJoinsTheEndOfItsGroup) {
+    constexpr int kCharm = 9102;
+    EditRow<rtDataShop>(kCharm).m_ShowShopItemByNeedAcountLevel = false;
+    EditRow<rtDataShop>(kCharm).m_NeedAcountLevel = player.GetPlayerLevel() + 1;
+    OpenShop();
+    EXPECT_FALSE(driver.Find(engine::Format("Tiles/{0}", kCharm)));
+    player.GetGameData()->m_PlayerInfo.m_nPlayerLevel += 1;
+    PopUpManager::Instance()->GetPopUpUI<UIShop>(UI_SHOP)->RefreshInfo();
+    driver.Wait(0.1f);
+    // In reading order the group is 9100, 9101, 9103, 9104, 9105 and then the newcomer, not in table order.
+    const auto place = [&](int offer) {
+        const engine::Vec3 at = driver.Find(engine::Format("Tiles/{0}", offer))->LocalPosition();
+        return std::pair(-at.y, at.x);
+    };
+    for (const int offer : {9100, 9101, 9103, 9104, 9105}) EXPECT_LT(place(offer), place(kCharm)) << offer;
 }
 
 TEST_F(Shop, ChargesThePriceShownOnceAndSavesIt) {

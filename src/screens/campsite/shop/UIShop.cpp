@@ -1,5 +1,7 @@
 #include "screens/campsite/shop/UIShop.h"
 
+#include <algorithm>
+
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataShop.h"
 #include "engine/scene/Fields.h"
@@ -66,6 +68,12 @@ void UIShopList::UpdateList(const PlayerGameInfo& gameInfo) {
         std::vector<const rtDataShop*> offers;
         for (const rtDataShop* offer : CorvaneDataManager::Rows<rtDataShop>())
             if (offer->m_ShopCategoryType == kCategories[i] && IsOnSale(*offer, gameInfo)) offers.push_back(offer);
+        const auto shownAt = [this](const rtDataShop* offer) {
+            return std::ranges::find(m_listShownOffer, offer->Index) - m_listShownOffer.begin();
+        };
+        for (const rtDataShop* offer : offers)
+            if (shownAt(offer) == std::ssize(m_listShownOffer)) m_listShownOffer.push_back(offer->Index);
+        std::ranges::stable_sort(offers, {}, shownAt);
         const int nExtra = group.SetInfo(kCategories[i], offers, gameInfo.GetPlayerLevel(), OnShopItemBuyEvent);
         SetActive(&group, !offers.empty());
         group.SetLocalPosition({0, y, 0});

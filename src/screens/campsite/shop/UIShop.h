@@ -44,6 +44,10 @@ public:
     void UpdateList(const PlayerGameInfo& gameInfo);
 
     CorvaneEventListenerShopItemDataIntParam OnShopItemBuyEvent;
+
+private:
+    /// Offers keep the place where they were first shown; one that comes on sale later goes after them.
+    std::vector<int> m_listShownOffer;
 };
 
 /// The shop. It only shows and reports: its listener makes the purchase.
