@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/hud/HUDCritical.h"
+#include "presentation/hud/HUDPlacement.h"
 #include "presentation/hud/HUDText.h"
 #include "presentation/hud/HUDViewUnitGage.h"
 
@@ -27,6 +28,8 @@ void HUDManager::Describe(engine::Fields& fields) {
 void HUDManager::Init(const engine::Camera* gameCamera, const engine::Camera* uiCamera) {
     m_GameCamera = gameCamera;
     m_UICamera = uiCamera;
+    m_Placement = GetNode().GetAbove<HUDPlacement>();
+    if (m_Placement) m_Placement->Join(*this);
     // Units and the camera move after this layer's own step; without this, gauges would trail a frame behind.
     if (auto* rig = gameCamera ? gameCamera->GetNode().GetAbove<CameraManager>() : nullptr) {
         rig->OnPlaced.Remove(this);
@@ -137,4 +140,5 @@ void HUDManager::UpdateText() {
 void HUDManager::PlaceFollowers() {
     for (HUD* element : m_listText)
         if (element->IsFollow()) element->OnUpdate();
+    if (m_Placement) m_Placement->Arrange();
 }

@@ -1,10 +1,13 @@
 #include "app/GameMenus.h"
 #include "battle/buffs/Buff.h"
+#include "engine/widgets/Rects.h"
 #include "player/economy/ShopManager.h"
 #include "player/quests/QuestInfo.h"
 #include "player/quests/QuestManager.h"
 #include "player/stats/SkillInfo.h"
+#include "presentation/hud/HUDPlacement.h"
 #include "screens/battle/BattleScreens.h"
+#include "support/FloatingTexts.h"
 #include "ui/hud/UIGetItem.h"
 #include "ui/ports/FeatureScreens.h"
 
@@ -115,6 +118,77 @@ TEST_F(Hud, ShowsWhatTheUnitsReport) {
     hud->OnUnitHpGage(&boss, 500, 2000);
     EXPECT_EQ(Text("BossHealth/Text"), "500/2K");
     EXPECT_NEAR(Fill("BossHealth"), 0.25, 0.01);
+}
+
+TEST_F(Hud, NumbersStruckInOneSpotStackApartAndNeverSink) {
+    ShowHud();
+    Monster &first = AddMonster(kSlime, {1, 0, 1}), &second = AddMonster(kSlime, {1, 0, 1});
+    Step(2);
+    // Two blows and the gold of two kills in one frame, on both layers of the display.
+    for (Monster* monster : {&first, &second}) {
+        hud->OnUnitDamaged(monster, 6400, false, DT_NORMAL);
+        hud->OnGetGold(monster, 85);
+    }
+    std::vector<float> lowest;
+    int framesWithAll = 0;
+    size_t shownAtEnd = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << "frame " << frame;
+        const std::vector<FloatingText> shown = FloatingTexts(hud->GetNode());
+        framesWithAll += shown.size() == 4;
+        shownAtEnd = shown.size();
+        std::vector<float> bottoms;
+        for (const FloatingText& number : shown) bottoms.push_back(number.rect.y);
+        std::ranges::sort(bottoms);
+        if (bottoms.size() == lowest.size()) {
+            for (size_t i = 0; i < bottoms.size(); ++i) EXPECT_GE(bottoms[i], lowest[i]) << "frame " << frame;
+        }
+        lowest = bottoms;
+    }
+    // Four numbers stand about 220 units tall over heads at 84; rising 10 a frame, the oldest leaves the top at 344
+    // after five frames. The gold outlasts the blows.
+    EXPECT_GE(framesWithAll, 5);
+    EXPECT_EQ(shownAtEnd, 1u);
+}
+
+TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
+    ShowHud();
+    hud->OnUnitGage(&Hero());
+    std::vector<Monster*> crowd;
+    for (int i = 0; i < 16; ++i) {
+        const float turn = static_cast<float>(i) * 0.785f;
+        const float reach = 1.2f + static_cast<float>(i / 8) * 2;
+        crowd.push_back(&AddMonster(kSlime, {std::sin(turn) * reach, 0, std::cos(turn) * reach}));
+    }
+    // Where the edge of the screen, or a side button, would cut its name.
+    for (const float x : {-9.0f, 9.0f}) crowd.push_back(&AddMonster(kSlime, {x, 0, 4}));
+    Step(2);
+    for (Monster* monster : crowd) {
+        hud->OnUnitViewName(monster, engine::kWhite);
+        hud->OnUnitGage(monster);
+    }
+    Step(2);
+    EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty());
+    const std::vector<FloatingText> shown = FloatingTexts(hud->GetNode());
+    const std::string name = CorvaneDataManager::ToLocalize(crowd[0]->GetUnitViewName());
+    EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 3);
+    const auto gauges = std::ranges::count(shown, true, &FloatingText::gauge);
+    EXPECT_GT(gauges, 3);
+    EXPECT_LT(gauges, 18);
+}
+
+TEST_F(Hud, TheFloatingTextsKeepClearOfTheButtonsAtTheSides) {
+    ShowHud();
+    const engine::Rect safe = hud->GetNode().Get<HUDPlacement>()->GetSafeArea();
+    for (const char* side :
+         {"Campsite", "Achievements", "Challenges", "RewardsPlace", "Options", "Store", "Video", "Roulette",
+          "GoldDungeon/Progress", "Potion", "HolyBullet", "Mission", "Skill0", "CallBoss"}) {
+        engine::Node* button = hud->GetNode().FindChild(side);
+        ASSERT_TRUE(button) << side;
+        button->SetActive(true);
+        EXPECT_TRUE(engine::IsEmpty(engine::Intersection(CoveredRect(*button, hud->GetNode()), safe))) << side;
+    }
 }
 
 TEST_F(Hud, ABuffIsAnnouncedOnlyWhenItsIconIsNew) {
