@@ -1,5 +1,6 @@
 #include "app/GameMenus.h"
 #include "battle/buffs/Buff.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Rects.h"
 #include "player/economy/ShopManager.h"
 #include "player/quests/QuestInfo.h"
@@ -9,6 +10,8 @@
 #include "screens/battle/BattleScreens.h"
 #include "support/FloatingTexts.h"
 #include "ui/hud/UIGetItem.h"
+#include "ui/messages/AlramData.h"
+#include "ui/messages/UIAlram.h"
 #include "ui/ports/FeatureScreens.h"
 
 namespace {
@@ -189,6 +192,39 @@ TEST_F(Hud, TheFloatingTextsKeepClearOfTheButtonsAtTheSides) {
         button->SetActive(true);
         EXPECT_TRUE(engine::IsEmpty(engine::Intersection(CoveredRect(*button, hud->GetNode()), safe))) << side;
     }
+}
+
+TEST_F(Hud, TheLevelUpNoticeLeavesTheTitleOfAnOpenWindowInView) {
+    ShowHud();
+    PopUpManager& popups = *PopUpManager::Instance();
+    for (const auto& [menu, window] :
+         {std::pair{"Hero", "HeroWindow"}, {"Item", "ItemWindow"}, {"Rebirth", "RebirthWindow"}}) {
+        TapMenu(menu);
+        popups.OpenAlramUI(AlramData::CreateAlramLevelUpData(2, 0, {}));
+        Wait(0.4f);
+        // Each screen's camera looks at its middle, so their spaces are those of the screen.
+        const engine::Node& notice = popups.GetAlramUI(UI_LEVEL_UP)->GetNode();
+        const engine::Rect title =
+            CoveredRect(*hud->GetNode().FindDescendant(window)->FindDescendant("Ribbon"), hud->GetNode());
+        for (const char* part : {"Crest", "Value", "Heading"})
+            EXPECT_TRUE(engine::IsEmpty(engine::Intersection(CoveredRect(*notice.FindDescendant(part), notice), title)))
+                << part << " over the title of " << window;
+        Wait(2.5f);
+        EXPECT_FALSE(popups.GetOpenAlramUI());
+    }
+}
+
+TEST_F(Hud, GoldSlipsIntoItsCounterUnderTheAmount) {
+    ShowHud();
+    Monster& slime = AddMonster(kSlime, {2, 0, 2});
+    hud->AddRewardItemFromUnit(Record(kGold, 150), &slime, slime.GetPosition());
+    Land();
+    const engine::Node& flyIns = *hud->GetNode().FindDescendant("FlyIns");
+    const engine::Node& counter = *root.GetObjMenuGoods()->FindDescendant("Icon");
+    ASSERT_FALSE(flyIns.Children().empty());
+    for (const engine::Node* coin : flyIns.Children())
+        EXPECT_TRUE(engine::NearlyEqual(coin->Position(), counter.Position()));
+    EXPECT_LT(flyIns.Get<engine::Panel>()->Depth(), root.GetObjMenuGoods()->GetAbove<engine::Panel>()->Depth());
 }
 
 TEST_F(Hud, ABuffIsAnnouncedOnlyWhenItsIconIsNew) {
