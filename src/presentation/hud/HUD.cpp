@@ -71,7 +71,8 @@ void HUD::Place(const Vec3& vLocal) {
 
 void HUD::Show(bool bSeen) {
     m_bSeen = bSeen;
-    GetNode().SetActive(bSeen);
+    // Turning a node on and off in each frame would cost more than the placement itself.
+    if (!bSeen || !m_bArranged) GetNode().SetActive(bSeen);
 }
 
 Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {

@@ -35,6 +35,8 @@ public:
     /// Where it would stand, and whether it would show, if nothing else were on screen; in its manager's space.
     const engine::Vec3& GetPlace() const { return m_vPlace; }
     bool IsSeen() const { return m_bSeen; }
+    /// Then it only hides itself, and what shows it is the placement.
+    void SetArranged(bool bArranged) { m_bArranged = bArranged; }
     /// The room that its widgets take around its node, in whole UI units.
     engine::Rect Extent();
     /// Where a point of the world is seen, in its manager's space; the origin without both cameras.
@@ -61,6 +63,6 @@ private:
     engine::Handle<const engine::Camera> m_GameCamera, m_UICamera;
     float m_fWaitTime = 0;
     engine::Vec3 m_vPlace;
-    bool m_bSeen = false;
+    bool m_bSeen = false, m_bArranged = false;
     std::vector<engine::Handle<engine::Widget>> m_widgets;
 };

@@ -29,12 +29,13 @@ void HUDManager::Init(const engine::Camera* gameCamera, const engine::Camera* ui
     m_GameCamera = gameCamera;
     m_UICamera = uiCamera;
     m_Placement = GetNode().GetAbove<HUDPlacement>();
-    if (m_Placement) m_Placement->Join(*this);
     // Units and the camera move after this layer's own step; without this, gauges would trail a frame behind.
-    if (auto* rig = gameCamera ? gameCamera->GetNode().GetAbove<CameraManager>() : nullptr) {
+    auto* rig = gameCamera ? gameCamera->GetNode().GetAbove<CameraManager>() : nullptr;
+    if (rig) {
         rig->OnPlaced.Remove(this);
         rig->OnPlaced.Add({this, &HUDManager::PlaceFollowers});
     }
+    if (m_Placement) m_Placement->Join(*this, rig);
 }
 
 template <class Element>
@@ -42,6 +43,7 @@ Element* HUDManager::CreateText(const PresentedUnit* unit, HUD_TYPE eHudType) {
     const HUD* source = TemplateOf(eHudType);
     if (!dynamic_cast<const Element*>(source)) return nullptr;
     HUD& element = TakeElement(*source);
+    element.SetArranged(m_Placement != nullptr);
     element.SetActive(true);
     element.Init(m_GameCamera, m_UICamera);
     element.SetWaitTime(CalWaitTime(unit));
@@ -140,5 +142,4 @@ void HUDManager::UpdateText() {
 void HUDManager::PlaceFollowers() {
     for (HUD* element : m_listText)
         if (element->IsFollow()) element->OnUpdate();
-    if (m_Placement) m_Placement->Arrange();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/hud/HUDManager.h"
 #include "presentation/hud/HUDText.h"
 #include "presentation/hud/HUDViewUnitGage.h"
@@ -38,9 +39,19 @@ void HUDPlacement::Describe(engine::Fields& fields) {
     fields.Add("m_fMaxShift", m_fMaxShift);
 }
 
-void HUDPlacement::Join(HUDManager& layer) {
+void HUDPlacement::Join(HUDManager& layer, CameraManager* rig) {
     if (std::ranges::none_of(m_layers, [&](const HUDManager* joined) { return joined == &layer; }))
         m_layers.emplace_back(&layer);
+    m_rig = rig;
+    // Last of the rig's listeners, after every layer that has joined.
+    if (rig) {
+        rig->OnPlaced.Remove(this);
+        rig->OnPlaced.Add({this, &HUDPlacement::Arrange});
+    }
+}
+
+void HUDPlacement::OnLateFrame() {
+    if (!m_rig || !m_rig->IsLive()) Arrange();
 }
 
 void HUDPlacement::Arrange() {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+class CameraManager;
 class HUD;
 class HUDManager;
 
@@ -16,7 +17,9 @@ class HUDPlacement : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    void Join(HUDManager& layer);
+    /// With the rig that moves the layer's camera, the placement comes once that rig and every layer has placed its
+    /// followers; without a live one, at the end of each frame.
+    void Join(HUDManager& layer, CameraManager* rig);
     /// Places every element of its layers anew from where the elements would stand by themselves.
     void Arrange();
 
@@ -37,7 +40,7 @@ private:
         int nOrder;
     };
 
-    void OnLateFrame() override { Arrange(); }
+    void OnLateFrame() override;
     void Gather();
     void PlaceHero();
     /// Those nearest the hero, up to the last one that shows a name, or the others, which show no names.
@@ -56,6 +59,7 @@ private:
     float m_fMaxShift = 64;
 
     std::vector<engine::Handle<HUDManager>> m_layers;
+    engine::Handle<CameraManager> m_rig;
     std::vector<Entry> m_entries;
     std::vector<engine::Rect> m_taken;
     const HUD* m_hero = nullptr;

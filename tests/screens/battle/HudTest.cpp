@@ -183,10 +183,13 @@ TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
 
 TEST_F(Hud, TheFloatingTextsKeepClearOfTheButtonsAtTheSides) {
     ShowHud();
+    Hero().OnActiveBuffEvent = {hud, &UIAdventureMode::OnAddBuff};
+    Hero().AddBuffItem(CorvaneDataManager::Row<rtDataBuffItem>(5000), 0);
+    Step();
     const engine::Rect safe = hud->GetNode().Get<HUDPlacement>()->GetSafeArea();
     for (const char* side :
          {"Campsite", "Achievements", "Challenges", "RewardsPlace", "Options", "Store", "Video", "Roulette",
-          "GoldDungeon/Progress", "Potion", "HolyBullet", "Mission", "Skill0", "CallBoss"}) {
+          "GoldDungeon/Progress", "Potion", "HolyBullet", "Buffs", "Mission", "Skill0", "CallBoss"}) {
         engine::Node* button = hud->GetNode().FindChild(side);
         ASSERT_TRUE(button) << side;
         button->SetActive(true);
