@@ -122,7 +122,12 @@ void HUDManager::SetHpGage(const PresentedUnit* unit, float fHpRate) {
 }
 
 void HUDManager::AddCritical(PresentedUnit* unit, const Vec3& vTargetPos) {
-    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) mark->SetInfo(unit, vTargetPos);
+    // The number of the blow, when it was the last element added for the unit.
+    const HUD* number = m_listText.empty() || m_listText.back()->GetUnit() != unit ? nullptr : m_listText.back().Get();
+    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) {
+        mark->SetInfo(unit, vTargetPos);
+        mark->Accompany(dynamic_cast<const HUDTextDamage*>(number));
+    }
 }
 
 void HUDManager::OnLanguageChangeMode() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDManager.h"
 #include "presentation/hud/HUDText.h"
 #include "presentation/hud/HUDViewUnitGage.h"
@@ -59,6 +60,7 @@ void HUDPlacement::Arrange() {
     PlaceHero();
     PlaceFollowers(true);
     PlaceNumbers();
+    PlaceMarks();
     PlaceFollowers(false);
 }
 
@@ -90,6 +92,8 @@ void HUDPlacement::Gather() {
                 }
                 entry.fNearness = unit ? (element->Project(unit->GetPosition()) + offset).y : entry.rect.y;
                 entry.nOrder = bGauge ? 0 : 1;
+            } else if (dynamic_cast<const HUDCritical*>(element)) {
+                entry.kind = Kind::Mark;
             } else {
                 continue;
             }
@@ -173,6 +177,19 @@ void HUDPlacement::PlaceNumbers() {
             number.GetNode().SetActive(false);
         else
             Take(entry, rect);
+    }
+}
+
+void HUDPlacement::PlaceMarks() {
+    for (const Entry& entry : m_entries) {
+        if (entry.kind != Kind::Mark) continue;
+        const HUD* number = static_cast<const HUDCritical&>(*entry.element).GetAccompanied();
+        engine::Node& node = entry.element->GetNode();
+        // A number that waits its turn has not moved yet.
+        const bool bMoved = number && number->IsSeen();
+        node.SetActive(!bMoved || number->GetNode().IsActive());
+        node.SetLocalPosition(entry.element->GetPlace() +
+                              (bMoved ? number->GetNode().LocalPosition() - number->GetPlace() : Vec3()));
     }
 }
 

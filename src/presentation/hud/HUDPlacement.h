@@ -10,9 +10,10 @@ class HUD;
 class HUDManager;
 
 /// Keeps what floats over a battle readable, for all the layers under it. Nothing lies on the hero or on another
-/// element: numbers stack, the newest lowest, and the older ones are pushed up; a gauge or name that would cover
-/// something gives way, those nearest the hero first. Only the units nearest the hero show their names. Everything
-/// stays inside the safe area, the room between the screen's side buttons, and a number that has risen out of it goes.
+/// element: numbers stack, the newest lowest, and the older ones are pushed up, with the burst of a critical hit behind
+/// its number; a gauge or name that would cover something gives way, those nearest the hero first. Only the units
+/// nearest the hero show their names. Everything stays inside the safe area, the room between the screen's side
+/// buttons, and a number that has risen out of it goes.
 class HUDPlacement : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -27,7 +28,7 @@ public:
     const engine::Rect& GetSafeArea() const { return m_rectSafe; }
 
 private:
-    enum class Kind { Hero, Follower, Number };
+    enum class Kind { Hero, Follower, Number, Mark };
     struct Entry {
         HUD* element;
         /// Where it would be, in this node's space.
@@ -46,6 +47,8 @@ private:
     /// Those nearest the hero, up to the last one that shows a name, or the others, which show no names.
     void PlaceFollowers(bool bNearest);
     void PlaceNumbers();
+    /// Critical marks move with their numbers.
+    void PlaceMarks();
     /// Moved inside the safe area.
     engine::Rect Clamp(engine::Rect rect) const;
     bool IsFree(const engine::Rect& rect) const;

@@ -6,6 +6,7 @@
 #include "player/quests/QuestInfo.h"
 #include "player/quests/QuestManager.h"
 #include "player/stats/SkillInfo.h"
+#include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDPlacement.h"
 #include "screens/battle/BattleScreens.h"
 #include "support/FloatingTexts.h"
@@ -127,14 +128,14 @@ TEST_F(Hud, NumbersStruckInOneSpotStackApartAndNeverSink) {
     ShowHud();
     Monster &first = AddMonster(kSlime, {1, 0, 1}), &second = AddMonster(kSlime, {1, 0, 1});
     Step(2);
-    // Two blows and the gold of two kills in one frame, on both layers of the display.
+    // Two critical blows and the gold of two kills in one frame, on both layers of the display.
     for (Monster* monster : {&first, &second}) {
-        hud->OnUnitDamaged(monster, 6400, false, DT_NORMAL);
+        hud->OnUnitDamaged(monster, 6400, true, DT_NORMAL);
         hud->OnGetGold(monster, 85);
     }
     std::vector<float> lowest;
     int framesWithAll = 0;
-    size_t shownAtEnd = 0;
+    size_t shownAtEnd = 0, bursts = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Step();
         EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << "frame " << frame;
@@ -148,11 +149,22 @@ TEST_F(Hud, NumbersStruckInOneSpotStackApartAndNeverSink) {
             for (size_t i = 0; i < bottoms.size(); ++i) EXPECT_GE(bottoms[i], lowest[i]) << "frame " << frame;
         }
         lowest = bottoms;
+        for (const HUDCritical* mark : hud->GetNode().GetAllBelow<HUDCritical>()) {
+            const HUD* number = mark->GetAccompanied();
+            ASSERT_TRUE(number);
+            // Behind its number, wherever the number was pushed.
+            const engine::Vec2 burst = engine::Middle(CoveredRect(mark->GetNode(), hud->GetNode()));
+            const engine::Rect behind = CoveredRect(number->GetNode(), hud->GetNode());
+            EXPECT_TRUE(behind.Contains(burst)) << "frame " << frame;
+            ++bursts;
+        }
     }
     // Four numbers stand about 220 units tall over heads at 84; rising 10 a frame, the oldest leaves the top at 344
     // after five frames. The gold outlasts the blows.
     EXPECT_GE(framesWithAll, 5);
     EXPECT_EQ(shownAtEnd, 1u);
+    // A burst lasts 0.4 seconds, twelve frames; the one that goes out at the top goes with its number.
+    EXPECT_GT(bursts, 12u);
 }
 
 TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
