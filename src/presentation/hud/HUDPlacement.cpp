@@ -78,7 +78,13 @@ void HUDPlacement::Gather() {
             if (!element->IsSeen()) continue;
             const PresentedUnit* unit = element->GetUnit();
             const bool bGauge = dynamic_cast<const HUDViewUnitGage*>(element) != nullptr;
-            Entry entry{element, Moved(element->Extent(), element->GetPlace() + offset), offset, Kind::Follower, 0, 0};
+            const int nSequence = static_cast<int>(m_entries.size());
+            Entry entry{element,   Moved(element->Extent(), element->GetPlace() + offset),
+                        offset,    Kind::Follower,
+                        0,         0,
+                        nSequence, nSequence};
+            for (const Entry& earlier : m_entries)
+                if (unit && earlier.element->GetUnit() == unit) entry.nUnit = earlier.nUnit;
             if (const auto* number = dynamic_cast<const HUDTextDamage*>(element)) {
                 entry.kind = Kind::Number;
                 entry.fNearness = number->GetElapsedTime();
@@ -109,11 +115,15 @@ void HUDPlacement::Gather() {
                 entry.fNearness =
                     glm::length(entry.element->Project(entry.element->GetUnit()->GetPosition()) + entry.offset - hero);
     }
+    // Ties go by the order of the layers' lists, so that the same game is always shown the same way; of numbers
+    // that appeared together, the one added last is the newest.
     std::ranges::sort(m_entries, [](const Entry& a, const Entry& b) {
         if (a.kind != b.kind) return a.kind < b.kind;
         if (a.fNearness != b.fNearness) return a.fNearness < b.fNearness;
-        if (a.element->GetUnit() != b.element->GetUnit()) return a.element->GetUnit() < b.element->GetUnit();
-        return a.nOrder < b.nOrder;
+        if (a.kind == Kind::Number) return a.nSequence > b.nSequence;
+        if (a.nUnit != b.nUnit) return a.nUnit < b.nUnit;
+        if (a.nOrder != b.nOrder) return a.nOrder < b.nOrder;
+        return a.nSequence < b.nSequence;
     });
 }
 

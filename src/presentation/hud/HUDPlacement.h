@@ -39,6 +39,8 @@ private:
         /// Of its unit, from the hero, for a follower; gauges come before names of the same unit. Its age for a number.
         float fNearness;
         int nOrder;
+        /// The place in the layers' lists of the first element of its unit, and of its own.
+        int nUnit, nSequence;
     };
 
     void OnLateFrame() override;
