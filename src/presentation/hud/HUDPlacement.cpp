@@ -142,6 +142,8 @@ void HUDPlacement::PlaceHero() {
 void HUDPlacement::PlaceFollowers(bool bNearest) {
     const PresentedUnit* unit = nullptr;
     bool bGaugeShown = false;
+    // A name keeps its place above the gauge, which may have been moved into the safe area.
+    Vec3 gaugeShift;
     int nNamed = 0;
     size_t i = bNearest ? 0 : m_nRest;
     for (; i < m_entries.size(); ++i) {
@@ -151,13 +153,15 @@ void HUDPlacement::PlaceFollowers(bool bNearest) {
             if (bNearest && nNamed == m_nNamedUnits) break;
             unit = entry.element->GetUnit();
             bGaugeShown = false;
+            gaugeShift = {};
         }
-        const Rect rect = Clamp(entry.rect);
+        const Rect rect = Clamp(Moved(entry.rect, gaugeShift));
         const bool bGauge = entry.nOrder == 0;
         // Far outside, it would no longer be over its unit.
         const bool bNear = std::abs(rect.x - entry.rect.x) + std::abs(rect.y - entry.rect.y) <= m_fMaxShift;
         if (bNear && (bGauge || (bNearest && bGaugeShown)) && IsFree(rect)) {
             Take(entry, rect);
+            if (bGauge) gaugeShift = {rect.x - entry.rect.x, rect.y - entry.rect.y, 0};
             bGaugeShown |= bGauge;
             nNamed += !bGauge;
         } else {

@@ -191,6 +191,29 @@ TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
     EXPECT_LT(gauges, 18);
 }
 
+TEST_F(Hud, AGaugeMovedIntoTheSafeAreaKeepsItsNameAboveIt) {
+    ShowHud();
+    Monster& slime = AddMonster(kSlime, {0, 0, 0});
+    hud->OnUnitViewName(&slime, engine::kWhite);
+    hud->OnUnitGage(&slime);
+    const float bottom = hud->GetNode().Get<HUDPlacement>()->GetSafeArea().y;
+    int atTheEdge = 0;
+    // Walked towards the camera, it comes to stand below the safe area, until it is too far below to follow.
+    for (float z = 0; z > -12; z -= 0.25f) {
+        slime.GetNode().SetPosition({0, 0, z});
+        Step();
+        const std::vector<FloatingText> shown = FloatingTexts(hud->GetNode());
+        const auto gauge = std::ranges::find(shown, true, &FloatingText::gauge);
+        if (gauge == shown.end() || gauge->rect.y != bottom) continue;
+        ++atTheEdge;
+        ASSERT_EQ(shown.size(), 2u) << z;
+        const FloatingText& name = shown[gauge == shown.begin() ? 1 : 0];
+        EXPECT_GE(name.rect.y, gauge->rect.y + gauge->rect.height) << z;
+        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << z;
+    }
+    EXPECT_GT(atTheEdge, 0);
+}
+
 TEST_F(Hud, TheFloatingTextsKeepClearOfTheButtonsAtTheSides) {
     ShowHud();
     Hero().OnActiveBuffEvent = {hud, &UIAdventureMode::OnAddBuff};
