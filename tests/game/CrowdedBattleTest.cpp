@@ -26,7 +26,7 @@ TEST_F(CrowdedBattle, FloatingTextsNeitherCoverOneAnotherNorLeaveTheField) {
     for (int frame = 0; frame < 90; ++frame) {
         game->Step();
         ASSERT_THAT(FloatingFaults(display), testing::IsEmpty()) << "frame " << frame;
-        for (const FloatingText& shown : FloatingTexts(display)) {
+        for (const FloatingText& shown : ShownFloatingTexts(display)) {
             numbers += !shown.gauge && std::isdigit(static_cast<unsigned char>(shown.text.back()));
             names += !shown.gauge && std::isalpha(static_cast<unsigned char>(shown.text.back()));
         }

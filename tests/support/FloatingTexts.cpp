@@ -33,7 +33,7 @@ engine::Rect CoveredRect(const engine::Node& node, const engine::Node& space) {
     return engine::Between(glm::round(low), glm::round(high));
 }
 
-std::vector<FloatingText> FloatingTexts(const engine::Node& display) {
+std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display) {
     std::vector<FloatingText> shown;
     for (const HUDManager* layer : display.GetAllBelow<HUDManager>()) {
         for (const HUD* element : layer->GetNode().GetAllBelow<HUD>()) {
@@ -49,7 +49,7 @@ std::vector<FloatingText> FloatingTexts(const engine::Node& display) {
 
 std::vector<std::string> FloatingFaults(const engine::Node& display) {
     const engine::Rect safe = display.GetBelow<HUDPlacement>()->GetSafeArea();
-    const std::vector<FloatingText> shown = FloatingTexts(display);
+    const std::vector<FloatingText> shown = ShownFloatingTexts(display);
     std::vector<std::string> faults;
     for (size_t i = 0; i < shown.size(); ++i) {
         if (engine::Intersection(shown[i].rect, safe) != shown[i].rect)

@@ -20,7 +20,7 @@ struct FloatingText {
     engine::Rect rect;
     bool gauge = false;
 };
-std::vector<FloatingText> FloatingTexts(const engine::Node& display);
+std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display);
 
 /// One line for each two that overlap and each that leaves the safe area of the display's placement.
 std::vector<std::string> FloatingFaults(const engine::Node& display);

@@ -139,7 +139,7 @@ TEST_F(Hud, NumbersStruckInOneSpotStackApartAndNeverSink) {
     for (int frame = 0; frame < 30; ++frame) {
         Step();
         EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << "frame " << frame;
-        const std::vector<FloatingText> shown = FloatingTexts(hud->GetNode());
+        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
         framesWithAll += shown.size() == 4;
         std::vector<float> bottoms;
         for (const FloatingText& number : shown) bottoms.push_back(number.rect.y);
@@ -183,7 +183,7 @@ TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
     }
     Step(2);
     EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty());
-    const std::vector<FloatingText> shown = FloatingTexts(hud->GetNode());
+    const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
     const std::string name = CorvaneDataManager::ToLocalize(crowd[0]->GetUnitViewName());
     EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 3);
     const auto gauges = std::ranges::count(shown, true, &FloatingText::gauge);
@@ -202,7 +202,7 @@ TEST_F(Hud, AGaugeMovedIntoTheSafeAreaKeepsItsNameAboveIt) {
     for (float z = 0; z > -12; z -= 0.25f) {
         slime.GetNode().SetPosition({0, 0, z});
         Step();
-        const std::vector<FloatingText> shown = FloatingTexts(hud->GetNode());
+        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
         const auto gauge = std::ranges::find(shown, true, &FloatingText::gauge);
         if (gauge == shown.end() || gauge->rect.y != bottom) continue;
         ++atTheEdge;
