@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Rects.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/helpers/GlobalFuntion.h"
 
 using engine::Vec3;
@@ -29,8 +31,48 @@ void HUD::OnUpdate() {
 }
 
 void HUD::SetActive(bool bActive) {
-    GetNode().SetActive(bActive);
+    Show(bActive);
     m_Unit = nullptr;
+}
+
+engine::Rect HUD::Extent() {
+    if (m_widgets.empty())
+        for (engine::Widget* widget : GetNode().GetAllBelow<engine::Widget>(engine::Search::IncludeHidden))
+            m_widgets.emplace_back(widget);
+    engine::Rect extent;
+    bool first = true;
+    for (const engine::Widget* widget : m_widgets) {
+        if (!widget->GetNode().IsActive()) continue;
+        Vec3 offset;
+        for (const engine::Node* node = &widget->GetNode(); node && node != &GetNode(); node = node->Parent())
+            offset += node->LocalPosition();
+        engine::Rect rect = widget->LocalRect();
+        rect.x += offset.x;
+        rect.y += offset.y;
+        extent = first ? rect
+                       : engine::Between(glm::min(engine::Lowest(extent), engine::Lowest(rect)),
+                                         glm::max(engine::Highest(extent), engine::Highest(rect)));
+        first = false;
+    }
+    return extent;
+}
+
+Vec3 HUD::Project(const Vec3& vWorldPos) const {
+    if (!m_GameCamera || !m_UICamera || !GetNode().Parent()) return {};
+    const Vec3 local =
+        GetNode().Parent()->ToLocal(GlobalFuntion::CalcFollowPosition(m_GameCamera, m_UICamera, vWorldPos));
+    return {local.x, local.y, 0};
+}
+
+void HUD::Place(const Vec3& vLocal) {
+    m_vPlace = vLocal;
+    GetNode().SetLocalPosition(vLocal);
+}
+
+void HUD::Show(bool bSeen) {
+    m_bSeen = bSeen;
+    // Turning a node on and off in each frame would cost more than the placement itself.
+    if (!bSeen || !m_bArranged) GetNode().SetActive(bSeen);
 }
 
 Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {
@@ -41,15 +83,14 @@ Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {
         constexpr float kSlack = 0.05f;
         local = {std::floor(GetNode().LocalPosition().x + kSlack), std::floor(GetNode().LocalPosition().y + kSlack), 0};
     }
-    GetNode().SetLocalPosition(local);
+    Place(local);
     return local;
 }
 
 void HUD::UpdateFollowVisible() {
     if (!m_bFollow || !m_GameCamera || !m_UICamera || !m_Unit) return;
     const Vec3 seen = m_GameCamera->WorldToViewport(GetFollowUnitPosition());
-    GetNode().SetActive(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 &&
-                        (m_GameCamera->m_orthographic || seen.z > 0));
+    Show(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && (m_GameCamera->m_orthographic || seen.z > 0));
 }
 
 bool HUD::UpdateWaitTime() {

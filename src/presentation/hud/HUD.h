@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Enum.h"
 #include "presentation/PresentedUnit.h"
 
 namespace engine {
 class Camera;
-}
+class Widget;
+}  // namespace engine
 
 QUORVI_ENUM(HUD_TYPE, HUD_NONE, HUD_TEXT, HUD_DAMAGE, HUD_NAME, HUD_GAGE, HUD_ONESELF_GAGE, HUD_GAGE2, HUD_GOLD,
             HUD_Critical);
@@ -29,7 +32,20 @@ public:
     void SetWaitTime(float fWaitTime) { m_fWaitTime = fWaitTime; }
     float GetWaitTime() const { return m_fWaitTime; }
 
+    /// Where it would stand, and whether it would show, if nothing else were on screen; in its manager's space.
+    const engine::Vec3& GetPlace() const { return m_vPlace; }
+    bool IsSeen() const { return m_bSeen; }
+    /// Then it only hides itself, and what shows it is the placement.
+    void SetArranged(bool bArranged) { m_bArranged = bArranged; }
+    /// The room that its widgets take around its node, in whole UI units.
+    engine::Rect Extent();
+    /// Where a point of the world is seen, in its manager's space; the origin without both cameras.
+    engine::Vec3 Project(const engine::Vec3& vWorldPos) const;
+
 protected:
+    /// Moves it there, in its manager's space.
+    void Place(const engine::Vec3& vLocal);
+    void Show(bool bSeen);
     /// Moves it to the whole UI unit that lies over the point, and answers that local position.
     engine::Vec3 CalcFollowPosition(const engine::Vec3& vTargetPos);
     /// Hides a follower while its unit's head is out of view.
@@ -46,4 +62,7 @@ protected:
 private:
     engine::Handle<const engine::Camera> m_GameCamera, m_UICamera;
     float m_fWaitTime = 0;
+    engine::Vec3 m_vPlace;
+    bool m_bSeen = false, m_bArranged = false;
+    std::vector<engine::Handle<engine::Widget>> m_widgets;
 };

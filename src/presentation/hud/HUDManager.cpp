@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/hud/HUDCritical.h"
+#include "presentation/hud/HUDPlacement.h"
 #include "presentation/hud/HUDText.h"
 #include "presentation/hud/HUDViewUnitGage.h"
 
@@ -27,11 +28,14 @@ void HUDManager::Describe(engine::Fields& fields) {
 void HUDManager::Init(const engine::Camera* gameCamera, const engine::Camera* uiCamera) {
     m_GameCamera = gameCamera;
     m_UICamera = uiCamera;
+    m_Placement = GetNode().GetAbove<HUDPlacement>();
     // Units and the camera move after this layer's own step; without this, gauges would trail a frame behind.
-    if (auto* rig = gameCamera ? gameCamera->GetNode().GetAbove<CameraManager>() : nullptr) {
+    auto* rig = gameCamera ? gameCamera->GetNode().GetAbove<CameraManager>() : nullptr;
+    if (rig) {
         rig->OnPlaced.Remove(this);
         rig->OnPlaced.Add({this, &HUDManager::PlaceFollowers});
     }
+    if (m_Placement) m_Placement->Join(*this, rig);
 }
 
 template <class Element>
@@ -39,6 +43,7 @@ Element* HUDManager::CreateText(const PresentedUnit* unit, HUD_TYPE eHudType) {
     const HUD* source = TemplateOf(eHudType);
     if (!dynamic_cast<const Element*>(source)) return nullptr;
     HUD& element = TakeElement(*source);
+    element.SetArranged(m_Placement != nullptr);
     element.SetActive(true);
     element.Init(m_GameCamera, m_UICamera);
     element.SetWaitTime(CalWaitTime(unit));
@@ -117,7 +122,12 @@ void HUDManager::SetHpGage(const PresentedUnit* unit, float fHpRate) {
 }
 
 void HUDManager::AddCritical(PresentedUnit* unit, const Vec3& vTargetPos) {
-    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) mark->SetInfo(unit, vTargetPos);
+    // The number of the blow, when it was the last element added for the unit.
+    const HUD* number = m_listText.empty() || m_listText.back()->GetUnit() != unit ? nullptr : m_listText.back().Get();
+    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) {
+        mark->SetInfo(unit, vTargetPos);
+        mark->Accompany(dynamic_cast<const HUDTextDamage*>(number));
+    }
 }
 
 void HUDManager::OnLanguageChangeMode() {

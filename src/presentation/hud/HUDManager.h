@@ -6,6 +6,7 @@
 #include "presentation/hud/FontData.h"
 #include "presentation/hud/HUD.h"
 
+class HUDPlacement;
 class HUDViewUnitGage;
 
 /// One layer of floating numbers, names and gauges. `strKey` names a preset. An unknown preset, or a kind without a
@@ -26,6 +27,8 @@ public:
     void SetHpGage(const PresentedUnit* unit, float fHpRate);
     void AddCritical(PresentedUnit* unit, const engine::Vec3& vTargetPos);
     void OnLanguageChangeMode();
+    /// Alive, shown or waiting.
+    const std::vector<engine::Handle<HUD>>& GetLiveElements() const { return m_listText; }
 
 private:
     void OnFrame() override { UpdateText(); }
@@ -45,6 +48,8 @@ private:
     std::vector<FontData> m_Fonts;
 
     engine::Handle<const engine::Camera> m_GameCamera, m_UICamera;
+    /// Shared with the other layers of the screen; none leaves the elements where they stand.
+    engine::Handle<HUDPlacement> m_Placement;
     std::vector<engine::Handle<HUD>> m_listText, m_listUnusedText;
     /// Live and retired.
     std::vector<engine::Handle<HUDViewUnitGage>> m_listUnitGage;

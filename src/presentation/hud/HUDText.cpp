@@ -29,20 +29,21 @@ void HUDText::OnLanguageChangeMode() { m_UILabel->SetText(CorvaneDataManager::To
 
 void HUDTextDamage::SetInfo(PresentedUnit* unit, std::string_view strText, const FontData& fontData,
                             const Vec3& vStartPos, const engine::Color& color, bool bFollow) {
-    m_fElapsedTime = 0;
+    m_fElapsedTime = m_fLift = m_fHeldLift = 0;
     HUDText::SetInfo(unit, strText, fontData, vStartPos, color, bFollow);
 }
 
 void HUDTextDamage::OnUpdate() {
     const bool due = UpdateWaitTime();
-    GetNode().SetActive(due);
+    Show(due);
     if (!due) return;
     UpdateFollowVisible();
+    m_fHeldLift = m_fLift;
 
     m_fElapsedTime += engine::DeltaTime();
     const FontData& style = *m_FontData;
     const Vec3 base = m_bFollow && m_Unit ? CalcFollowPosition(GetFollowUnitPosition()) : m_vStartPosition;
-    GetNode().SetLocalPosition(base + Vec3(style.m_OffsetCurveScale * style.m_OffsetCurve.Evaluate(m_fElapsedTime), 0));
+    Place(base + Vec3(style.m_OffsetCurveScale * style.m_OffsetCurve.Evaluate(m_fElapsedTime), 0));
     m_UILabel->SetColor(style.m_DefaultColor.WithAlpha(style.m_AlphaCurve.Evaluate(m_fElapsedTime)));
     const float scale = style.m_ScaleCurve.Evaluate(m_fElapsedTime) * style.m_ScaleCurveScale;
     m_UILabel->SetFontSize(static_cast<int>(scale * m_fOrgFontSize));
@@ -52,5 +53,5 @@ void HUDTextDamage::OnUpdate() {
 void HUDTextViewUnitName::OnUpdate() {
     constexpr float kAboveHead = 20;
     HUD::OnUpdate();
-    GetNode().SetLocalPosition(GetNode().LocalPosition() + engine::kUp * kAboveHead);
+    if (m_bActive) Place(GetPlace() + engine::kUp * kAboveHead);
 }

@@ -1,11 +1,18 @@
 #include "app/GameMenus.h"
 #include "battle/buffs/Buff.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Rects.h"
 #include "player/economy/ShopManager.h"
 #include "player/quests/QuestInfo.h"
 #include "player/quests/QuestManager.h"
 #include "player/stats/SkillInfo.h"
+#include "presentation/hud/HUDCritical.h"
+#include "presentation/hud/HUDPlacement.h"
 #include "screens/battle/BattleScreens.h"
+#include "support/FloatingTexts.h"
 #include "ui/hud/UIGetItem.h"
+#include "ui/messages/AlramData.h"
+#include "ui/messages/UIAlram.h"
 #include "ui/ports/FeatureScreens.h"
 
 namespace {
@@ -117,6 +124,145 @@ TEST_F(Hud, ShowsWhatTheUnitsReport) {
     hud->OnUnitHpGage(&boss, 500, 2000);
     EXPECT_EQ(Text("BossHealth/Text"), "500/2K");
     EXPECT_NEAR(Fill("BossHealth"), 0.25, 0.01);
+}
+
+TEST_F(Hud, NumbersStruckInOneSpotStackApartAndNeverSink) {
+    ShowHud();
+    Monster &first = AddMonster(kSlime, {1, 0, 1}), &second = AddMonster(kSlime, {1, 0, 1});
+    Step(2);
+    // Two critical blows and the gold of two kills in one frame, on both layers of the display.
+    for (Monster* monster : {&first, &second}) {
+        hud->OnUnitDamaged(monster, 6400, true, DT_NORMAL);
+        hud->OnGetGold(monster, 85);
+    }
+    std::vector<float> lowest;
+    int framesWithAll = 0;
+    size_t bursts = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << "frame " << frame;
+        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
+        framesWithAll += shown.size() == 4;
+        std::vector<float> bottoms;
+        for (const FloatingText& number : shown) bottoms.push_back(number.rect.y);
+        std::ranges::sort(bottoms);
+        if (bottoms.size() == lowest.size()) {
+            for (size_t i = 0; i < bottoms.size(); ++i) EXPECT_GE(bottoms[i], lowest[i]) << "frame " << frame;
+        }
+        lowest = bottoms;
+        for (const HUDCritical* mark : hud->GetNode().GetAllBelow<HUDCritical>()) {
+            const HUD* number = mark->GetAccompanied();
+            ASSERT_TRUE(number);
+            // Behind its number, wherever the number was pushed.
+            const engine::Vec2 burst = engine::Middle(CoveredRect(mark->GetNode(), hud->GetNode()));
+            const engine::Rect behind = CoveredRect(number->GetNode(), hud->GetNode());
+            EXPECT_TRUE(behind.Contains(burst)) << "frame " << frame;
+            ++bursts;
+        }
+    }
+    // Four numbers stand about 220 units tall over heads at 75; rising 10 a frame, the highest leaves the top at 344
+    // after five frames.
+    EXPECT_GE(framesWithAll, 5);
+    // A burst lasts 0.4 seconds, twelve frames; the one that goes out at the top goes with its number.
+    EXPECT_GT(bursts, 12u);
+}
+
+TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
+    ShowHud();
+    hud->OnUnitGage(&Hero());
+    std::vector<Monster*> crowd;
+    for (int i = 0; i < 16; ++i) {
+        const float turn = static_cast<float>(i) * 0.785f;
+        const float reach = 1.2f + static_cast<float>(i / 8) * 2;
+        crowd.push_back(&AddMonster(kSlime, {std::sin(turn) * reach, 0, std::cos(turn) * reach}));
+    }
+    // Where the edge of the screen, or a side button, would cut its name.
+    for (const float x : {-9.0f, 9.0f}) crowd.push_back(&AddMonster(kSlime, {x, 0, 4}));
+    Step(2);
+    for (Monster* monster : crowd) {
+        hud->OnUnitViewName(monster, engine::kWhite);
+        hud->OnUnitGage(monster);
+    }
+    Step(2);
+    EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty());
+    const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
+    const std::string name = CorvaneDataManager::ToLocalize(crowd[0]->GetUnitViewName());
+    EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 3);
+    const auto gauges = std::ranges::count(shown, true, &FloatingText::gauge);
+    EXPECT_GT(gauges, 3);
+    EXPECT_LT(gauges, 18);
+}
+
+TEST_F(Hud, AGaugeMovedIntoTheSafeAreaKeepsItsNameAboveIt) {
+    ShowHud();
+    Monster& slime = AddMonster(kSlime, {0, 0, 0});
+    hud->OnUnitViewName(&slime, engine::kWhite);
+    hud->OnUnitGage(&slime);
+    const float bottom = hud->GetNode().Get<HUDPlacement>()->GetSafeArea().y;
+    int atTheEdge = 0;
+    // Walked towards the camera, it comes to stand below the safe area, until it is too far below to follow.
+    for (float z = 0; z > -12; z -= 0.25f) {
+        slime.GetNode().SetPosition({0, 0, z});
+        Step();
+        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
+        const auto gauge = std::ranges::find(shown, true, &FloatingText::gauge);
+        if (gauge == shown.end() || gauge->rect.y != bottom) continue;
+        ++atTheEdge;
+        ASSERT_EQ(shown.size(), 2u) << z;
+        const FloatingText& name = shown[gauge == shown.begin() ? 1 : 0];
+        EXPECT_GE(name.rect.y, gauge->rect.y + gauge->rect.height) << z;
+        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << z;
+    }
+    EXPECT_GT(atTheEdge, 0);
+}
+
+TEST_F(Hud, TheFloatingTextsKeepClearOfTheButtonsAtTheSides) {
+    ShowHud();
+    Hero().OnActiveBuffEvent = {hud, &UIAdventureMode::OnAddBuff};
+    Hero().AddBuffItem(CorvaneDataManager::Row<rtDataBuffItem>(5000), 0);
+    Step();
+    const engine::Rect safe = hud->GetNode().Get<HUDPlacement>()->GetSafeArea();
+    for (const char* side :
+         {"Campsite", "Achievements", "Challenges", "RewardsPlace", "Options", "Store", "Video", "Roulette",
+          "GoldDungeon/Progress", "Potion", "HolyBullet", "Buffs", "Mission", "Skill0", "CallBoss"}) {
+        engine::Node* button = hud->GetNode().FindChild(side);
+        ASSERT_TRUE(button) << side;
+        button->SetActive(true);
+        EXPECT_TRUE(engine::IsEmpty(engine::Intersection(CoveredRect(*button, hud->GetNode()), safe))) << side;
+    }
+}
+
+TEST_F(Hud, TheLevelUpNoticeLeavesTheTitleOfAnOpenWindowInView) {
+    ShowHud();
+    PopUpManager& popups = *PopUpManager::Instance();
+    for (const auto& [menu, window] :
+         {std::pair{"Hero", "HeroWindow"}, {"Item", "ItemWindow"}, {"Rebirth", "RebirthWindow"}}) {
+        TapMenu(menu);
+        popups.OpenAlramUI(AlramData::CreateAlramLevelUpData(2, 0, {}));
+        Wait(0.4f);
+        // Each screen's camera looks at its middle, so their spaces are those of the screen.
+        const engine::Node& notice = popups.GetAlramUI(UI_LEVEL_UP)->GetNode();
+        const engine::Rect title =
+            CoveredRect(*hud->GetNode().FindDescendant(window)->FindDescendant("Ribbon"), hud->GetNode());
+        for (const char* part : {"Crest", "Value", "Heading"})
+            EXPECT_TRUE(engine::IsEmpty(engine::Intersection(CoveredRect(*notice.FindDescendant(part), notice), title)))
+                << part << " over the title of " << window;
+        Wait(2.5f);
+        EXPECT_FALSE(popups.GetOpenAlramUI());
+    }
+}
+
+TEST_F(Hud, GoldSlipsIntoItsCounterUnderTheAmount) {
+    ShowHud();
+    Monster& slime = AddMonster(kSlime, {2, 0, 2});
+    hud->AddRewardItemFromUnit(Record(kGold, 150), &slime, slime.GetPosition());
+    Land();
+    const engine::Node& flyIns = *hud->GetNode().FindDescendant("FlyIns");
+    const engine::Node& counter = *root.GetObjMenuGoods()->FindDescendant("Icon");
+    ASSERT_FALSE(flyIns.Children().empty());
+    for (const engine::Node* coin : flyIns.Children())
+        EXPECT_TRUE(engine::NearlyEqual(coin->Position(), counter.Position()));
+    EXPECT_LT(flyIns.Get<engine::Panel>()->Depth(), root.GetObjMenuGoods()->GetAbove<engine::Panel>()->Depth());
 }
 
 TEST_F(Hud, ABuffIsAnnouncedOnlyWhenItsIconIsNew) {

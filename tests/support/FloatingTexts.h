@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Node;
+}
+
+/// The rectangle that the shown widgets on and under the node cover, in the space of another node.
+engine::Rect CoveredRect(const engine::Node& node, const engine::Node& space);
+
+/// What floats over the units of a battle display and shows now, with the rectangle that its widgets cover in the
+/// display's space. Critical marks are left out: each is the burst behind a number.
+struct FloatingText {
+    /// Empty for a gauge.
+    std::string text;
+    engine::Rect rect;
+    bool gauge = false;
+};
+std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display);
+
+/// One line for each two that overlap and each that leaves the safe area of the display's placement.
+std::vector<std::string> FloatingFaults(const engine::Node& display);
