@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/GameMenus.h"
 #include "battle/buffs/Buff.h"
 #include "engine/widgets/Panel.h"
@@ -114,10 +116,16 @@ TEST_F(Hud, ShowsWhatTheUnitsReport) {
     hud->OnUnitHeal(&Hero(), 7.5);
     hud->OnUnitHeal(&Hero(), 0);
     hud->OnGetGold(&boss, 88);
-    // A heal of nothing is still shown, as a plain plus and nought.
-    for (const auto& [side, text] :
-         {std::pair{"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "+0"}, {"Allies", "88"}})
-        EXPECT_TRUE(driver.WaitFor(text, 1).IsInside(*driver.Find(side))) << text;
+    // A heal of nothing is still shown, as a plain plus and nought. Numbers come one after another and the stack
+    // pushes the older ones out at its top, so each is looked for in every frame, on the layer that it belongs to.
+    const std::pair<const char*, const char*> expected[] = {
+        {"Allies", "-12"}, {"Enemies", "456"}, {"Allies", "+7.5"}, {"Allies", "+0"}, {"Allies", "88"}};
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 60 && seen.size() < std::size(expected); ++frame, Step())
+        for (const auto& [side, text] : expected)
+            if (const engine::Node* number = driver.Find(text); number && number->IsInside(*driver.Find(side)))
+                seen.insert(text);
+    for (const auto& [side, text] : expected) EXPECT_TRUE(seen.contains(text)) << text << " on " << side;
 
     hud->ShowBossHP(true);
     boss.GetUnitInfo()->AddHp(-boss.GetMaxHp() * 0.75);
