@@ -119,11 +119,11 @@ bool IsPicture(const Widget& widget) {
     return typeid(widget) != typeid(Widget);
 }
 
-/// The node that a label belongs to for the question of what lies under it: the control it is on, or else its parent.
-const Node& ControlOf(const Node& node) {
+/// The control that a text is part of, if any: the nearest node above it that takes touches.
+const Node* ControlOf(const Node& node) {
     for (const Node* each = &node; each; each = each->Parent())
-        if (each->Get<BoxCollider>()) return *each;
-    return node.Parent() ? *node.Parent() : node;
+        if (each->Get<BoxCollider>()) return each;
+    return nullptr;
 }
 
 class LayoutCheck {
@@ -323,9 +323,10 @@ private:
         return false;
     }
 
-    /// A picture above the text in the tree, or one in the same control.
+    /// A picture above the text in the tree, beside it, or anywhere in the same control.
     static bool IsOwnBackground(const Node& picture, const Node& text) {
-        return text.IsInside(picture) || picture.IsInside(ControlOf(text));
+        const Node* control = ControlOf(text);
+        return text.IsInside(picture) || picture.Parent() == text.Parent() || (control && picture.IsInside(*control));
     }
 
     static std::string Describe(const Shown& shown) {
@@ -352,7 +353,7 @@ private:
             return own ? nullptr : "lies over";
         }
         // A sheet or a frame around the text of its own control may lie over it.
-        if (picture.sheet || (node.IsInside(ControlOf(text)) && Encloses(picture.pixels, textPixels))) return nullptr;
+        if (picture.sheet || (IsOwnBackground(node, text) && Encloses(picture.pixels, textPixels))) return nullptr;
         return "is covered by";
     }
 
