@@ -1,6 +1,7 @@
 #include "engine/widgets/Inspection.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <typeinfo>
 
@@ -29,7 +30,11 @@ constexpr float kSmallestTouchTarget = 64;
 constexpr float kTouching = 2;
 /// A picture or block over this share of the screen is a sheet: a panel, a shade or a backdrop.
 constexpr float kSheetShare = 0.25f;
-constexpr float kSolidSheet = 0.3f, kVisible = 0.1f;
+constexpr float kSolidSheet = 0.3f, kVisible = 0.1f, kSolid = 0.9f;
+/// Of the smaller of two rectangles, the share that they must have in common to be seen to overlap.
+constexpr float kSeenShare = 0.08f;
+/// A cut by the screen's edge of less than this is not seen; one is looked for this far inside it.
+constexpr float kUnseenCut = 4, kCutDepth = 4;
 
 /// Pairs that a line must not break between, since a player reads what they enclose as one.
 constexpr std::pair<char32_t, char32_t> kBrackets[] = {
@@ -128,7 +133,7 @@ const Node* ControlOf(const Node& node) {
 
 class LayoutCheck {
 public:
-    explicit LayoutCheck(const Node* under) : m_under(under) {}
+    LayoutCheck(const Node* under, const LayoutRules& rules) : m_under(under), m_rules(rules) {}
 
     std::vector<std::string> Run() {
         for (const Stack::Entry& entry : m_widgets) {
@@ -141,6 +146,8 @@ public:
             if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckPicture(entry, *camera, scale);
         }
         CheckTouchTargets();
+        std::ranges::stable_sort(m_shown, {}, [](const Shown& shown) { return shown.camera->m_depth; });
+        ReportCuts();
         CheckOverlaps();
         return m_faults;
     }
@@ -154,6 +161,11 @@ private:
         float unitsPerPixel;
         const Label* label = nullptr;
         bool sheet = false;
+    };
+    struct Cut {
+        const Stack::Entry* entry;
+        std::string fault;
+        std::array<Vec2, 3> pixels{};
     };
 
     void Report(const Node& node, std::string_view fault) {
@@ -242,18 +254,46 @@ private:
             Report(sprite.GetNode(), Format("\"{0}\" is an unknown sprite", sprite.GetSpriteName()));
     }
 
-    /// A picture that the screen's edge cuts on one side only. One that passes both sides is a band or a backdrop.
+    /// A picture that the screen's edge cuts on one side only, unless what lies over it hides the cut. One that passes
+    /// both sides is a band or a backdrop.
     void CheckPicture(const Stack::Entry& entry, const Camera& camera, const Scale& scale) {
         const Rect rect = Stack::WorldRect(entry);
         AddShown(entry, camera, rect, nullptr);
-        if (entry.clip != kEverywhere || entry.widget->IsBackdrop()) return;
+        if (entry.clip != kEverywhere || IsBackdrop(*entry.widget)) return;
         const Rect& area = scale.safeArea;
-        if (IsEmpty(Intersection(rect, area))) return;
+        const Rect seen = Intersection(rect, area);
+        if (IsEmpty(seen)) return;
         const Vec2 below = (Lowest(area) - Lowest(rect)) * scale.unitsPerWorld;
         const Vec2 beyond = (Highest(rect) - Highest(area)) * scale.unitsPerWorld;
-        for (int axis = 0; axis < 2; ++axis)
-            if ((below[axis] > kTouching) != (beyond[axis] > kTouching))
-                return Report(*entry.node, "is cut by the screen's edge");
+        constexpr std::string_view kSides[2][2] = {{"left", "right"}, {"bottom", "top"}};
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool low = below[axis] > kUnseenCut, high = beyond[axis] > kUnseenCut;
+            if (low == high) continue;
+            // Three points just inside the cut edge, from one end of it to the other.
+            Cut cut{&entry, Format("is cut by the screen's {0} edge, {1} beyond it", kSides[axis][low ? 0 : 1],
+                                   std::lround(low ? below[axis] : beyond[axis]))};
+            const float inside = kCutDepth / scale.unitsPerWorld;
+            for (int point = 0; point < 3; ++point) {
+                Vec2 world = PointIn(seen, Vec2(0.1f + 0.4f * static_cast<float>(point)));
+                world[axis] = low ? Lowest(seen)[axis] + inside : Highest(seen)[axis] - inside;
+                cut.pixels[point] = Vec2(camera.WorldToScreen({world, 0}));
+            }
+            m_cuts.push_back(std::move(cut));
+            return;
+        }
+    }
+
+    /// Reports each cut that some solid picture drawn later does not hide.
+    void ReportCuts() {
+        for (const Cut& cut : m_cuts) {
+            const auto own = std::ranges::find(m_shown, cut.entry, &Shown::entry);
+            const auto hides = [&](const Vec2& pixel) {
+                return std::any_of(own + 1, m_shown.end(), [&](const Shown& cover) {
+                    return !cover.label && cover.entry->alpha >= kSolid && cover.pixels.Contains(pixel);
+                });
+            };
+            if (own == m_shown.end() || !std::ranges::all_of(cut.pixels, hides)) Report(*cut.entry->node, cut.fault);
+        }
     }
 
     void CheckButton(const Stack::Entry& face, const Camera& camera) {
@@ -295,7 +335,6 @@ private:
     /// Text must not lie over other text, nor over a picture that is not its background, nor under a picture that is
     /// not a sheet. What lies under a sheet is hidden, and is not compared with what lies on it.
     void CheckOverlaps() {
-        std::ranges::stable_sort(m_shown, {}, [](const Shown& shown) { return shown.camera->m_depth; });
         for (size_t low = 0; low < m_shown.size(); ++low) {
             for (size_t high = low + 1; high < m_shown.size(); ++high) {
                 const Shown& under = m_shown[low];
@@ -303,6 +342,9 @@ private:
                 if (!under.label && !over.label) continue;
                 const Rect shared = Intersection(under.pixels, over.pixels);
                 if (std::min(shared.width, shared.height) * over.unitsPerPixel <= kTouching) continue;
+                // The rectangles hold more than the ink, so a corner that they share need not be seen.
+                const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+                if (area(shared) < kSeenShare * std::min(area(under.pixels), area(over.pixels))) continue;
                 if (IsHiddenBetween(low, high, Middle(shared))) continue;
                 if (const char* fault = OverlapFault(under, over))
                     Report(*(over.label ? over : under).entry->node,
@@ -339,29 +381,36 @@ private:
         return IsWithin(Between(Lowest(inner) + kSlack, Highest(inner) - kSlack), outer);
     }
 
+    bool IsBackdrop(const Widget& widget) const {
+        const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+        return widget.IsBackdrop() || (sprite && std::ranges::count(m_rules.backdropSprites, sprite->GetSpriteName()));
+    }
+
     /// Why the upper of two overlapping things may not lie there, or nothing when it may.
-    static const char* OverlapFault(const Shown& under, const Shown& over) {
+    const char* OverlapFault(const Shown& under, const Shown& over) {
         if (under.label && over.label) return "lies over";
         const Node& text = *(over.label ? over : under).entry->node;
         const Shown& picture = over.label ? under : over;
         const Node& node = *picture.entry->node;
         const Rect textPixels = (over.label ? over : under).pixels;
-        if (picture.entry->widget->IsBackdrop()) return nullptr;
+        if (IsBackdrop(*picture.entry->widget)) return nullptr;
         if (over.label) {
             // Its own background: a picture above it in the tree, or below it in the same control, or a box it sits in.
             const bool own = IsOwnBackground(node, text) || Encloses(picture.pixels, textPixels);
             return own ? nullptr : "lies over";
         }
-        // A sheet or a frame around the text of its own control may lie over it.
-        if (picture.sheet || (IsOwnBackground(node, text) && Encloses(picture.pixels, textPixels))) return nullptr;
+        // A sheet may lie over it, and so may what hides it whole, such as a card's back or a frame.
+        if (picture.sheet || Encloses(picture.pixels, textPixels)) return nullptr;
         return "is covered by";
     }
 
     const Node* m_under;
+    const LayoutRules& m_rules;
     Stack m_widgetStack, m_targetStack;
     const std::vector<Stack::Entry>& m_widgets = m_widgetStack.GatherWidgets();
     const std::vector<Stack::Entry>& m_targets = m_targetStack.GatherTouchTargets();
     std::vector<Shown> m_shown;
+    std::vector<Cut> m_cuts;
     std::vector<std::string> m_faults;
 };
 
@@ -427,6 +476,8 @@ std::optional<Vec2> PixelOf(const Node& node) {
     return std::nullopt;
 }
 
-std::vector<std::string> CheckLayout(const Node* under) { return LayoutCheck(under).Run(); }
+std::vector<std::string> CheckLayout(const Node* under, const LayoutRules& rules) {
+    return LayoutCheck(under, rules).Run();
+}
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
 #include "screens/battle/timemachine/UITimeMachineStartEffect.h"
+#include "support/GameLayout.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     }
     void Check(std::string_view screen, float settle = 0.6f) {
         Wait(settle);
-        EXPECT_THAT(engine::CheckLayout(), IsEmpty()) << screen;
+        EXPECT_THAT(CheckGameLayout(), IsEmpty()) << screen;
         if (ScreenshotFolder()) driver.SaveScreenshot(engine::Format("{0}/{1}.png", ScreenshotFolder(), screen));
     }
     void CloseTop() {

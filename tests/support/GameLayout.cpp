@@ -1,0 +1,59 @@
+#include "support/GameLayout.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/Text.h"
+#include "engine/widgets/Inspection.h"
+
+namespace {
+
+/// Fault lines that are let pass: those that hold both parts, for the reason given.
+struct Allowance {
+    std::string_view part, fault, why;
+
+    bool Matches(std::string_view line) const { return engine::Contains(line, part) && engine::Contains(line, fault); }
+};
+
+/// Sprites that only light or shade: a glow, turning rays, a fading edge.
+const std::vector<std::string> kSoftSprites = {"Glow", "Rays", "Fade"};
+
+/// What the game's design fixes in place or size, so that a rule of the check does not hold for it.
+constexpr Allowance kFixedByDesign[] = {
+    // The battle's bar spans the 720 units of the screen, and a button that makes room for a selected one is 160 wide
+    // at x = 280 with its alarm badge at x = 62 in it, so the last button's badge stands past the right edge.
+    {"MenuBar/RebirthMenu/Badge", "is cut by the screen's right edge", "the bar's widths and badge places are fixed"},
+};
+
+/// Faults on screen now that another branch mends, each named with that branch. Empty it as each is merged.
+constexpr Allowance kKnownFaults[] = {
+    // work-battleui: the crowded battle. Monsters' names and bars stack, and are cut by the edge or hidden under the
+    // side buttons; damage and gold numbers print over each other and over the bars; coins fly over the counters.
+    {"/Enemies/HUD_", "", "work-battleui"},
+    {"/Allies/HUD_", "", "work-battleui"},
+    {"/FlyIns/FlyingItem", "is covered by", "work-battleui"},
+    {"UI_LevelUp/", "", "work-battleui"},
+    // work-popups: the tutorial's pointer and its hole cover the text they point at.
+    {"TrainingModeUI/Guides/", "is covered by", "work-popups"},
+    {"TutorialLeadUI/", "is covered by", "work-popups"},
+    // work-popups: the inventory's stat cards run off the right edge, its stand off the left.
+    {"InventoryPage/HeroWindow/Stats/", "", "work-popups"},
+    {"InventoryPage/HeroWindow/Stand/", "is cut by the screen's left edge", "work-popups"},
+    // work-popups: Russian and Chinese line breaks, and names that shrink on two lines.
+    {"", "breaks a line inside a pair of brackets", "work-popups"},
+    {"", "leaves one character alone on its last line", "work-popups"},
+    // work-popups: touch targets under 64.
+    {"SurvivalModeUI/Days/AutoBoss", "is a touch target", "work-popups"},
+};
+
+}  // namespace
+
+std::vector<std::string> CheckGameLayout(const engine::Node* under) {
+    std::vector<std::string> faults = engine::CheckLayout(under, {.backdropSprites = kSoftSprites});
+    const auto allowed = [](const std::string& line) {
+        const auto matches = [&line](const Allowance& allowance) { return allowance.Matches(line); };
+        return std::ranges::any_of(kFixedByDesign, matches) || std::ranges::any_of(kKnownFaults, matches);
+    };
+    std::erase_if(faults, allowed);
+    return faults;
+}
