@@ -31,8 +31,9 @@ constexpr float kTouching = 2;
 /// A picture or block over this share of the screen is a sheet: a panel, a shade or a backdrop.
 constexpr float kSheetShare = 0.25f;
 constexpr float kSolidSheet = 0.3f, kVisible = 0.1f, kSolid = 0.9f;
-/// Of the smaller of two rectangles, the share that they must have in common to be seen to overlap.
-constexpr float kSeenShare = 0.08f;
+/// Of the smaller of two rectangles, the share that they must have in common to be seen to overlap: less for two texts,
+/// more where a picture, whose corners are often clear, is one of them.
+constexpr float kSeenShareOfTexts = 0.05f, kSeenShareWithAPicture = 0.15f;
 /// A cut by the screen's edge of less than this is not seen; one is looked for this far inside it.
 constexpr float kUnseenCut = 4, kCutDepth = 4;
 
@@ -344,7 +345,8 @@ private:
                 if (std::min(shared.width, shared.height) * over.unitsPerPixel <= kTouching) continue;
                 // The rectangles hold more than the ink, so a corner that they share need not be seen.
                 const auto area = [](const Rect& rect) { return rect.width * rect.height; };
-                if (area(shared) < kSeenShare * std::min(area(under.pixels), area(over.pixels))) continue;
+                const float share = under.label && over.label ? kSeenShareOfTexts : kSeenShareWithAPicture;
+                if (area(shared) < share * std::min(area(under.pixels), area(over.pixels))) continue;
                 if (IsHiddenBetween(low, high, Middle(shared))) continue;
                 if (const char* fault = OverlapFault(under, over))
                     Report(*(over.label ? over : under).entry->node,
