@@ -23,6 +23,16 @@ constexpr Allowance kFixedByDesign[] = {
     // The battle's bar spans the 720 units of the screen, and a button that makes room for a selected one is 160 wide
     // at x = 280 with its alarm badge at x = 62 in it, so the last button's badge stands past the right edge.
     {"MenuBar/RebirthMenu/Badge", "is cut by the screen's right edge", "the bar's widths and badge places are fixed"},
+    // A hidden title's texts are question marks, one for each character, so its ability is one run without a space,
+    // wider than the popup; a label shrinks a word rather than break it.
+    {"UI_TitleNameDetailInfo/Frame/Description", "is shrunk to size", "hidden texts are unbroken runs"},
+    // The card game spreads its cards to sixteen fixed places, each turned by a random angle, so they lie over each
+    // other's amounts.
+    {"CardTable/Cards/MiniGameCard/", "is covered by", "the spread's places and angles are fixed"},
+    // The rumble page's rules show in a bubble over the page while its help is held.
+    {"/RumblePage/Rules", "is covered by", "a bubble while help is held"},
+    // A dart sticks where it was thrown and turns with the board, which reaches both sides of the screen.
+    {"Darts/Hook/Board/Targets/DartPin/", "is cut by the screen's", "a dart stays where it struck"},
 };
 
 /// Faults on screen now that another branch mends, each named with that branch. Empty it as each is merged.
@@ -42,6 +52,11 @@ constexpr Allowance kKnownFaults[] = {
     // work-popups: Russian and Chinese line breaks, and names that shrink on two lines.
     {"", "breaks a line inside a pair of brackets", "work-popups"},
     {"", "leaves one character alone on its last line", "work-popups"},
+    // work-popups: Indonesian and Russian item and stat names that shrink under 20.
+    {"Turner/Face/ItemName", "is shrunk to size", "work-popups"},
+    {"RumbleStatLine/Name", "is shrunk to size", "work-popups"},
+    {"RewardList/View/Rows/", "is shrunk to size", "work-popups"},
+    {"BuffLegendRow/Text", "is shrunk to size", "work-popups"},
     // work-popups: touch targets under 64.
     {"SurvivalModeUI/Days/AutoBoss", "is a touch target", "work-popups"},
 };

@@ -102,7 +102,7 @@ protected:
         for (engine::Node* icon : hud->m_arrayMenuIcon) icon->SetActive(false);
         for (TutorialPhase step : {TP_Ready, TP_SkillAttack, TP_UsePotion, TP_UseHolyBullet, TP_Boss, TP_Done}) {
             training.ActiveTutorialPhase(step);
-            for (; driver.Find("Speech"); driver.TapAt({0, 0})) Check(engine::EnumName(step), 0);
+            for (; driver.Find("Speech"); driver.TapAt({0, 0})) Check(engine::EnumName(step));
             if (step == TP_Ready) continue;
             Check(engine::Format("{0}_Guide", step), 0.2f);
             driver.Tap("TrainingModeUI/Press");
