@@ -46,9 +46,12 @@ constexpr Allowance kKnownFaults[] = {
     // work-popups: the tutorial's pointer and its hole cover the text they point at.
     {"TrainingModeUI/Guides/", "is covered by", "work-popups"},
     {"TutorialLeadUI/", "is covered by", "work-popups"},
-    // work-popups: the inventory's stat cards run off the right edge, its stand off the left.
+    // work-popups: the inventory's stat cards run off the right edge, its stand and its "<" off the left, its ">" off
+    // the right.
     {"InventoryPage/HeroWindow/Stats/", "", "work-popups"},
     {"InventoryPage/HeroWindow/Stand/", "is cut by the screen's left edge", "work-popups"},
+    {"InventoryPage/SlideLeft", "is cut by the screen's left edge", "work-popups"},
+    {"InventoryPage/Edge/SlideRight", "is cut by the screen's right edge", "work-popups"},
     // work-popups: Russian and Chinese line breaks, and names that shrink on two lines.
     {"", "breaks a line inside a pair of brackets", "work-popups"},
     {"", "leaves one character alone on its last line", "work-popups"},
@@ -57,8 +60,6 @@ constexpr Allowance kKnownFaults[] = {
     {"RumbleStatLine/Name", "is shrunk to size", "work-popups"},
     {"RewardList/View/Rows/", "is shrunk to size", "work-popups"},
     {"BuffLegendRow/Text", "is shrunk to size", "work-popups"},
-    // work-popups: touch targets under 64.
-    {"SurvivalModeUI/Days/AutoBoss", "is a touch target", "work-popups"},
 };
 
 }  // namespace

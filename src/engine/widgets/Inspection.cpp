@@ -35,7 +35,7 @@ constexpr float kSolidSheet = 0.3f, kVisible = 0.1f, kSolid = 0.9f;
 /// more where a picture, whose corners are often clear, is one of them.
 constexpr float kSeenShareOfTexts = 0.05f, kSeenShareWithAPicture = 0.15f;
 /// A cut by the screen's edge of less than this is not seen; one is looked for this far inside it.
-constexpr float kUnseenCut = 4, kCutDepth = 4;
+constexpr float kUnseenCut = 1, kCutDepth = 4;
 
 /// Pairs that a line must not break between, since a player reads what they enclose as one.
 constexpr std::pair<char32_t, char32_t> kBrackets[] = {
