@@ -224,8 +224,8 @@ private:
             report("leaves its button");
     }
 
-    /// A break inside brackets parts what belongs together, and a Chinese or Japanese character alone on the last
-    /// line reads as a slip.
+    /// A break inside brackets parts what belongs together, and a Chinese, Japanese or Korean character alone on the
+    /// last line reads as a slip.
     static void CheckBreaks(const TextLayout& layout, const std::function<void(std::string_view)>& report) {
         const std::u32string& characters = layout.Text().characters;
         const std::vector<TextLayout::Line>& lines = layout.Lines();
@@ -351,7 +351,7 @@ private:
                 if (const char* fault = OverlapFault(under, over))
                     Report(*(over.label ? over : under).entry->node,
                            Format("{0} {1} {2}", Quote(*(over.label ? over : under).label), fault,
-                                  Describe(over.label ? under : over)));
+                                  NameOf(over.label ? under : over)));
             }
         }
     }
@@ -373,7 +373,7 @@ private:
         return text.IsInside(picture) || picture.Parent() == text.Parent() || (control && picture.IsInside(*control));
     }
 
-    static std::string Describe(const Shown& shown) {
+    static std::string NameOf(const Shown& shown) {
         const std::string path = shown.entry->node->Path();
         return shown.label ? Format("the text {0} of {1}", Quote(*shown.label), path) : path;
     }
