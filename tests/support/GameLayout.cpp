@@ -42,23 +42,21 @@ constexpr Allowance kKnownFaults[] = {
     {"/Enemies/HUD_", "", "work-battleui"},
     {"/Allies/HUD_", "", "work-battleui"},
     {"/FlyIns/FlyingItem", "is covered by", "work-battleui"},
-    {"UI_LevelUp/", "", "work-battleui"},
-    // work-popups: the tutorial's pointer and its hole cover the text they point at.
+    // work-popups: the training's pointer and its hole cover the text they point at.
     {"TrainingModeUI/Guides/", "is covered by", "work-popups"},
-    {"TutorialLeadUI/", "is covered by", "work-popups"},
     // work-popups: the inventory's stat cards run off the right edge, its stand and its "<" off the left, its ">" off
     // the right.
     {"InventoryPage/HeroWindow/Stats/", "", "work-popups"},
     {"InventoryPage/HeroWindow/Stand/", "is cut by the screen's left edge", "work-popups"},
     {"InventoryPage/SlideLeft", "is cut by the screen's left edge", "work-popups"},
     {"InventoryPage/Edge/SlideRight", "is cut by the screen's right edge", "work-popups"},
-    // work-popups: Russian and Chinese line breaks, and names that shrink on two lines.
+    // work-popups: Russian and Chinese line breaks.
     {"", "breaks a line inside a pair of brackets", "work-popups"},
     {"", "leaves one character alone on its last line", "work-popups"},
     // work-popups: Indonesian and Russian item and stat names that shrink under 20.
     {"Turner/Face/ItemName", "is shrunk to size", "work-popups"},
     {"RumbleStatLine/Name", "is shrunk to size", "work-popups"},
-    {"RewardList/View/Rows/", "is shrunk to size", "work-popups"},
+    {"/Info/Ability", "is shrunk to size", "work-popups"},
     {"BuffLegendRow/Text", "is shrunk to size", "work-popups"},
 };
 
