@@ -117,13 +117,18 @@ protected:
             if (m_seen.contains(id) || !OpenPopUp(id)) continue;
             m_seen.insert(id);
             for (int frames = 0; frames < kSettlingFrames && OpenPopUp(id); ++frames) game->Step();
-            m_pictures.push_back(id);
+            if (OpenPopUp(id)) {
+                m_pictures.push_back(id);
+            } else {
+                m_gone.insert(id);
+            }
         }
         std::erase_if(m_pictures, [&](UI_ID id) {
             if (!OpenPopUp(id)) return true;
             const bool notice = PopUpManager::Instance()->GetAlramUI(id) != nullptr;
             if (!notice && TopId() != id) return false;
             Look(engine::EnumName(id));
+            m_looked.insert(id);
             return true;
         });
     }
@@ -258,13 +263,17 @@ protected:
     }
 
     bool Seen(UI_ID id) const { return m_seen.contains(id); }
-    /// Each walk must have seen the popups that the table gives it.
+    /// Each walk must have seen the popups that the table gives it, and looked at each that stayed to settle.
     void ExpectEveryPopupOfThisWalk() const {
         const std::string_view walk = testing::UnitTest::GetInstance()->current_test_info()->name();
         EXPECT_THAT(std::vector<UI_ID>(m_seen.begin(), m_seen.end()), IsSupersetOf(kWalks.at(walk)));
+        std::set<UI_ID> settled = m_looked;
+        settled.insert(m_gone.begin(), m_gone.end());
+        EXPECT_THAT(std::vector<UI_ID>(settled.begin(), settled.end()), IsSupersetOf(kWalks.at(walk)));
     }
 
-    std::set<UI_ID> m_seen;
+    /// The popups that opened, those looked at once settled, and those that closed by themselves before that.
+    std::set<UI_ID> m_seen, m_looked, m_gone;
     /// Those seen that wait to come to the top for their picture.
     std::vector<UI_ID> m_pictures;
     std::set<std::string> m_tapped;
