@@ -3,6 +3,7 @@
 #include "player/items/GameItemInfo.h"
 #include "player/records/ItemRecords.h"
 #include "presentation/sound/AudioManager.h"
+#include "support/GameLayout.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
         Launch();
         game->WaitFor("GameStart");
         EXPECT_EQ(AudioManager::Instance()->GetCurBGMName(), "BGM_main_theme");
-        EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty());
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
         TouchTitle();
         PlayUntil([this] { return game->Find("TrainingModeUI"); }, "the training");
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/widgets/Inspection.h"
 #include "player/records/ItemRecords.h"
+#include "support/GameLayout.h"
 #include "ui/messages/UIAlram.h"
 #include "ui/messages/UIMessage.h"
 #include "ui/popups/UIGameResource.h"
@@ -96,7 +97,7 @@ protected:
 
     std::string Scene() const { return std::string(game->GetWorld().GetScenes().Current()); }
 
-    /// Notes each popup that is open now, and pictures it once it has settled.
+    /// The popup, message or notice of that id, if it is open.
     static const UIPopUp* OpenPopUp(UI_ID id) {
         const PopUpManager* popups = PopUpManager::Instance();
         if (!popups) return nullptr;
@@ -106,26 +107,36 @@ protected:
         return popup && popup->IsOpened() ? popup : nullptr;
     }
 
-    /// Notes each popup that is open now. Each is pictured once it has settled and is on top, or a while later if it
-    /// never comes to the top (a notice lies over everything); one that closes before that is not.
+    /// Notes each popup that is open now, and lets a new one settle before anything else is touched. Each is
+    /// pictured once it has settled and is on top, or at once if it is a notice, which lies over everything; one
+    /// that another covers until it closes is not.
     void Note() {
         constexpr int kSettlingFrames = 36;
-        const int64_t frame = game->GetWorld().GetClock().Frame();
         for (const auto& entry : engine::EnumTableOf<UI_ID>().Entries()) {
             const auto id = static_cast<UI_ID>(entry.value);
             if (m_seen.contains(id) || !OpenPopUp(id)) continue;
             m_seen.insert(id);
-            m_pictures.push_back({id, frame + kSettlingFrames});
+            for (int frames = 0; frames < kSettlingFrames && OpenPopUp(id); ++frames) game->Step();
+            if (OpenPopUp(id)) {
+                m_pictures.push_back(id);
+            } else {
+                m_gone.insert(id);
+            }
         }
-        std::erase_if(m_pictures, [&](const PendingPicture& picture) {
-            if (!OpenPopUp(picture.id)) return true;
-            const bool notice = PopUpManager::Instance()->GetAlramUI(picture.id) != nullptr;
-            constexpr int kLongestWaitForTheTop = 60;
-            const bool onTop = notice || TopId() == picture.id || frame >= picture.due + kLongestWaitForTheTop;
-            if (frame < picture.due || !onTop) return false;
-            Picture(engine::EnumName(picture.id));
+        std::erase_if(m_pictures, [&](UI_ID id) {
+            if (!OpenPopUp(id)) return true;
+            const bool notice = PopUpManager::Instance()->GetAlramUI(id) != nullptr;
+            if (!notice && TopId() != id) return false;
+            Look(engine::EnumName(id));
+            m_looked.insert(id);
             return true;
         });
+    }
+
+    /// Expects the screen's layout to be clean, and pictures it.
+    void Look(std::string_view name) {
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty()) << name << " in " << m_settings.world.device.language;
+        Picture(name);
     }
 
     /// Runs that long, and on while the screen is blocked for a reply.
@@ -236,7 +247,7 @@ protected:
             if (!game->Find(bar)) return;
             game->Tap(engine::Format("{0}/{1}", bar, page), 30);
             Settle(0.8f);
-            Picture(page);
+            Look(page);
             Explore();
             CloseTo(Scene());
         }
@@ -252,18 +263,19 @@ protected:
     }
 
     bool Seen(UI_ID id) const { return m_seen.contains(id); }
-    /// Each walk must have seen the popups that the table gives it.
+    /// Each walk must have seen the popups that the table gives it, and looked at each that stayed to settle.
     void ExpectEveryPopupOfThisWalk() const {
         const std::string_view walk = testing::UnitTest::GetInstance()->current_test_info()->name();
         EXPECT_THAT(std::vector<UI_ID>(m_seen.begin(), m_seen.end()), IsSupersetOf(kWalks.at(walk)));
+        std::set<UI_ID> settled = m_looked;
+        settled.insert(m_gone.begin(), m_gone.end());
+        EXPECT_THAT(std::vector<UI_ID>(settled.begin(), settled.end()), IsSupersetOf(kWalks.at(walk)));
     }
 
-    std::set<UI_ID> m_seen;
-    struct PendingPicture {
-        UI_ID id;
-        int64_t due;
-    };
-    std::vector<PendingPicture> m_pictures;
+    /// The popups that opened, those looked at once settled, and those that closed by themselves before that.
+    std::set<UI_ID> m_seen, m_looked, m_gone;
+    /// Those seen that wait to come to the top for their picture.
+    std::vector<UI_ID> m_pictures;
     std::set<std::string> m_tapped;
     std::vector<std::string> m_alsoLeftAlone;
     /// The popups under the one being walked, and that one.
@@ -290,15 +302,15 @@ TEST_F(Tour, FromAnEmptyFolder) {
     Launch();
     game->WaitFor("GameStart");
     Settle(1);
-    Picture("Title");
+    Look("Title");
     TouchTitle();
     Play([this] { return game->Find("TrainingModeUI"); }, "the training");
     EXPECT_EQ(Scene(), "Map_Training");
     Settle(2);
-    Picture("Training");
+    Look("Training");
     Play([this] { return Scene() == "Map_Campsite"; }, "the campsite", 300);
     Play([] { return IsIn(GMP_Play) && Record().GetSurvivalModeLiveDay() == 2; }, "the second day", 300);
-    Picture("Day2");
+    Look("Day2");
     Play([] { return Record().GetTutorialCompleted(FTP_HolyAndPotion); }, "the potion's lead", 300);
     for (const FirstTutorialPhase lead : {FTP_Training, FTP_CampsiteIntroduction, FTP_UnitEnchant, FTP_HolyAndPotion})
         EXPECT_TRUE(Record().GetTutorialCompleted(lead)) << engine::EnumName(lead);
@@ -314,7 +326,7 @@ TEST_F(Tour, Campsite) {
     });
     ReachCampsite();
     Settle(3);
-    Picture("Campsite");
+    Look("Campsite");
     // The league leads into a battle: it comes last.
     m_alsoLeftAlone = {"CampsiteMenuBar/", "MenuLeft/League"};
     Explore();
@@ -357,7 +369,7 @@ TEST_F(Tour, Campsite) {
 TEST_F(Tour, Battle) {
     StartDay(44, Rich);
     Settle(1);
-    Picture("Day44");
+    Look("Day44");
     // A wheel of buffs, for watching a video to its end.
     TapAndSettle("AdventureModeUI/Roulette");
     TapAndSettle("UI_MessageBox/Yes");
@@ -379,7 +391,7 @@ TEST_F(Tour, BossDaysAndABonusStage) {
     game->Tap("CallBoss");
     Play([] { return IsIn(GMP_Play) && Mode()->IsBossBattle(); }, "the boss");
     Settle(2);
-    Picture("BossDay");
+    Look("BossDay");
     Play([] { return IsIn(GMP_Play) && Record().GetSurvivalModeLiveDay() == 6; }, "the next day", 180);
 
     // The boss's blow is struck for it, so that the day is surely lost.
@@ -400,7 +412,7 @@ TEST_F(Tour, BossDaysAndABonusStage) {
     });
     Play([] { return Record().GetCurStageIndex() == 10010 && IsIn(GMP_Play); }, "the bonus stage");
     Settle(2);
-    Picture("BonusStage");
+    Look("BonusStage");
     ExpectEveryPopupOfThisWalk();
 }
 
@@ -409,7 +421,7 @@ TEST_F(Tour, GoldDungeon) {
     game->Tap("AdventureModeUI/GoldDungeon", 60);
     Play([this] { return Scene() == "Map_GoldDungeon" && IsIn(GMP_Play); }, "the gold dungeon");
     Settle(3);
-    Picture("GoldDungeon");
+    Look("GoldDungeon");
     Play([this] { return Scene() != "Map_GoldDungeon" && IsIn(GMP_Play); }, "the way back", 180);
     EXPECT_EQ(Record().GetSurvivalModeLiveDay(), 3);
     ExpectEveryPopupOfThisWalk();
@@ -447,13 +459,13 @@ TEST_F(Tour, BossRumble) {
     });
     ReachCampsite();
     TapAndSettle("MenuBottom/Rumble");
-    Picture("RumblePage");
+    Look("RumblePage");
     // A level-up's window would stop the clock.
     for (const int boss : {1091, 2091, 3091}) EditRow<rtDataEnemy>(boss).m_fExpRate = 0;
     TapAndSettle("RumblePage/Start");
     Play([this] { return Scene() == "Map_Arena" && IsIn(GMP_Play); }, "the rumble");
     Settle(20);
-    Picture("Rumble");
+    Look("Rumble");
     TapAndSettle("Pause");
     TapAndSettle("UI_BossRumblePause/Stop");
     TapAndSettle("Yes");
@@ -485,7 +497,7 @@ TEST_F(Tour, MiniGameHall) {
         ASSERT_EQ(tiles.size(), games.size());
         game->Tap(*tiles[tile]);
         Settle(1);
-        Picture(panel);
+        Look(panel);
         TapAndSettle(engine::Format("{0}/Start", panel));
         // Then whatever the game offers to touch, the stake aside, until it pays or the darts are thrown.
         for (int taps = 0; taps < 120 && !IsOpen(UI_MINIGAME_REWARD); ++taps) {
@@ -518,7 +530,11 @@ TEST_F(Tour, ComingBackHoursLater) {
     ReachCampsite();
     Play([] { return IsOpen(UI_REST_BONUS_REWARD); }, "the rest bonus");
     Settle(1);
-    CloseTo(Scene());
+    // The attendance may have opened meanwhile, over the bonus; only the bonus is closed.
+    for (int tries = 0; tries < 3 && TopId() == UI_REST_BONUS_REWARD; ++tries) {
+        game->PressBack();
+        Settle(0.5f);
+    }
     Play([] { return IsOpen(UI_ATTENDANCE); }, "the attendance");
     Settle(1);
     Explore();

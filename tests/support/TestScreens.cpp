@@ -4,6 +4,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/text/LanguageCode.h"
 #include "engine/widgets/Inspection.h"
+#include "support/GameLayout.h"
 #include "support/TestPlayer.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool ScreenTest::IsOpen(UI_ID eUIID) {
 void ScreenTest::Inspect(std::string_view name) {
     driver.Wait(0.6f);
     const std::string title = engine::Format("{0}-{1}", name, CorvaneDataManager::GetLanguage());
-    EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty()) << title;
+    EXPECT_THAT(CheckGameLayout(), testing::IsEmpty()) << title;
     if (ScreenshotFolder()) driver.SaveScreenshot(engine::Format("{0}/{1}.png", ScreenshotFolder(), title));
 }
 

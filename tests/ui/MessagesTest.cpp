@@ -2,6 +2,7 @@
 #include "data/text/LanguageCode.h"
 #include "engine/widgets/Inspection.h"
 #include "presentation/sound/AudioManager.h"
+#include "support/GameLayout.h"
 #include "ui/messages/UIAlramLevelUp.h"
 #include "ui/messages/UIAlramLineMessage.h"
 #include "ui/messages/UIMessage.h"
@@ -181,7 +182,7 @@ TEST_F(Messages, FitInEveryLanguageAndFollowAChange) {
         AndroidKeyManager::MessageApplicationQuit();
         UIMessageString::Show(text);
         driver.Wait(0.5f);
-        EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty());
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
         Keep(engine::Format("Messages-{0}", CorvaneDataManager::GetLanguage()));
         EXPECT_EQ(driver.Find("No/Text")->Get<engine::Label>()->Text(), ToLocalize("$strKey_UI_NO"));
         while (UIPopUp* top = manager.GetTopPopUpUI()) top->CloseWindow();

@@ -1,6 +1,9 @@
 #include "engine/widgets/Inspection.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <typeinfo>
 
 #include "engine/collision/Collider.h"
 #include "engine/core/Format.h"
@@ -9,14 +12,51 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localizer.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchDispatcher.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/text/TextLayout.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kSmallestReadableFont = 14;
+/// In design units, the 720 x 1280 of a portrait screen: the smallest text that reads at arm's length, and the
+/// smallest target that a thumb hits.
+constexpr float kSmallestReadableFont = 20;
+constexpr float kSmallestTouchTarget = 64;
+/// Two things that share no more than this much, in design units, only touch.
+constexpr float kTouching = 2;
+/// A picture or block over this share of the screen is a sheet: a panel, a shade or a backdrop.
+constexpr float kSheetShare = 0.25f;
+constexpr float kSolidSheet = 0.3f, kVisible = 0.1f, kSolid = 0.9f;
+/// Of the smaller of two rectangles, the share that they must have in common to be seen to overlap: less for two texts,
+/// more where a picture, whose corners are often clear, is one of them.
+constexpr float kSeenShareOfTexts = 0.05f, kSeenShareWithAPicture = 0.15f;
+/// A cut by the screen's edge of less than this is not seen; one is looked for this far inside it.
+constexpr float kUnseenCut = 1, kCutDepth = 4;
+
+/// Pairs that a line must not break between, since a player reads what they enclose as one.
+constexpr std::pair<char32_t, char32_t> kBrackets[] = {
+    {U'(', U')'},           {U'[', U']'},           {U'{', U'}'},           {U'\u00AB', U'\u00BB'},
+    {U'\u2039', U'\u203A'}, {U'\uFF08', U'\uFF09'}, {U'\uFF3B', U'\uFF3D'}, {U'\u3010', U'\u3011'},
+    {U'\u300C', U'\u300D'}, {U'\u300E', U'\u300F'}, {U'\u300A', U'\u300B'}, {U'\u3008', U'\u3009'}};
+
+/// A character of Chinese, Japanese or Korean, which stands for a word or a syllable on its own.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+/// Blanks, and marks that ride with the character before them.
+bool IsPunctuation(char32_t c) {
+    constexpr std::string_view kMarks = ".,:;!?'\"-)]}";
+    return c <= U' ' || (c < 0x80 && kMarks.find(static_cast<char>(c)) != std::string_view::npos) ||
+           (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
+           c == 0x2026 || c == 0x00BB;
+}
+
 /// Where in a target a touch is tried, as shares of its size.
 const Vec2 kTouchPoints[] = {{0.5f, 0.5f},   {0.2f, 0.5f},   {0.8f, 0.5f},   {0.5f, 0.2f},  {0.5f, 0.8f},
                              {0.04f, 0.04f}, {0.96f, 0.04f}, {0.04f, 0.96f}, {0.96f, 0.96f}};
@@ -62,30 +102,95 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
     return std::max(beyond.x, beyond.y) < 1e-3f;
 }
 
+/// What a camera makes of design units.
+struct Scale {
+    float unitsPerWorld = 1, unitsPerPixel = 1;
+    /// The 720 x 1280 of the design around the middle of the view, less what the window's shape takes off it.
+    Rect safeArea;
+
+    explicit Scale(const Camera& camera) {
+        const Rect view = Stack::ViewOf(camera);
+        unitsPerWorld = WidgetRoot::kDesignHeight / view.height;
+        unitsPerPixel = WidgetRoot::kDesignHeight / camera.PixelRect().height;
+        const Vec2 design = Vec2(WidgetRoot::kDesignWidth, WidgetRoot::kDesignHeight) / unitsPerWorld;
+        safeArea = Intersection(view, Between(Middle(view) - design * 0.5f, Middle(view) + design * 0.5f));
+    }
+};
+
+/// Whether the widget puts anything but text on the screen.
+bool IsPicture(const Widget& widget) {
+    if (dynamic_cast<const Label*>(&widget)) return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) return sprite->IsKnown();
+    if (const auto* picture = dynamic_cast<const Picture*>(&widget)) return static_cast<bool>(picture->GetTexture());
+    return typeid(widget) != typeid(Widget);
+}
+
+/// The control that a text is part of, if any: the nearest node above it that takes touches.
+const Node* ControlOf(const Node& node) {
+    for (const Node* each = &node; each; each = each->Parent())
+        if (each->Get<BoxCollider>()) return each;
+    return nullptr;
+}
+
 class LayoutCheck {
 public:
-    explicit LayoutCheck(const Node* under) : m_under(under) {}
+    LayoutCheck(const Node* under, const LayoutRules& rules) : m_under(under), m_rules(rules) {}
 
     std::vector<std::string> Run() {
         for (const Stack::Entry& entry : m_widgets) {
             const Camera* camera = m_under && !entry.node->IsInside(*m_under) ? nullptr : CameraOf(entry);
             if (!camera) continue;
-            if (auto* label = dynamic_cast<const Label*>(entry.widget)) CheckLabel(*label, entry, *camera);
+            const Scale scale(*camera);
+            if (auto* label = dynamic_cast<const Label*>(entry.widget)) CheckLabel(*label, entry, *camera, scale);
             if (auto* sprite = dynamic_cast<const Sprite*>(entry.widget)) CheckSprite(*sprite);
             if (auto* button = entry.node->Get<Button>(); button && button->IsUsable()) CheckButton(entry, *camera);
+            if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckPicture(entry, *camera, scale);
         }
+        CheckTouchTargets();
+        std::ranges::stable_sort(m_shown, {}, [](const Shown& shown) { return shown.camera->m_depth; });
+        ReportCuts();
+        CheckOverlaps();
         return m_faults;
     }
 
 private:
+    /// A label's text or a picture as the player sees it, in pixels.
+    struct Shown {
+        const Stack::Entry* entry;
+        const Camera* camera;
+        Rect pixels;
+        float unitsPerPixel;
+        const Label* label = nullptr;
+        bool sheet = false;
+    };
+    struct Cut {
+        const Stack::Entry* entry;
+        std::string fault;
+        std::array<Vec2, 3> pixels{};
+    };
+
     void Report(const Node& node, std::string_view fault) {
         m_faults.push_back(Format("{0}: {1}", node.Path(), fault));
     }
 
-    void CheckLabel(const Label& label, const Stack::Entry& entry, const Camera& camera) {
+    static std::string Quote(const Label& label) { return Format("\"{0}\"", Characters(label.PlainText(), 0, 80)); }
+
+    void AddShown(const Stack::Entry& entry, const Camera& camera, const Rect& world, const Label* label) {
+        const Rect seen = Intersection(world, entry.clip);
+        if (IsEmpty(seen)) return;
+        const Rect pixels = Around(seen, [&](const Vec3& corner) { return camera.WorldToScreen(corner); });
+        const Scale scale(camera);
+        const Vec2 extent = Extent(pixels) * scale.unitsPerPixel;
+        const Vec2 screen = Extent(scale.safeArea) * scale.unitsPerWorld;
+        const bool sheet =
+            !label && entry.alpha >= kSolidSheet && extent.x * extent.y >= screen.x * screen.y * kSheetShare;
+        m_shown.push_back({&entry, &camera, pixels, scale.unitsPerPixel, label, sheet});
+    }
+
+    void CheckLabel(const Label& label, const Stack::Entry& entry, const Camera& camera, const Scale& scale) {
         const TextLayout& layout = label.Layout();
         const auto report = [&](std::string_view fault) {
-            Report(*entry.node, Format("\"{0}\" {1}", Characters(label.PlainText(), 0, 80), fault));
+            Report(*entry.node, Format("{0} {1}", Quote(label), fault));
         };
         const auto isMissing = [&layout](const TextLayout::Glyph& glyph) {
             return glyph.id == 0 && layout.Text().characters[glyph.character] > U' ';
@@ -93,18 +198,25 @@ private:
         if (Contains(label.Text(), Localizer::kKeyPrefix)) return report("is a raw text key");
         if (std::ranges::any_of(layout.Glyphs(), isMissing)) report("has a missing glyph");
         if (layout.IsCut()) return report("is cut off");
-        if (layout.FontSize() < std::min(label.FontSize(), kSmallestReadableFont))
-            report(Format("is shrunk to size {0}", layout.FontSize()));
-        // In a list it is meant to pass out of sight.
-        if (entry.clip != kEverywhere || layout.Lines().empty()) return;
+        if (layout.Lines().empty() || label.FontSize() == 0) return;
+        const Node& node = *entry.node;
+        const float worldPerLocal = glm::length(Vec2(node.ToWorld({0, 1, 0}) - node.ToWorld({0, 0, 0})));
+        const float size = layout.FontSize() * worldPerLocal * scale.unitsPerWorld;
+        if (size < kSmallestReadableFont - 0.5f)
+            report(Format("is {0} to size {1}, under {2}", layout.FontSize() < label.FontSize() ? "shrunk" : "set",
+                          std::lround(size), kSmallestReadableFont));
+        CheckBreaks(layout, report);
 
         const Rect rows = label.TextRect();
         const Vec2 leading(0, layout.FontSize() * (TextLayout::kRowHeight - 1));
         const Rect ink = Around(Between(Lowest(rows) + leading, Highest(rows) - leading),
-                                [&](const Vec3& corner) { return entry.node->ToWorld(corner); });
-        if (!IsWithin(ink, Stack::ViewOf(camera))) return report("leaves the screen");
+                                [&](const Vec3& corner) { return node.ToWorld(corner); });
+        AddShown(entry, camera, ink, &label);
+        // In a list it is meant to pass out of sight.
+        if (entry.clip != kEverywhere) return;
+        if (!IsWithin(ink, scale.safeArea)) return report("leaves the screen");
         // A text that starts on a button belongs on it. Captions under an icon start elsewhere.
-        const Button* button = entry.node->GetAbove<Button>();
+        const Button* button = node.GetAbove<Button>();
         const Stack::Entry* box = button ? EntryOf(m_widgets, &button->GetNode()) : nullptr;
         if (!box || box == &entry) return;
         const Rect face = Stack::WorldRect(*box);
@@ -112,9 +224,77 @@ private:
             report("leaves its button");
     }
 
+    /// A break inside brackets parts what belongs together, and a Chinese, Japanese or Korean character alone on the
+    /// last line reads as a slip.
+    static void CheckBreaks(const TextLayout& layout, const std::function<void(std::string_view)>& report) {
+        const std::u32string& characters = layout.Text().characters;
+        const std::vector<TextLayout::Line>& lines = layout.Lines();
+        const auto firstCharacter = [&](const TextLayout::Line& line) {
+            return line.first < line.end ? layout.Glyphs()[line.first].character : characters.size();
+        };
+        for (size_t line = 1; line < lines.size(); ++line) {
+            const size_t breakAt = firstCharacter(lines[line]);
+            for (const auto& [open, close] : kBrackets) {
+                int depth = 0;
+                for (size_t c = 0; c < breakAt && c < characters.size(); ++c)
+                    depth += characters[c] == open ? 1 : characters[c] == close && depth > 0 ? -1 : 0;
+                if (depth > 0)
+                    return report(Format("breaks a line inside a pair of brackets, before line {0}", line + 1));
+            }
+        }
+        if (lines.size() < 2) return;
+        const TextLayout::Line& last = lines.back();
+        std::u32string words;
+        for (size_t glyph = last.first; glyph < last.end; ++glyph)
+            if (const char32_t c = characters[layout.Glyphs()[glyph].character]; !IsPunctuation(c)) words += c;
+        if (words.size() == 1 && IsIdeographic(words[0])) report("leaves one character alone on its last line");
+    }
+
     void CheckSprite(const Sprite& sprite) {
         if (!sprite.IsKnown() && !sprite.GetSpriteName().empty())
             Report(sprite.GetNode(), Format("\"{0}\" is an unknown sprite", sprite.GetSpriteName()));
+    }
+
+    /// A picture that the screen's edge cuts on one side only, unless what lies over it hides the cut. One that passes
+    /// both sides is a band or a backdrop.
+    void CheckPicture(const Stack::Entry& entry, const Camera& camera, const Scale& scale) {
+        const Rect rect = Stack::WorldRect(entry);
+        AddShown(entry, camera, rect, nullptr);
+        if (entry.clip != kEverywhere || IsBackdrop(*entry.widget)) return;
+        const Rect& area = scale.safeArea;
+        const Rect seen = Intersection(rect, area);
+        if (IsEmpty(seen)) return;
+        const Vec2 below = (Lowest(area) - Lowest(rect)) * scale.unitsPerWorld;
+        const Vec2 beyond = (Highest(rect) - Highest(area)) * scale.unitsPerWorld;
+        constexpr std::string_view kSides[2][2] = {{"left", "right"}, {"bottom", "top"}};
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool low = below[axis] > kUnseenCut, high = beyond[axis] > kUnseenCut;
+            if (low == high) continue;
+            // Three points just inside the cut edge, from one end of it to the other.
+            Cut cut{&entry, Format("is cut by the screen's {0} edge, {1} beyond it", kSides[axis][low ? 0 : 1],
+                                   std::lround(low ? below[axis] : beyond[axis]))};
+            const float inside = kCutDepth / scale.unitsPerWorld;
+            for (int point = 0; point < 3; ++point) {
+                Vec2 world = PointIn(seen, Vec2(0.1f + 0.4f * static_cast<float>(point)));
+                world[axis] = low ? Lowest(seen)[axis] + inside : Highest(seen)[axis] - inside;
+                cut.pixels[point] = Vec2(camera.WorldToScreen({world, 0}));
+            }
+            m_cuts.push_back(std::move(cut));
+            return;
+        }
+    }
+
+    /// Reports each cut that some solid picture drawn later does not hide.
+    void ReportCuts() {
+        for (const Cut& cut : m_cuts) {
+            const auto own = std::ranges::find(m_shown, cut.entry, &Shown::entry);
+            const auto hides = [&](const Vec2& pixel) {
+                return std::any_of(own + 1, m_shown.end(), [&](const Shown& cover) {
+                    return !cover.label && cover.entry->alpha >= kSolid && cover.pixels.Contains(pixel);
+                });
+            };
+            if (own == m_shown.end() || !std::ranges::all_of(cut.pixels, hides)) Report(*cut.entry->node, cut.fault);
+        }
     }
 
     void CheckButton(const Stack::Entry& face, const Camera& camera) {
@@ -137,10 +317,102 @@ private:
             Report(*face.node, Format("a touch on this button goes to {0}", hit.node->Path()));
     }
 
+    /// Whatever does something when touched must be big enough for a thumb. A touch area that only blocks is not.
+    void CheckTouchTargets() {
+        for (const Stack::Entry& target : m_targets) {
+            if (!target.collider || (m_under && !target.node->IsInside(*m_under))) continue;
+            const auto* area = target.node->Get<TouchArea>();
+            if (!target.node->Get<TouchListener>() || (area && !area->IsBound() && !target.node->Get<Button>()))
+                continue;
+            const Camera* camera = CameraOf(target);
+            if (!camera) continue;
+            const Vec2 size = Extent(Stack::WorldRect(target)) * Scale(*camera).unitsPerWorld;
+            if (std::min(size.x, size.y) < kSmallestTouchTarget - 0.5f)
+                Report(*target.node, Format("is a touch target of {0} x {1}, under {2} x {2}", std::lround(size.x),
+                                            std::lround(size.y), kSmallestTouchTarget));
+        }
+    }
+
+    /// Text must not lie over other text, nor over a picture that is not its background, nor under a picture that is
+    /// not a sheet. What lies under a sheet is hidden, and is not compared with what lies on it.
+    void CheckOverlaps() {
+        for (size_t low = 0; low < m_shown.size(); ++low) {
+            for (size_t high = low + 1; high < m_shown.size(); ++high) {
+                const Shown& under = m_shown[low];
+                const Shown& over = m_shown[high];
+                if (!under.label && !over.label) continue;
+                const Rect shared = Intersection(under.pixels, over.pixels);
+                if (std::min(shared.width, shared.height) * over.unitsPerPixel <= kTouching) continue;
+                // The rectangles hold more than the ink, so a corner that they share need not be seen.
+                const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+                const float share = under.label && over.label ? kSeenShareOfTexts : kSeenShareWithAPicture;
+                if (area(shared) < share * std::min(area(under.pixels), area(over.pixels))) continue;
+                if (IsHiddenBetween(low, high, Middle(shared))) continue;
+                if (const char* fault = OverlapFault(under, over))
+                    Report(*(over.label ? over : under).entry->node,
+                           Format("{0} {1} {2}", Quote(*(over.label ? over : under).label), fault,
+                                  NameOf(over.label ? under : over)));
+            }
+        }
+    }
+
+    /// Whether a sheet, or a background of the upper text's own, lies between the two there.
+    bool IsHiddenBetween(size_t low, size_t high, const Vec2& pixel) const {
+        const Shown& over = m_shown[high];
+        for (size_t between = low + 1; between < high; ++between) {
+            const Shown& cover = m_shown[between];
+            if (cover.label || !cover.pixels.Contains(pixel)) continue;
+            if (cover.sheet || (over.label && IsOwnBackground(*cover.entry->node, *over.entry->node))) return true;
+        }
+        return false;
+    }
+
+    /// A picture above the text in the tree, beside it, or anywhere in the same control.
+    static bool IsOwnBackground(const Node& picture, const Node& text) {
+        const Node* control = ControlOf(text);
+        return text.IsInside(picture) || picture.Parent() == text.Parent() || (control && picture.IsInside(*control));
+    }
+
+    static std::string NameOf(const Shown& shown) {
+        const std::string path = shown.entry->node->Path();
+        return shown.label ? Format("the text {0} of {1}", Quote(*shown.label), path) : path;
+    }
+
+    static bool Encloses(const Rect& outer, const Rect& inner) {
+        constexpr float kSlack = 1;
+        return IsWithin(Between(Lowest(inner) + kSlack, Highest(inner) - kSlack), outer);
+    }
+
+    bool IsBackdrop(const Widget& widget) const {
+        const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+        return widget.IsBackdrop() || (sprite && std::ranges::count(m_rules.backdropSprites, sprite->GetSpriteName()));
+    }
+
+    /// Why the upper of two overlapping things may not lie there, or nothing when it may.
+    const char* OverlapFault(const Shown& under, const Shown& over) {
+        if (under.label && over.label) return "lies over";
+        const Node& text = *(over.label ? over : under).entry->node;
+        const Shown& picture = over.label ? under : over;
+        const Node& node = *picture.entry->node;
+        const Rect textPixels = (over.label ? over : under).pixels;
+        if (IsBackdrop(*picture.entry->widget)) return nullptr;
+        if (over.label) {
+            // Its own background: a picture above it in the tree, or below it in the same control, or a box it sits in.
+            const bool own = IsOwnBackground(node, text) || Encloses(picture.pixels, textPixels);
+            return own ? nullptr : "lies over";
+        }
+        // A sheet may lie over it, and so may what hides it whole, such as a card's back or a frame.
+        if (picture.sheet || Encloses(picture.pixels, textPixels)) return nullptr;
+        return "is covered by";
+    }
+
     const Node* m_under;
+    const LayoutRules& m_rules;
     Stack m_widgetStack, m_targetStack;
     const std::vector<Stack::Entry>& m_widgets = m_widgetStack.GatherWidgets();
     const std::vector<Stack::Entry>& m_targets = m_targetStack.GatherTouchTargets();
+    std::vector<Shown> m_shown;
+    std::vector<Cut> m_cuts;
     std::vector<std::string> m_faults;
 };
 
@@ -206,6 +478,8 @@ std::optional<Vec2> PixelOf(const Node& node) {
     return std::nullopt;
 }
 
-std::vector<std::string> CheckLayout(const Node* under) { return LayoutCheck(under).Run(); }
+std::vector<std::string> CheckLayout(const Node* under, const LayoutRules& rules) {
+    return LayoutCheck(under, rules).Run();
+}
 
 }  // namespace engine

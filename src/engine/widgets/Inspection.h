@@ -25,9 +25,18 @@ std::vector<Node*> ReachableNodes();
 /// Where the middle of the node's collider or widget, or else the node itself, is seen; nothing when no camera sees it.
 std::optional<Vec2> PixelOf(const Node& node);
 
-/// One line for each fault of what is on screen, or of its part under a node: text that is cut off, leaves its box or
-/// the screen or is shrunk too far, a missing glyph, a raw text key, an unknown sprite, and a usable button that no
-/// touch can reach although no other screen or full-screen blocker lies over it.
-std::vector<std::string> CheckLayout(const Node* under = nullptr);
+/// What a screen's makers know that the check cannot see.
+struct LayoutRules {
+    /// Sprites that only light or shade what lies under them, such as a glow: text may cross them like a backdrop.
+    std::vector<std::string> backdropSprites;
+};
+
+/// One line for each fault of what is on screen, or of its part under a node, each naming the node: text that is cut
+/// off, leaves its box or the screen, or is smaller than 20 in the design; a line broken inside brackets, or with one
+/// Chinese, Japanese or Korean character left alone on its last line; a missing glyph, a raw text key, an unknown
+/// sprite; text that lies over other text or over a picture that is not its own background, or that a picture other
+/// than a sheet covers in part; a picture that the screen's edge cuts; a touch target under 64 x 64 in the design;
+/// and a usable button that no touch can reach although no other screen or full-screen blocker lies over it.
+std::vector<std::string> CheckLayout(const Node* under = nullptr, const LayoutRules& rules = {});
 
 }  // namespace engine

@@ -53,6 +53,8 @@ public:
 
     /// Raised after what the template bound.
     Listener<void()> OnClicked;
+    /// Whether a touch does something here, rather than only keeping it from what lies below.
+    bool IsBound() const { return m_click || m_doubleClick || m_press || m_drag || OnClicked; }
 
 protected:
     void OnCreated() override;

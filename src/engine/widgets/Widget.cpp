@@ -26,6 +26,7 @@ void Widget::Describe(Fields& fields) {
     fields.Add("pivot", m_pivot);
     fields.Add("gradient", m_gradient);
     fields.Add("keepShape", m_keepShape);
+    fields.Add("backdrop", m_backdrop);
     fields.Operation("SetColor", &Widget::SetColor);
     fields.Operation("SetWidth", &Widget::SetWidth);
     fields.Operation("SetHeight", &Widget::SetHeight);

@@ -66,6 +66,8 @@ public:
     /// Changes whenever the quads do, and is never that of another widget.
     uint64_t QuadsVersion() const { return m_quadsVersion; }
     virtual bool IsGray() const { return false; }
+    /// A picture meant to lie under whatever text crosses it, such as a scene's painted background.
+    bool IsBackdrop() const { return m_backdrop; }
 
 protected:
     void OnCreated() override;
@@ -86,7 +88,7 @@ private:
 
     Pivot m_pivot = Pivot::Center;
     std::array<Color, 2> m_gradient;
-    bool m_keepShape = false;
+    bool m_keepShape = false, m_backdrop = false;
     float m_heightPerWidth = 0;
     Handle<BoxCollider> m_collider;
     std::vector<Quad> m_quads;

@@ -16,6 +16,7 @@
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
 #include "screens/battle/timemachine/UITimeMachineStartEffect.h"
+#include "support/GameLayout.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     }
     void Check(std::string_view screen, float settle = 0.6f) {
         Wait(settle);
-        EXPECT_THAT(engine::CheckLayout(), IsEmpty()) << screen;
+        EXPECT_THAT(CheckGameLayout(), IsEmpty()) << screen;
         if (ScreenshotFolder()) driver.SaveScreenshot(engine::Format("{0}/{1}.png", ScreenshotFolder(), screen));
     }
     void CloseTop() {
@@ -101,7 +102,7 @@ protected:
         for (engine::Node* icon : hud->m_arrayMenuIcon) icon->SetActive(false);
         for (TutorialPhase step : {TP_Ready, TP_SkillAttack, TP_UsePotion, TP_UseHolyBullet, TP_Boss, TP_Done}) {
             training.ActiveTutorialPhase(step);
-            for (; driver.Find("Speech"); driver.TapAt({0, 0})) Check(engine::EnumName(step), 0);
+            for (; driver.Find("Speech"); driver.TapAt({0, 0})) Check(engine::EnumName(step));
             if (step == TP_Ready) continue;
             Check(engine::Format("{0}_Guide", step), 0.2f);
             driver.Tap("TrainingModeUI/Press");

@@ -4,6 +4,7 @@
 #include "screens/battle/rumble/UIBossDungeonMode.h"
 #include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
+#include "support/GameLayout.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(Rumble, AResultWithoutPrizesSaysSoOnceTheCountIsDone) {
     EXPECT_FALSE(driver.Shows(kNoPrizes));
     Wait(5);
     EXPECT_TRUE(driver.Shows(kNoPrizes));
-    EXPECT_THAT(engine::CheckLayout(), testing::IsEmpty());
+    EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
 }
 
 TEST_F(Rumble, TheBackKeyLeavesTheResultOnceEvenDuringTheCount) {

@@ -3,6 +3,7 @@
 #include "player/stats/PlayerSkillInfo.h"
 #include "screens/campsite/guardians/UIGuardianInfo.h"
 #include "screens/campsite/skills/UIRuneList.h"
+#include "support/GameLayout.h"
 #include "support/TestCampsite.h"
 #include "support/TestPlayer.h"
 #include "support/TestTables.h"
@@ -44,7 +45,7 @@ TEST_F(GrowthPagesTest, RunesAreLearnedInOrderAndPaidOnce) {
     driver.Tap("SkillMenu");
     driver.Tap("10203/Rune");
     // The strip lies over the buttons of the next rows, as it is meant to.
-    const auto inspectRow = [this] { EXPECT_THAT(engine::CheckLayout(driver.Find("10203")), testing::IsEmpty()); };
+    const auto inspectRow = [this] { EXPECT_THAT(CheckGameLayout(driver.Find("10203")), testing::IsEmpty()); };
     InEveryHubLanguage(inspectRow);
     for (const char* early : {"11114/Learn", "11115/Learn"}) {
         driver.Tap(early);

@@ -1,0 +1,73 @@
+#include "support/GameLayout.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/Text.h"
+#include "engine/widgets/Inspection.h"
+
+namespace {
+
+/// Fault lines that are let pass: those that hold both parts, for the reason given.
+struct Allowance {
+    std::string_view part, fault, why;
+
+    bool Matches(std::string_view line) const { return engine::Contains(line, part) && engine::Contains(line, fault); }
+};
+
+/// Sprites that only light or shade: a glow, turning rays, a fading edge.
+const std::vector<std::string> kSoftSprites = {"Glow", "Rays", "Fade"};
+
+/// What the game's design fixes in place or size, so that a rule of the check does not hold for it.
+constexpr Allowance kFixedByDesign[] = {
+    // The battle's bar spans the 720 units of the screen, and a button that makes room for a selected one is 160 wide
+    // at x = 280 with its alarm badge at x = 62 in it, so the last button's badge stands past the right edge.
+    {"MenuBar/RebirthMenu/Badge", "is cut by the screen's right edge", "the bar's widths and badge places are fixed"},
+    // A hidden title's texts are question marks, one for each character, so its ability is one run without a space,
+    // wider than the popup; a label shrinks a word rather than break it.
+    {"UI_TitleNameDetailInfo/Frame/Description", "is shrunk to size", "hidden texts are unbroken runs"},
+    // The card game spreads its cards to sixteen fixed places, each turned by a random angle, so they lie over each
+    // other's amounts.
+    {"CardTable/Cards/MiniGameCard/", "is covered by", "the spread's places and angles are fixed"},
+    // The rumble page's rules show in a bubble over the page while its help is held.
+    {"/RumblePage/Rules", "is covered by", "a bubble while help is held"},
+    // A dart sticks where it was thrown and turns with the board, which reaches both sides of the screen.
+    {"Darts/Hook/Board/Targets/DartPin/", "is cut by the screen's", "a dart stays where it struck"},
+};
+
+/// Faults on screen now that another branch mends, each named with that branch. Empty it as each is merged.
+constexpr Allowance kKnownFaults[] = {
+    // work-battleui: the crowded battle. Monsters' names and bars stack, and are cut by the edge or hidden under the
+    // side buttons; damage and gold numbers print over each other and over the bars; coins fly over the counters.
+    {"/Enemies/HUD_", "", "work-battleui"},
+    {"/Allies/HUD_", "", "work-battleui"},
+    {"/FlyIns/FlyingItem", "is covered by", "work-battleui"},
+    // work-popups: the training's pointer and its hole cover the text they point at.
+    {"TrainingModeUI/Guides/", "is covered by", "work-popups"},
+    // work-popups: the inventory's stat cards run off the right edge, its stand and its "<" off the left, its ">" off
+    // the right.
+    {"InventoryPage/HeroWindow/Stats/", "", "work-popups"},
+    {"InventoryPage/HeroWindow/Stand/", "is cut by the screen's left edge", "work-popups"},
+    {"InventoryPage/SlideLeft", "is cut by the screen's left edge", "work-popups"},
+    {"InventoryPage/Edge/SlideRight", "is cut by the screen's right edge", "work-popups"},
+    // work-popups: Russian and Chinese line breaks.
+    {"", "breaks a line inside a pair of brackets", "work-popups"},
+    {"", "leaves one character alone on its last line", "work-popups"},
+    // work-popups: Indonesian and Russian item and stat names that shrink under 20.
+    {"Turner/Face/ItemName", "is shrunk to size", "work-popups"},
+    {"RumbleStatLine/Name", "is shrunk to size", "work-popups"},
+    {"/Info/Ability", "is shrunk to size", "work-popups"},
+    {"BuffLegendRow/Text", "is shrunk to size", "work-popups"},
+};
+
+}  // namespace
+
+std::vector<std::string> CheckGameLayout(const engine::Node* under) {
+    std::vector<std::string> faults = engine::CheckLayout(under, {.backdropSprites = kSoftSprites});
+    const auto allowed = [](const std::string& line) {
+        const auto matches = [&line](const Allowance& allowance) { return allowance.Matches(line); };
+        return std::ranges::any_of(kFixedByDesign, matches) || std::ranges::any_of(kKnownFaults, matches);
+    };
+    std::erase_if(faults, allowed);
+    return faults;
+}
