@@ -33,15 +33,13 @@ constexpr Allowance kFixedByDesign[] = {
     {"/RumblePage/Rules", "is covered by", "a bubble while help is held"},
     // A dart sticks where it was thrown and turns with the board, which reaches both sides of the screen.
     {"Darts/Hook/Board/Targets/DartPin/", "is cut by the screen's", "a dart stays where it struck"},
+    // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
+    // it passes under the goods bar, so it never hides the amounts there.
+    {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
 };
 
 /// Faults on screen now that another branch mends, each named with that branch. Empty it as each is merged.
 constexpr Allowance kKnownFaults[] = {
-    // work-battleui: the crowded battle. Monsters' names and bars stack, and are cut by the edge or hidden under the
-    // side buttons; damage and gold numbers print over each other and over the bars; coins fly over the counters.
-    {"/Enemies/HUD_", "", "work-battleui"},
-    {"/Allies/HUD_", "", "work-battleui"},
-    {"/FlyIns/FlyingItem", "is covered by", "work-battleui"},
     // work-popups: the training's pointer and its hole cover the text they point at.
     {"TrainingModeUI/Guides/", "is covered by", "work-popups"},
     // work-popups: the inventory's stat cards run off the right edge, its stand and its "<" off the left, its ">" off
