@@ -5,6 +5,7 @@
 #include "player/items/EquipItemInfo.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/models/ModelControl.h"
+#include "screens/campsite/hero/ViewerUnit.h"
 #include "support/TestCampsite.h"
 #include "support/TestPlayer.h"
 #include "support/TestTables.h"
@@ -58,7 +59,12 @@ TEST_F(InventoryTest, APieceIsComparedWornAndEnchantedAndStaysSo) {
     driver.Tap("Bag/16103");
     EXPECT_THAT(TextOf("MAT_Attack/Compare"), testing::StartsWith("▲+"));
     Inspect("InventorySelected");
+    const ViewerUnit& viewer = *driver.Find("Stand")->GetBelow<ViewerUnit>();
+    EXPECT_NE(viewer.GetEquipItem(EDT_WEAPON), sword);
     driver.Tap("Actions/Wear");
+    // The viewer reads the hero's own slots, so it sees the change without being told.
+    EXPECT_EQ(viewer.GetEquipItem(EDT_WEAPON), sword);
+    EXPECT_EQ(viewer.GetEquipItem(EDT_WINGS), nullptr);
     const double armed = hero->GetAttackValue();
     EXPECT_GT(armed, bare);
     EXPECT_FALSE(driver.Find("MAT_Attack/Compare"));
