@@ -91,6 +91,22 @@ TEST_F(HubTest, TheLobbyWaitsForTheTimeAndASignIn) {
     EXPECT_EQ(Page(), 0);
 }
 
+TEST_F(HubTest, EitherPlatformButtonAsksForASignInAndThenOpensTheService) {
+    SocialManager::Instance()->SocialInitialization({});
+    EnterCampsite();
+    hub->OpenGameCenter();
+    EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
+    EXPECT_FALSE(IsOpen(UI_GOOGLE_PLAY));
+    driver.Tap(ToLocalize("$strKey_UI_Option_GooglePlayLogIn"));
+    driver.Wait(2);
+    for (const auto open : {&UICampsiteMode::OpenGameCenter, &UICampsiteMode::OpenGooglePlay}) {
+        (hub->*open)();
+        EXPECT_TRUE(IsOpen(UI_GOOGLE_PLAY));
+        Back();
+        EXPECT_FALSE(IsOpen(UI_GOOGLE_PLAY));
+    }
+}
+
 TEST_F(HubTest, AGiftIsGrantedOnce) {
     SetGoods(GT_GEM, 0);
     ASSERT_TRUE(

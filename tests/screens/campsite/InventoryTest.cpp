@@ -1,10 +1,13 @@
+#include "data/records/rtDataEquipEnchant.h"
 #include "engine/collision/Collider.h"
 #include "engine/widgets/ProgressBar.h"
 #include "player/economy/ContentsManager.h"
 #include "player/formulas/Formulas.h"
 #include "player/items/EquipItemInfo.h"
+#include "player/items/ItemManager.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/models/ModelControl.h"
+#include "screens/campsite/hero/ViewerUnit.h"
 #include "support/TestCampsite.h"
 #include "support/TestPlayer.h"
 #include "support/TestTables.h"
@@ -58,7 +61,12 @@ TEST_F(InventoryTest, APieceIsComparedWornAndEnchantedAndStaysSo) {
     driver.Tap("Bag/16103");
     EXPECT_THAT(TextOf("MAT_Attack/Compare"), testing::StartsWith("▲+"));
     Inspect("InventorySelected");
+    const ViewerUnit& viewer = *driver.Find("Stand")->GetBelow<ViewerUnit>();
+    EXPECT_NE(viewer.GetEquipItem(EDT_WEAPON), sword);
     driver.Tap("Actions/Wear");
+    // The viewer reads the hero's own slots, so it sees the change without being told.
+    EXPECT_EQ(viewer.GetEquipItem(EDT_WEAPON), sword);
+    EXPECT_EQ(viewer.GetEquipItem(EDT_WINGS), nullptr);
     const double armed = hero->GetAttackValue();
     EXPECT_GT(armed, bare);
     EXPECT_FALSE(driver.Find("MAT_Attack/Compare"));
@@ -113,6 +121,33 @@ TEST_F(InventoryTest, APieceThatIsNotOwnedCanOnlyBeLookedAt) {
     EXPECT_EQ(TextOf("Piece/ItemLevel"), "Lv.1");
     for (const std::string action : {"Enchant", "Reroll", "Wear"})
         EXPECT_FALSE(driver.CanTap("UI_InventoryDetailInfo/" + action));
+}
+
+// The sword's own rates are 0.5 attack, 0 defence, 2 skill attack and 1 HP; its levels 1 and 2 multiply them by 0.3
+// and 0.6, 0.25 and 0.5, -0.1 and 0.2. So attack shows 15% now and 30% after the enchant, skill attack 50% and 100%,
+// HP 0% (never below) and 20%, and defence no row.
+TEST_F(InventoryTest, DetailsListTheStatsThePieceRaisesInTheirOrder) {
+    Own(kSword, 1);
+    auto& sword = EditRow<rtDataEquip>(kSword);
+    std::tie(sword.m_AttackApplyRate, sword.m_DefenceApplyRate, sword.m_SkillAttackApplyRate, sword.m_HPApplyRate) =
+        std::tuple(0.5f, 0.0f, 2.0f, 1.0f);
+    const std::pair<int, std::array<float, 4>> levels[] = {{1, {0.3f, 9, 0.25f, -0.1f}}, {2, {0.6f, 9, 0.5f, 0.2f}}};
+    for (const auto& [level, rates] : levels) {
+        auto& row = EditRow<rtDataEquipEnchant>(ItemManager::GetEquipEnchantData(sword.m_Grade, level)->Index);
+        std::tie(row.m_AttackRate, row.m_DefenceRate, row.m_SkillAttackRate, row.m_HPRate) =
+            std::tuple(rates[0], rates[1], rates[2], rates[3]);
+    }
+    OpenInventory();
+    OpenDetails(kSword);
+    const std::array<std::string, 3> rows[] = {
+        {"Attack", "15%", "30%"}, {"Skill Attack", "50%", "100%"}, {"HP", "0%", "20%"}};
+    for (int i = 0; const auto& [name, now, next] : rows) {
+        const std::string stat = engine::Format("UI_InventoryDetailInfo/Stat{0}/", i++);
+        EXPECT_EQ(TextOf(stat + "Name"), name);
+        EXPECT_EQ(TextOf(stat + "Now"), now) << name;
+        EXPECT_EQ(TextOf(stat + "Next"), next) << name;
+    }
+    EXPECT_FALSE(driver.Find("UI_InventoryDetailInfo/Stat3"));
 }
 
 TEST_F(InventoryTest, ALevelWithoutARowShowsAFullBar) {

@@ -50,3 +50,7 @@ void ViewerUnit::ChangeEquipModel() {
     Player::ChangeEquipModel(m_ModelControl, GetUnitInfoAs<PlayerUnitInfo>()->GetEquipItems());
     GetNode().SetLayerOfTree(GetNode().GetLayer());
 }
+
+std::shared_ptr<EquipItemInfo> ViewerUnit::GetEquipItem(EQUIP_DETAIL_TYPE type) const {
+    return GetUnitInfoAs<PlayerUnitInfo>()->GetEquipItem(type);
+}

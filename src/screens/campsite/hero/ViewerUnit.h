@@ -9,6 +9,7 @@
 namespace engine {
 class Node;
 }  // namespace engine
+class EquipItemInfo;
 class PlayerUnitInfo;
 
 /// Lets a model that is only shown play from a graph of its own.
@@ -23,6 +24,8 @@ public:
     /// None when the record's model has no template.
     static ViewerUnit* Create(const std::shared_ptr<PlayerUnitInfo>& unitInfo, engine::Node* parent);
     void ChangeEquipModel();
+    /// What the record wears in that slot now, or none.
+    std::shared_ptr<EquipItemInfo> GetEquipItem(EQUIP_DETAIL_TYPE type) const;
 
 private:
     void CreateManager() override;

@@ -86,6 +86,7 @@ void UICampsiteMode::Describe(engine::Fields& fields) {
     fields.Operation("OpenRank", &UICampsiteMode::OpenRank);
     fields.Operation("OpenOption", &UICampsiteMode::OpenOption);
     fields.Operation("OpenGooglePlay", &UICampsiteMode::OpenGooglePlay);
+    fields.Operation("OpenGameCenter", &UICampsiteMode::OpenGameCenter);
     fields.Operation("OpenTimeMachine", &UICampsiteMode::OpenTimeMachine);
     fields.Operation("OpenEquipCompose", &UICampsiteMode::OpenEquipCompose);
     fields.Operation("OpenGift", &UICampsiteMode::OpenGift);
@@ -238,6 +239,8 @@ void UICampsiteMode::OpenOption() {
 void UICampsiteMode::OpenGooglePlay() {
     if (CheckSocialLogin()) PopUpManager::Instance()->OpenPopUpUI(UI_GOOGLE_PLAY);
 }
+
+void UICampsiteMode::OpenGameCenter() { OpenGooglePlay(); }
 
 void UICampsiteMode::OpenEquipCompose() {
     if (auto* popup = PopUpManager::Instance()->OpenPopUpUI<UIEquipCompose>(UI_EQUIP_COMPOSE))

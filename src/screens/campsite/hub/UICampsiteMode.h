@@ -61,6 +61,8 @@ public:
     void OpenRank();
     void OpenOption();
     void OpenGooglePlay();
+    /// The platform service of the other kind of phone, opened the same way.
+    void OpenGameCenter();
     void OpenTimeMachine();
     void OpenEquipCompose();
     void OpenGift();
