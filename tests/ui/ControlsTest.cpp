@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "presentation/sound/AudioManager.h"
 #include "support/TestScreen.h"
 #include "ui/controls/UIButtonEffect.h"
@@ -81,6 +84,41 @@ TEST_F(Controls, ADisabledButtonIsDimAndSilent) {
         EXPECT_EQ(clicks, bEnable ? 1 : 0);
         EXPECT_EQ(AudioManager::Instance()->IsSoundPlaying("FX_select"), bEnable);
         EXPECT_EQ(PartOf<engine::Widget>(screen, "Buy").Alpha(), bEnable ? 1 : 0.5f);
+    }
+}
+
+// What cannot be used has one look, dim and grey, whatever kind of button it is; what can be used keeps its colour.
+TEST(ButtonLook, EveryKindLooksTheSameAndDimWhenItCannotBeUsed) {
+    engine::Driver driver{TestSettings(true)};
+    Node& screen = SpawnTemplate("UI/Fixtures/ButtonKinds");
+    const char* kinds[] = {"plain", "confirm", "second", "danger", "selected", "rare"};
+    const auto colours = [&] {
+        driver.Step(2);
+        const engine::Image shot = driver.Screenshot();
+        std::vector<std::array<int, 3>> seen;
+        for (const char* kind : kinds) {
+            // Halfway between the middle and the left edge, clear of the bevel.
+            const engine::Vec2 at = driver.PositionOf(*screen.FindDescendant(kind)) - engine::Vec2(60, 0);
+            const float scale = shot.height / 1280.0f;
+            const uint8_t* pixel = shot.At(static_cast<int>(shot.width / 2 + at.x * scale),
+                                           static_cast<int>(shot.height / 2 - at.y * scale));
+            seen.push_back({pixel[0], pixel[1], pixel[2]});
+        }
+        return seen;
+    };
+    const auto usable = colours();
+    EXPECT_GT(usable[1][1], usable[1][0] + 30) << "confirm is green";
+    EXPECT_GT(usable[3][0], usable[3][1] + 30) << "danger is red";
+    for (const char* kind : kinds) PartOf<engine::Button>(screen, kind).SetUsable(false);
+    const auto unusable = colours();
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const auto [r, g, b] = unusable[i];
+        EXPECT_TRUE(std::abs(r - g) <= 2 && std::abs(g - b) <= 2) << kinds[i] << " is not grey";
+        EXPECT_LT(r, 110) << kinds[i] << " is not dim";
+        EXPECT_NEAR(r, unusable[0][0], 24) << kinds[i] << " differs from a plain button that cannot be used";
+        const auto [ur, ug, ub] = usable[i];
+        EXPECT_GT(std::max({std::abs(ur - ug), std::abs(ug - ub), std::abs(ur - ub)}), 40)
+            << kinds[i] << " lost its colour";
     }
 }
 
