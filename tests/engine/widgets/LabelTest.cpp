@@ -85,6 +85,20 @@ TEST_F(Labels, BreakNeitherInsideBracketsNorBeforeALoneCharacter) {
     EXPECT_EQ(Lines(Make("size: [120, 0], fontSize: 20", "(no reward at all)")), "(no reward|at all)");
 }
 
+TEST_F(Labels, ChineseShowsItsQuestionMarksFullWidth) {
+    auto& localizer = TheWorld().Get<Localizer>();
+    const std::pair<const char*, std::u32string_view> cases[] = {{"English", U"??? Why?"},
+                                                                 {"Korean", U"왜?"},
+                                                                 {"ChineseSimplified", U"？？？ 为什么？"},
+                                                                 {"ChineseTraditional", U"為什麼？"}};
+    const char* texts[] = {"??? Why?", "왜?", "??? 为什么?", "為什麼?"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        localizer.SetLanguage(cases[i].first);
+        EXPECT_EQ(Make("", texts[i]).Layout().Text().characters, cases[i].second) << cases[i].first;
+    }
+    localizer.SetLanguage("English");
+}
+
 TEST_F(Labels, ShrinkToTheLargestSizeThatFitsAndKeepWordsWhole) {
     EXPECT_EQ(Make("size: [100, 40], fontSize: 40", "强化武器").Layout().FontSize(), 25);
     EXPECT_EQ(Make("size: [100, 100], fontSize: 40", "强化武器").Layout().FontSize(), 40);

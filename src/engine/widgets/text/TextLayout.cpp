@@ -56,6 +56,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 void TextLayout::Shape(std::string_view text, bool markup, std::string_view language, std::string_view family) {
     m_text.Read(text, markup);
+    // Chinese sets its question mark full width: an ASCII one among the characters looks dropped in from elsewhere.
+    if (language.starts_with("Chinese")) std::ranges::replace(m_text.characters, U'?', U'\uFF1F');
     m_glyphs.clear();
     m_arranged = false;
     const std::u32string_view characters = m_text.characters;
