@@ -8,6 +8,7 @@
 #include "ui/controls/UIButtonEffect.h"
 #include "ui/controls/UIButtonPressed.h"
 #include "ui/controls/UICountAnimation.h"
+#include "ui/controls/UILeadPointer.h"
 #include "ui/controls/UIRadioButton.h"
 #include "ui/controls/UISlideMove.h"
 #include "ui/controls/UITab.h"
@@ -119,6 +120,43 @@ TEST(ButtonLook, EveryKindLooksTheSameAndDimWhenItCannotBeUsed) {
         const auto [ur, ug, ub] = usable[i];
         EXPECT_GT(std::max({std::abs(ur - ug), std::abs(ug - ub), std::abs(ur - ub)}), 40)
             << kinds[i] << " lost its colour";
+    }
+}
+
+TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
+    // The ring stands at `ring`, with a line of text at `text` on the screen under it; the arrow, 120 from the ring's
+    // middle or 80 when that covers text, is seen where its way points.
+    struct Case {
+        engine::Vec2 ring, text;
+        engine::Vec2 way;
+        float distance;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 300}, {0, 1}, 120},           // nothing near: above
+        {{0, 0}, {0, 120}, {0, -1}, 120},          // text above: below
+        {{0, -600}, {0, -480}, {1, 0}, 120},       // text above and the edge below: right
+        {{300, -600}, {300, -480}, {-1, 0}, 120},  // the edges below and right too: left
+        {{0, 0}, {0, 150}, {0, 1}, 80},            // text above, below and at the sides, but clear of the ring's edge
+    };
+    for (const Case& each : cases) {
+        Node& under = SpawnScreen(engine::Format(R"(
+- {{at: [{0}, {1}], Label: {{text: Spare copies of a piece let you enchant it, size: [400, 30], fontSize: 20}}}}
+- {{at: [0, {2}], Label: {{text: Below, size: [400, 30], fontSize: 20}}}}
+- {{at: [{3}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}}
+- {{at: [{4}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}})",
+                                                 each.text.x, each.text.y, each.distance == 80 ? -150 : -2000,
+                                                 each.distance == 80 ? 150 : -2000, each.distance == 80 ? -150 : 2000));
+        Node& lead = SpawnScreen(engine::Format(R"(
+- {{name: Ring, at: [{0}, {1}], children: [{{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fBounce: 24, m_fSide: 72}}}}]}})",
+                                                each.ring.x, each.ring.y),
+                                 100);
+        Node& arrow = *lead.FindDescendant("Arrow");
+        driver.Step();
+        const engine::Vec3 at = arrow.LocalPosition();
+        EXPECT_GE(glm::dot(engine::Vec2(at), each.way), each.distance - 24) << each.ring.x << " " << each.ring.y;
+        EXPECT_LT(glm::length(engine::Vec2(at) - each.way * glm::dot(engine::Vec2(at), each.way)), 0.01f);
+        under.DestroyNow();
+        lead.DestroyNow();
     }
 }
 
