@@ -147,7 +147,7 @@ TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
                                                  each.text.x, each.text.y, each.distance == 80 ? -150 : -2000,
                                                  each.distance == 80 ? 150 : -2000, each.distance == 80 ? -150 : 2000));
         Node& lead = SpawnScreen(engine::Format(R"(
-- {{name: Ring, at: [{0}, {1}], children: [{{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fBounce: 24, m_fSide: 72}}}}]}})",
+- {{name: Ring, at: [{0}, {1}], children: [{{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72}}}}]}})",
                                                 each.ring.x, each.ring.y),
                                  100);
         Node& arrow = *lead.FindDescendant("Arrow");

@@ -62,6 +62,7 @@ std::vector<Rect> TextsBeside(const engine::Node& screen) {
 void UILeadPointer::Describe(engine::Fields& fields) {
     fields.Add("m_fDistance", m_fDistance);
     fields.Add("m_fNearDistance", m_fNearDistance);
+    fields.Add("m_fInsideDistance", m_fInsideDistance);
     fields.Add("m_fBounce", m_fBounce);
     fields.Add("m_fSide", m_fSide);
     fields.Add("m_fPeriod", m_fPeriod);
@@ -95,7 +96,7 @@ void UILeadPointer::ChooseSide() {
     const std::vector<Rect> texts = TextsBeside(GetNode().Root());
 
     float leastCovered = std::numeric_limits<float>::infinity();
-    for (const float distance : {m_fDistance, m_fNearDistance})
+    for (const float distance : {m_fDistance, m_fNearDistance, m_fInsideDistance})
         for (const Side& side : kSides) {
             const Vec2 along = glm::abs(side.way), across = Vec2(1) - along;
             const Vec2 extent = (along * (m_fSide + m_fBounce) + across * m_fSide) * pixelsPerUnit;

@@ -3,8 +3,9 @@
 #include "engine/scene/Node.h"
 
 /// An arrow that bobs towards the middle of its parent, from the first of above, below, right and left where it covers
-/// no text and stays on screen; then the same nearer, over the edge of what it points at; or else from where it covers
-/// the least. It chooses when it is shown, and once more when what it points at has had time to settle.
+/// no text and stays on screen; then the same nearer, over the ring, and nearer still, over the edge of what it points
+/// at; or else from where it covers the least. It chooses when it is shown, and once more when what it points at has
+/// had time to settle.
 class UILeadPointer : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -15,9 +16,10 @@ private:
     void ChooseSide();
     void Place();
 
-    /// In design units: from the parent's middle to the arrow's, far and near, the length of a bob, and the arrow's
-    /// side.
-    float m_fDistance = 128, m_fNearDistance = 80, m_fBounce = 28, m_fSide = 88, m_fPeriod = 0.8f;
+    /// In design units: from the parent's middle to the arrow's, far, near and inside, the length of a bob, and the
+    /// arrow's side.
+    float m_fDistance = 128, m_fNearDistance = 80, m_fInsideDistance = 48, m_fBounce = 28, m_fSide = 88,
+          m_fPeriod = 0.8f;
     float m_fChosenDistance = m_fDistance;
     engine::Vec2 m_vWay{0, 1};
     float m_fTime = 0;
