@@ -124,37 +124,49 @@ TEST(ButtonLook, EveryKindLooksTheSameAndDimWhenItCannotBeUsed) {
 }
 
 TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
-    // The ring stands at `ring`, with a line of text at `text` on the screen under it; the arrow, 120 from the ring's
-    // middle or 80 when that covers text, is seen where its way points.
+    // The ring stands at `ring`, with a line of text at `text` on the screen under it and, when `around` is given, more
+    // below and at both sides that far from the ring. The arrow is tried 120, 80 and 44 from the ring's middle, and is
+    // seen where its way points; with no way it is not seen at all.
     struct Case {
         engine::Vec2 ring, text;
+        float around;
         engine::Vec2 way;
         float distance;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 300}, {0, 1}, 120},           // nothing near: above
-        {{0, 0}, {0, 120}, {0, -1}, 120},          // text above: below
-        {{0, -600}, {0, -480}, {1, 0}, 120},       // text above and the edge below: right
-        {{300, -600}, {300, -480}, {-1, 0}, 120},  // the edges below and right too: left
-        {{0, 0}, {0, 150}, {0, 1}, 80},            // text above, below and at the sides, but clear of the ring's edge
+        {{0, 0}, {0, 300}, 0, {0, 1}, 120},           // nothing near: above
+        {{0, 0}, {0, 120}, 0, {0, -1}, 120},          // text above: below
+        {{0, -600}, {0, -480}, 0, {1, 0}, 120},       // text above and the edge below: right
+        {{300, -600}, {300, -480}, 0, {-1, 0}, 120},  // the edges below and right too: left
+        {{0, 0}, {0, 150}, 150, {0, 1}, 80},          // text all around, but clear of the ring
+        {{0, 0}, {0, 100}, 100, {0, 1}, 44},          // text all around the ring: over the target's edge
+        {{0, 0}, {0, 80}, 80, {0, 0}, 0},             // text at every distance all around
     };
     for (const Case& each : cases) {
+        const float around = each.around > 0 ? each.around : 2000;
         Node& under = SpawnScreen(engine::Format(R"(
 - {{at: [{0}, {1}], Label: {{text: Spare copies of a piece let you enchant it, size: [400, 30], fontSize: 20}}}}
 - {{at: [0, {2}], Label: {{text: Below, size: [400, 30], fontSize: 20}}}}
-- {{at: [{3}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}}
-- {{at: [{4}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}})",
-                                                 each.text.x, each.text.y, each.distance == 80 ? -150 : -2000,
-                                                 each.distance == 80 ? 150 : -2000, each.distance == 80 ? -150 : 2000));
+- {{at: [{2}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}}
+- {{at: [{3}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}})",
+                                                 each.text.x, each.text.y, -around, around));
         Node& lead = SpawnScreen(engine::Format(R"(
-- {{name: Ring, at: [{0}, {1}], children: [{{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72}}}}]}})",
+- name: Ring
+  at: [{0}, {1}]
+  children:
+    - {{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72}}}})",
                                                 each.ring.x, each.ring.y),
                                  100);
-        Node& arrow = *lead.FindDescendant("Arrow");
+        const Node& arrow = *lead.FindDescendant("Arrow");
         driver.Step();
-        const engine::Vec3 at = arrow.LocalPosition();
-        EXPECT_GE(glm::dot(engine::Vec2(at), each.way), each.distance - 24) << each.ring.x << " " << each.ring.y;
-        EXPECT_LT(glm::length(engine::Vec2(at) - each.way * glm::dot(engine::Vec2(at), each.way)), 0.01f);
+        const engine::Vec2 at(arrow.LocalPosition());
+        const bool shown = each.way != engine::Vec2();
+        EXPECT_EQ(arrow.Get<engine::Widget>()->Alpha(), shown ? 1 : 0) << each.ring.y << " " << each.text.y;
+        if (shown) {
+            EXPECT_GE(glm::dot(at, each.way), each.distance - 24) << each.ring.y << " " << each.text.y;
+            EXPECT_LE(glm::dot(at, each.way), each.distance) << each.ring.y << " " << each.text.y;
+            EXPECT_LT(glm::length(at - each.way * glm::dot(at, each.way)), 0.01f);
+        }
         under.DestroyNow();
         lead.DestroyNow();
     }

@@ -1,6 +1,6 @@
 #include "ui/controls/UILeadPointer.h"
 
-#include <limits>
+#include <algorithm>
 #include <numbers>
 
 #include "engine/render/Camera.h"
@@ -10,6 +10,7 @@
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rects.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 
 QUORVI_COMPONENT(UILeadPointer);
@@ -95,7 +96,6 @@ void UILeadPointer::ChooseSide() {
     const float pixelsPerUnit = view.height / engine::WidgetRoot::kDesignHeight;
     const std::vector<Rect> texts = TextsBeside(GetNode().Root());
 
-    float leastCovered = std::numeric_limits<float>::infinity();
     for (const float distance : {m_fDistance, m_fNearDistance, m_fInsideDistance})
         for (const Side& side : kSides) {
             const Vec2 along = glm::abs(side.way), across = Vec2(1) - along;
@@ -105,18 +105,20 @@ void UILeadPointer::ChooseSide() {
             const Vec2 low = engine::Lowest(arrow), high = engine::Highest(arrow);
             if (low.x < view.x || low.y < view.y || high.x > view.x + view.width || high.y > view.y + view.height)
                 continue;
-            float covered = 0;
-            for (const Rect& text : texts) {
-                const Rect both = engine::Intersection(arrow, text);
-                if (!engine::IsEmpty(both)) covered += both.width * both.height;
-            }
-            if (covered >= leastCovered) continue;
-            leastCovered = covered;
+            if (std::ranges::any_of(
+                    texts, [&](const Rect& text) { return !engine::IsEmpty(engine::Intersection(arrow, text)); }))
+                continue;
             m_vWay = side.way;
             m_fChosenDistance = distance;
             GetNode().SetLocalAngles({0, 0, side.turn});
-            if (covered == 0) return;
+            return Show(true);
         }
+    // Amid text the ring alone shows the way.
+    Show(false);
+}
+
+void UILeadPointer::Show(bool bShown) {
+    if (auto* widget = GetNode().Get<engine::Widget>()) widget->SetAlpha(bShown ? 1 : 0);
 }
 
 void UILeadPointer::Place() {

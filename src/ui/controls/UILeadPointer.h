@@ -4,8 +4,8 @@
 
 /// An arrow that bobs towards the middle of its parent, from the first of above, below, right and left where it covers
 /// no text and stays on screen; then the same nearer, over the ring, and nearer still, over the edge of what it points
-/// at; or else from where it covers the least. It chooses when it is shown, and once more when what it points at has
-/// had time to settle.
+/// at. Where each would cover text it is not shown. It chooses when it is shown, and once more when what it points at
+/// has had time to settle.
 class UILeadPointer : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -15,6 +15,7 @@ private:
     void OnFrame() override;
     void ChooseSide();
     void Place();
+    void Show(bool bShown);
 
     /// In design units: from the parent's middle to the arrow's, far, near and inside, the length of a bob, and the
     /// arrow's side.
