@@ -96,7 +96,6 @@ void UIMiniGameCard::ShowPlaying(bool bPlaying) {
 
 engine::Routine UIMiniGameCard::ReadyCard() {
     m_objBlock->SetActive(true);
-    RUITools::SetActive(m_objPrompt, false);
     SetButtonEnable(false);
     co_await m_CardList->SetInfo();
     ShowPlaying(false);
