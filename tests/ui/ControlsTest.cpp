@@ -157,6 +157,8 @@ TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
     - {{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72}}}})",
                                                 each.ring.x, each.ring.y),
                                  100);
+        // The game's root holds its screens, each with a widget root of its own.
+        lead.SetParent(&under, engine::Keep::WorldPose);
         const Node& arrow = *lead.FindDescendant("Arrow");
         driver.Step();
         const engine::Vec2 at(arrow.LocalPosition());
@@ -168,7 +170,6 @@ TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
             EXPECT_LT(glm::length(at - each.way * glm::dot(at, each.way)), 0.01f);
         }
         under.DestroyNow();
-        lead.DestroyNow();
     }
 }
 

@@ -67,6 +67,7 @@ void UILeadPointer::Describe(engine::Fields& fields) {
     fields.Add("m_fBounce", m_fBounce);
     fields.Add("m_fSide", m_fSide);
     fields.Add("m_fPeriod", m_fPeriod);
+    fields.Add("m_fTurn", m_fTurn);
 }
 
 void UILeadPointer::OnEnabled() {
@@ -94,7 +95,9 @@ void UILeadPointer::ChooseSide() {
     const Vec2 centre(camera->WorldToScreen(middle));
     const Rect view = camera->PixelRect();
     const float pixelsPerUnit = view.height / engine::WidgetRoot::kDesignHeight;
-    const std::vector<Rect> texts = TextsBeside(GetNode().Root());
+    // Its own screen is the one its widget root scales; screens may lie inside one another.
+    const auto* root = GetNode().GetAbove<engine::WidgetRoot>();
+    const std::vector<Rect> texts = TextsBeside(root ? root->GetNode() : GetNode().Root());
 
     for (const float distance : {m_fDistance, m_fNearDistance, m_fInsideDistance})
         for (const Side& side : kSides) {
@@ -110,7 +113,7 @@ void UILeadPointer::ChooseSide() {
                 continue;
             m_vWay = side.way;
             m_fChosenDistance = distance;
-            GetNode().SetLocalAngles({0, 0, side.turn});
+            GetNode().SetLocalAngles({0, 0, side.turn + m_fTurn});
             return Show(true);
         }
     // Amid text the ring alone shows the way.

@@ -21,6 +21,8 @@ private:
     /// arrow's side.
     float m_fDistance = 128, m_fNearDistance = 80, m_fInsideDistance = 48, m_fBounce = 28, m_fSide = 88,
           m_fPeriod = 0.8f;
+    /// How far the sprite must turn to point down.
+    float m_fTurn = 0;
     float m_fChosenDistance = m_fDistance;
     engine::Vec2 m_vWay{0, 1};
     float m_fTime = 0;
