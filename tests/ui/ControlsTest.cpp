@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "presentation/sound/AudioManager.h"
 #include "support/TestScreen.h"
 #include "ui/controls/UIButtonEffect.h"
 #include "ui/controls/UIButtonPressed.h"
 #include "ui/controls/UICountAnimation.h"
+#include "ui/controls/UILeadPointer.h"
 #include "ui/controls/UIRadioButton.h"
 #include "ui/controls/UISlideMove.h"
 #include "ui/controls/UITab.h"
@@ -81,6 +85,91 @@ TEST_F(Controls, ADisabledButtonIsDimAndSilent) {
         EXPECT_EQ(clicks, bEnable ? 1 : 0);
         EXPECT_EQ(AudioManager::Instance()->IsSoundPlaying("FX_select"), bEnable);
         EXPECT_EQ(PartOf<engine::Widget>(screen, "Buy").Alpha(), bEnable ? 1 : 0.5f);
+    }
+}
+
+// What cannot be used has one look, dim and grey, whatever kind of button it is; what can be used keeps its colour.
+TEST(ButtonLook, EveryKindLooksTheSameAndDimWhenItCannotBeUsed) {
+    engine::Driver driver{TestSettings(true)};
+    Node& screen = SpawnTemplate("UI/Fixtures/ButtonKinds");
+    const char* kinds[] = {"plain", "confirm", "second", "danger", "selected", "rare"};
+    const auto colours = [&] {
+        driver.Step(2);
+        const engine::Image shot = driver.Screenshot();
+        std::vector<std::array<int, 3>> seen;
+        for (const char* kind : kinds) {
+            // Halfway between the middle and the left edge, clear of the bevel.
+            const engine::Vec2 at = driver.PositionOf(*screen.FindDescendant(kind)) - engine::Vec2(60, 0);
+            const float scale = shot.height / 1280.0f;
+            const uint8_t* pixel = shot.At(static_cast<int>(shot.width / 2 + at.x * scale),
+                                           static_cast<int>(shot.height / 2 - at.y * scale));
+            seen.push_back({pixel[0], pixel[1], pixel[2]});
+        }
+        return seen;
+    };
+    const auto usable = colours();
+    EXPECT_GT(usable[1][1], usable[1][0] + 30) << "confirm is green";
+    EXPECT_GT(usable[3][0], usable[3][1] + 30) << "danger is red";
+    for (const char* kind : kinds) PartOf<engine::Button>(screen, kind).SetUsable(false);
+    const auto unusable = colours();
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const auto [r, g, b] = unusable[i];
+        EXPECT_TRUE(std::abs(r - g) <= 2 && std::abs(g - b) <= 2) << kinds[i] << " is not grey";
+        EXPECT_LT(r, 110) << kinds[i] << " is not dim";
+        EXPECT_NEAR(r, unusable[0][0], 24) << kinds[i] << " differs from a plain button that cannot be used";
+        const auto [ur, ug, ub] = usable[i];
+        EXPECT_GT(std::max({std::abs(ur - ug), std::abs(ug - ub), std::abs(ur - ub)}), 40)
+            << kinds[i] << " lost its colour";
+    }
+}
+
+TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
+    // The ring stands at `ring`, with a line of text at `text` on the screen under it and, when `around` is given, more
+    // below and at both sides that far from the ring. The arrow is tried 120, 80 and 44 from the ring's middle, and is
+    // seen where its way points; with no way it is not seen at all.
+    struct Case {
+        engine::Vec2 ring, text;
+        float around;
+        engine::Vec2 way;
+        float distance;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 300}, 0, {0, 1}, 120},           // nothing near: above
+        {{0, 0}, {0, 120}, 0, {0, -1}, 120},          // text above: below
+        {{0, -600}, {0, -480}, 0, {1, 0}, 120},       // text above and the edge below: right
+        {{300, -600}, {300, -480}, 0, {-1, 0}, 120},  // the edges below and right too: left
+        {{0, 0}, {0, 150}, 150, {0, 1}, 80},          // text all around, but clear of the ring
+        {{0, 0}, {0, 100}, 100, {0, 1}, 44},          // text all around the ring: over the target's edge
+        {{0, 0}, {0, 80}, 80, {0, 0}, 0},             // text at every distance all around
+    };
+    for (const Case& each : cases) {
+        const float around = each.around > 0 ? each.around : 2000;
+        Node& under = SpawnScreen(engine::Format(R"(
+- {{at: [{0}, {1}], Label: {{text: Spare copies of a piece let you enchant it, size: [400, 30], fontSize: 20}}}}
+- {{at: [0, {2}], Label: {{text: Below, size: [400, 30], fontSize: 20}}}}
+- {{at: [{2}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}}
+- {{at: [{3}, 0], Label: {{text: Side, size: [60, 30], fontSize: 20}}}})",
+                                                 each.text.x, each.text.y, -around, around));
+        Node& lead = SpawnScreen(engine::Format(R"(
+- name: Ring
+  at: [{0}, {1}]
+  children:
+    - {{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72}}}})",
+                                                each.ring.x, each.ring.y),
+                                 100);
+        // The game's root holds its screens, each with a widget root of its own.
+        lead.SetParent(&under, engine::Keep::WorldPose);
+        const Node& arrow = *lead.FindDescendant("Arrow");
+        driver.Step();
+        const engine::Vec2 at(arrow.LocalPosition());
+        const bool shown = each.way != engine::Vec2();
+        EXPECT_EQ(arrow.Get<engine::Widget>()->Alpha(), shown ? 1 : 0) << each.ring.y << " " << each.text.y;
+        if (shown) {
+            EXPECT_GE(glm::dot(at, each.way), each.distance - 24) << each.ring.y << " " << each.text.y;
+            EXPECT_LE(glm::dot(at, each.way), each.distance) << each.ring.y << " " << each.text.y;
+            EXPECT_LT(glm::length(at - each.way * glm::dot(at, each.way)), 0.01f);
+        }
+        under.DestroyNow();
     }
 }
 

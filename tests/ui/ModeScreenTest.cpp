@@ -1,5 +1,6 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataItem.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "presentation/effects/EffectManager.h"
 #include "support/TestScreen.h"
@@ -111,6 +112,42 @@ TEST_F(ModeScreen, TheChestGrantsOneRewardForEachTapAndSurvivesAVanishedRow) {
         Inspect("EmptyChest");
     });
     EXPECT_EQ(player.GetGem(), gems + 5 + 7 * 6);
+}
+
+TEST_F(ModeScreen, TheChestOpensInItsWindowAndItsTrayHoldsWhatItWillShow) {
+    const auto chest = [&] { return driver.Find("Chest")->Get<engine::Sprite>()->GetSpriteName(); };
+    const auto tray = [&] { return driver.Find("Tray")->Get<engine::Sprite>()->Width(); };
+    const auto left = [&] { return driver.Find("LeftCount")->Get<engine::Label>()->Text(); };
+    const std::string hint = CorvaneDataManager::ToLocalize("$strKey_UI_RewardBox_Description");
+    Await({{kGem, 1}, {kGem, 2}, {kGem, 3}});
+    mode.OpenUnconfirmedReward();
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Find("UI_RewardBox/Window"));
+    EXPECT_EQ(chest(), "Item_Box_03");
+    EXPECT_EQ(tray(), 3 * 124 + 24);
+    EXPECT_TRUE(driver.Shows(hint));
+
+    // The lid opens with each tap and shuts again while chests are left.
+    driver.Tap("Chest");
+    EXPECT_EQ(chest(), "Item_Box_03_1");
+    EXPECT_EQ(left(), "2");
+    driver.Wait(0.5f);
+    EXPECT_EQ(chest(), "Item_Box_03");
+
+    driver.Hold("Chest", 1);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(player.GetUnconfirmedRewardInfo().empty());
+    EXPECT_EQ(chest(), "Item_Box_03_1");
+    EXPECT_EQ(left(), "0");
+    EXPECT_FALSE(driver.Shows(hint));
+    Inspect("OpenedChest");
+
+    // One reward alone is not lost in a tray made for five.
+    driver.Wait(5);
+    Await({{kGem, 4}});
+    mode.OpenUnconfirmedReward();
+    driver.Wait(1);
+    EXPECT_EQ(tray(), 124 + 24);
 }
 
 TEST_F(ModeScreen, TheBackKeyClosesTheChestThroughItsListenerOnceAndThenAsksToQuit) {

@@ -1,5 +1,7 @@
 #include "ui/rewards/UIRewardBox.h"
 
+#include <algorithm>
+
 #include "presentation/effects/EffectManager.h"
 #include "presentation/sound/AudioManager.h"
 #include "ui/RUITools.h"
@@ -17,6 +19,9 @@ void UIRewardBox::Describe(engine::Fields& fields) {
     fields.Add("m_objChestLight", m_objChestLight);
     fields.Add("m_tranChest", m_tranChest);
     fields.Add("m_ScaleCurve", m_ScaleCurve);
+    fields.Add("m_strOpenChestSprite", m_strOpenChestSprite);
+    fields.Add("m_spriteTray", m_spriteTray);
+    fields.Add("m_labelHint", m_labelHint);
     fields.Operation("OnClickChest", &UIRewardBox::OnClickChest);
     fields.Operation("OnRewardSave", &UIRewardBox::OnRewardSave);
 }
@@ -25,6 +30,7 @@ void UIRewardBox::OnCreated() {
     UIPopUp::OnCreated();
     m_RewardBoxList->Init();
     m_RewardBoxList->SetEvent({this, &UIRewardBox::OnPress});
+    if (m_spriteChest) m_strClosedChestSprite = m_spriteChest->GetSpriteName();
 }
 
 void UIRewardBox::SetLocalize() {
@@ -48,6 +54,7 @@ void UIRewardBox::Init(CorvaneEventListenerCItemBaseInfoParam rewardBoxOpenEvent
 void UIRewardBox::SetInfo(const ItemRecordList& listStageRewardItem) {
     m_listStageRewardItem = &listStageRewardItem;
     m_RewardBoxList->InitData();
+    FitStrip(RemainCount());
     SetNextRewardBox();
     UpdateChest();
 }
@@ -70,6 +77,8 @@ void UIRewardBox::OnClickChest() {
 
 engine::Routine UIRewardBox::Bounce() {
     constexpr float kBounceTime = 0.2f;
+    // The lid stands open while the chest jumps, and stays open once it is empty.
+    if (m_spriteChest && !m_strOpenChestSprite.empty()) m_spriteChest->SetSpriteName(m_strOpenChestSprite);
     for (m_bUseScaleCurve = true; m_fScaleTime < kBounceTime;) {
         m_tranChest->SetLocalScale(engine::Vec3(m_ScaleCurve.Evaluate(m_fScaleTime)));
         m_fScaleTime += engine::UnscaledDeltaTime();
@@ -77,6 +86,7 @@ engine::Routine UIRewardBox::Bounce() {
     }
     m_tranChest->SetLocalScale(engine::Vec3(m_ScaleCurve.Evaluate(kBounceTime)));
     m_bUseScaleCurve = false;
+    UpdateChest();
 }
 
 void UIRewardBox::SetNextRewardBox() {
@@ -85,8 +95,24 @@ void UIRewardBox::SetNextRewardBox() {
 }
 
 void UIRewardBox::UpdateChest() {
-    RUITools::SetAlpha(m_spriteChest, RemainCount() > 0 ? 1 : 0.5f);
-    RUITools::SetActive(m_objChestLight, RemainCount() > 0);
+    const bool bLeft = RemainCount() > 0;
+    RUITools::SetAlpha(m_spriteChest, bLeft ? 1 : 0.5f);
+    RUITools::SetActive(m_objChestLight, bLeft);
+    // Nothing is left to tap for once the chest is empty: the OK button is then the one thing to do.
+    RUITools::SetActive(m_labelHint, bLeft);
+    if (m_spriteChest && !m_bUseScaleCurve && !m_strOpenChestSprite.empty())
+        m_spriteChest->SetSpriteName(bLeft ? m_strClosedChestSprite : m_strOpenChestSprite);
+}
+
+// The tray is as wide as the rewards that will lie in it, up to the width that it scrolls in, and they stand in its
+// middle until they fill it.
+void UIRewardBox::FitStrip(int nRewards) {
+    constexpr int kTile = 124, kMargin = 24, kMostInView = 5, kFirstWhenFull = -254;
+    const int nInView = std::clamp(nRewards, 1, kMostInView);
+    if (m_spriteTray) m_spriteTray->SetWidth(nInView * kTile + kMargin);
+    engine::Node& strip = m_RewardBoxList->GetNode();
+    const engine::Vec3 at = strip.LocalPosition();
+    strip.SetLocalPosition({-kFirstWhenFull - (nInView - 1) * kTile / 2.0f, at.y, at.z});
 }
 
 void UIRewardBox::OnFrame() {

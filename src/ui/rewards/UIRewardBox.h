@@ -42,6 +42,7 @@ private:
     void SetLocalize() override;
     void SetNextRewardBox();
     void UpdateChest();
+    void FitStrip(int nRewards);
     int RemainCount() const { return m_listStageRewardItem ? static_cast<int>(m_listStageRewardItem->size()) : 0; }
     engine::Routine Bounce();
 
@@ -49,7 +50,9 @@ private:
     engine::Handle<UIRewardBoxList> m_RewardBoxList;
     engine::Handle<engine::Label> m_labelRemainCount;
     engine::Handle<UIButtonPressed> m_btnPressed;
-    engine::Handle<engine::Sprite> m_spriteChest;
+    engine::Handle<engine::Sprite> m_spriteChest, m_spriteTray;
+    std::string m_strClosedChestSprite, m_strOpenChestSprite;
+    engine::Handle<engine::Label> m_labelHint;
     engine::Handle<engine::Node> m_objChestLight, m_tranChest;
     engine::Curve m_ScaleCurve = engine::Curve::Linear({{0, 0}, {1, 1}});
     bool m_bUseScaleCurve = false;

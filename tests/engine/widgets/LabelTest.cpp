@@ -61,11 +61,54 @@ TEST_F(Labels, WrapAsEachScriptDoes) {
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Make("size: [84, 0], fontSize: 20", text)), lines);
 }
 
+TEST_F(Labels, BreakNeitherInsideBracketsNorBeforeALoneCharacter) {
+    // Each box holds the text up to inside its brackets but not all of it, and holds the bracketed part. A Chinese
+    // character is one em wide, so four fit in 84.
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {130, "Skip (no reward)", "Skip|(no reward)"},
+        {200, "Пропустить (без награды)", "Пропустить|(без награды)"},
+        {160, "Lewati (tanpa hadiah)", "Lewati|(tanpa hadiah)"},
+        {200, "Bỏ qua (không có thưởng)", "Bỏ qua|(không có thưởng)"},
+        {140, "건너뛰기 (보상 없음)", "건너뛰기|(보상 없음)"},
+        {84, "领取（双倍）奖励", "领取|（双倍）|奖励"},
+        {84, "強化（十次）武器", "強化|（十次）|武器"},
+        // The last line takes the character before it along, and a full stop rides with its character.
+        {84, "强化你的剑", "强化你|的剑"},
+        {84, "强化你的剑。", "强化你|的剑。"},
+        {84, "強化你的劍", "強化你|的劍"},
+        {120, "무기를 강화할 수", "무기를|강화할 수"},
+        {84, "强化你的\n剑", "强化你的|剑"},
+    };
+    for (const auto& [width, text, lines] : cases)
+        EXPECT_EQ(Lines(Make(engine::Format("size: [{0}, 0], fontSize: 20", width), text)), lines) << text;
+    // Brackets wider than the box are parted before a word is.
+    EXPECT_EQ(Lines(Make("size: [120, 0], fontSize: 20", "(no reward at all)")), "(no reward|at all)");
+}
+
+TEST_F(Labels, ChineseShowsItsQuestionMarksFullWidth) {
+    auto& localizer = TheWorld().Get<Localizer>();
+    const std::pair<const char*, std::u32string_view> cases[] = {{"English", U"??? Why?"},
+                                                                 {"Korean", U"왜?"},
+                                                                 {"ChineseSimplified", U"？？？ 为什么？"},
+                                                                 {"ChineseTraditional", U"為什麼？"}};
+    const char* texts[] = {"??? Why?", "왜?", "??? 为什么?", "為什麼?"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        localizer.SetLanguage(cases[i].first);
+        EXPECT_EQ(Make("", texts[i]).Layout().Text().characters, cases[i].second) << cases[i].first;
+    }
+    localizer.SetLanguage("English");
+}
+
 TEST_F(Labels, ShrinkToTheLargestSizeThatFitsAndKeepWordsWhole) {
     EXPECT_EQ(Make("size: [100, 40], fontSize: 40", "强化武器").Layout().FontSize(), 25);
     EXPECT_EQ(Make("size: [100, 100], fontSize: 40", "强化武器").Layout().FontSize(), 40);
     EXPECT_EQ(Make("size: [100, 100], fontSize: 40, lines: 1", "强化武器").Layout().FontSize(), 25);
-    EXPECT_EQ(Lines(Make("size: [100, 100], fontSize: 40", "Снаряжение")), "Снаряжение");
+    EXPECT_EQ(Lines(Make("size: [140, 100], fontSize: 40", "Снаряжение")), "Снаряжение");
+    // Smaller than 20 reads badly: a text that would need it is cut instead, for the layout check to find.
+    const Label& tight = Make("size: [90, 30], fontSize: 40, lines: 1", "Extraordinarily");
+    EXPECT_EQ(tight.Layout().FontSize(), 20);
+    EXPECT_TRUE(tight.Layout().IsCut());
+    EXPECT_EQ(Make("size: [30, 30], fontSize: 16", "强化武器").Layout().FontSize(), 16) << "a small box keeps its size";
 }
 
 TEST_F(Labels, HaveTheirSizeAsSoonAsTheyHaveTheirText) {
@@ -117,7 +160,7 @@ TEST_F(Labels, FollowTheLanguageUntilCodeGivesThemAText) {
 TEST_F(Labels, TheLayoutCheckNamesEachFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"- Label: {text: one two three, size: [90, 30], overflow: Clamp}", "is cut off"},
-        {"- Label: {text: Extraordinarily, size: [90, 30]}", "is shrunk to size"},
+        {"- Label: {text: Extraordinarily, size: [90, 30]}", "is cut off"},
         {"- {at: [340, 0], Label: {text: Extraordinarily}}", "leaves the screen"},
         {"- {Widget: {size: 80}, Button: {}, children: [{Label: {text: Extraordinarily}}]}", "leaves its button"},
         {"- Label: {text: \"\U0001F409\"}", "has a missing glyph"},

@@ -79,6 +79,8 @@ TEST_F(GrowthPagesTest, ArtifactsCostThePriceShownAndOffersBeyondTheTablesHide) 
     EXPECT_FALSE(driver.Find("Offer1") || driver.Find("Offer2"));
     EXPECT_THAT(TextOf("Offer0/Bonus"), testing::EndsWith("+15%"));
     EXPECT_EQ(TextOf("Offer0/Amount"), "25");
+    // However few artifacts are owned, the page says how to get more.
+    EXPECT_EQ(TextOf("Owned/Note"), CorvaneDataManager::ToLocalize("$strKey_UI_Atrifact_Note"));
     driver.Tap("Offer0/Buy");
     EXPECT_EQ(player.GetToken(), 0);
     EXPECT_EQ(TextOf("Owned/Level"), "Lv. 1");

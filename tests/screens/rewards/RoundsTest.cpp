@@ -141,7 +141,15 @@ TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
     InEveryLanguage([&] {
         paid.clear();
         Enter(MGT_CardGame);
+        // A table that has not been played says what to do, while its cards are dealt too, and stops once the round
+        // is on.
+        const std::string prompt = CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Card_Prompt");
+        EXPECT_TRUE(driver.Shows(prompt));
+        driver.WaitUntilGone("Block");
+        EXPECT_TRUE(driver.Shows(prompt));
+        Inspect("CardsReady");
         driver.Tap("Start");
+        EXPECT_FALSE(driver.Shows(prompt));
         Inspect("CardsToPick");
         driver.Tap(Cards()[17]->GetNode());
         driver.Wait(3.2f);

@@ -12,10 +12,12 @@ namespace {
 // Three small programs rather than one: a software rasteriser pays for every sample of every pixel.
 constexpr char kPlainShader[] = "return vec4(color.rgb, 1.0) * color.a;";
 
-/// extra.x is 1 for grey.
+/// extra.x is 1 for grey, extra.z 1 for muted: a green and a purple button that cannot be used look the same.
 constexpr char kPictureShader[] = R"(
     vec4 texel = texture(image, uv, -0.5);
-    vec3 rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), extra.x) * color.rgb;
+    float grey = dot(texel.rgb, vec3(0.3, 0.59, 0.11));
+    grey = mix(grey, 0.32 + 0.16 * grey, extra.z);
+    vec3 rgb = mix(texel.rgb, vec3(grey), extra.x) * color.rgb;
     return vec4(rgb, texel.a) * color.a;
 )";
 
@@ -78,6 +80,7 @@ Canvas::Item Canvas::Item::Of(const Stack::Entry& entry, const Vec2& viewMiddle)
             widget.GetColor().WithAlpha(entry.alpha),
             entry.shade,
             entry.gray || widget.IsGray(),
+            entry.gray,
             entry.order.panelDepth};
 }
 
@@ -135,7 +138,8 @@ void Canvas::Emit(const Item& item, const Quad& quad) {
 
     const auto vertex = [&](size_t i) {
         const Quad::Corner& corner = polygon.corners[i];
-        return BatchVertex{{corner.position, 0}, corner.source, corner.color.Packed(), 0, {item.gray, quad.edge, 0, 0}};
+        return BatchVertex{
+            {corner.position, 0}, corner.source, corner.color.Packed(), 0, {item.gray, quad.edge, item.muted, 0}};
     };
     if (polygon.count == 4) return m_batch.AddQuad(vertex(0), vertex(1), vertex(2), vertex(3));
     for (size_t i = 2; i < polygon.count; ++i) m_batch.AddTriangle(vertex(0), vertex(i - 1), vertex(i));

@@ -23,7 +23,8 @@ public:
         Rect clip;
         Color tint;
         float shade;
-        bool gray;
+        /// Muted is the look of what cannot be used: grey in one narrow, dim range, whatever colour it had.
+        bool gray, muted;
         int group;
 
         bool operator==(const Item&) const = default;

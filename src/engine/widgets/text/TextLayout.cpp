@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kSmallestFont = 8;
+/// Text that shrinks to fit stops here, in design units: smaller reads badly at arm's length. A box that is set
+/// smaller keeps its own size.
+constexpr int kSmallestFont = 20;
 constexpr float kTabStopEms = 2;
 /// Sizes are whole units, and a text must fit the box that was measured from it.
 constexpr float kTolerance = 0.01f;
@@ -20,6 +22,25 @@ bool IsBlank(char32_t c) { return c <= U' ' || c == 0x3000; }
 bool IsIdeographic(char32_t c) {
     return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFF60);
+}
+
+/// Pairs that a line is not broken between while another way is left: a player reads what they enclose as one.
+constexpr std::pair<char32_t, char32_t> kBrackets[] = {
+    {U'(', U')'},           {U'[', U']'},           {U'{', U'}'},           {U'\u00AB', U'\u00BB'},
+    {U'\u2039', U'\u203A'}, {U'\uFF08', U'\uFF09'}, {U'\uFF3B', U'\uFF3D'}, {U'\u3010', U'\u3011'},
+    {U'\u300C', U'\u300D'}, {U'\u300E', U'\u300F'}, {U'\u300A', U'\u300B'}, {U'\u3008', U'\u3009'}};
+
+/// A character that stands for a word or a syllable on its own, so that one alone on the last line looks left behind.
+bool StandsAlone(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+/// Blanks, and marks that ride with the character before them.
+bool IsMark(char32_t c) {
+    constexpr std::u32string_view kMarks = U".,:;!?'\"-)]}\u2026\u00BB";
+    return IsBlank(c) || kMarks.find(c) != kMarks.npos || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -35,9 +56,19 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 void TextLayout::Shape(std::string_view text, bool markup, std::string_view language, std::string_view family) {
     m_text.Read(text, markup);
+    // Chinese sets its question mark full width: an ASCII one among the characters looks dropped in from elsewhere.
+    if (language.starts_with("Chinese")) std::ranges::replace(m_text.characters, U'?', U'\uFF1F');
     m_glyphs.clear();
     m_arranged = false;
     const std::u32string_view characters = m_text.characters;
+    m_inBrackets.assign(characters.size(), false);
+    for (const auto& [open, close] : kBrackets) {
+        int depth = 0;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            if (depth > 0) m_inBrackets[i] = true;
+            depth += characters[i] == open ? 1 : characters[i] == close && depth > 0 ? -1 : 0;
+        }
+    }
     if (characters.empty()) return;
 
     FontLibrary& fonts = TheWorld().Get<FontLibrary>();
@@ -91,15 +122,49 @@ size_t TextLayout::RoomForLines() const {
 }
 
 bool TextLayout::Fits(bool mayBreakWords) const {
-    return (mayBreakWords || !m_brokeWord) && m_lines.size() <= RoomForLines() &&
+    return (mayBreakWords || (!m_brokeWord && !m_brokeBrackets)) && m_lines.size() <= RoomForLines() &&
            (m_box.size.x <= 0 || Extent().x <= m_box.size.x + kTolerance);
 }
 
 void TextLayout::Wrap(int fontSize) {
     m_fontSize = fontSize;
-    m_brokeWord = false;
+    m_brokeWord = m_brokeBrackets = false;
     m_lines.clear();
     for (size_t next = 0; next < m_glyphs.size();) m_lines.push_back(WrapLine(next, next));
+    KeepLastLineCompany();
+}
+
+// A last line of one Chinese, Japanese or Korean character takes the one before it along, when the two fit.
+void TextLayout::KeepLastLineCompany() {
+    if (m_lines.size() < 2 || m_box.size.x <= 0) return;
+    Line &before = m_lines[m_lines.size() - 2], &last = m_lines.back();
+    if (before.end != last.first) return;  // a line break of the text's own
+    std::u32string words;
+    for (size_t i = last.first; i < last.end; ++i)
+        if (!IsMark(CharacterOf(i))) words += CharacterOf(i);
+    if (words.size() != 1 || !StandsAlone(words[0])) return;
+
+    size_t from = last.first - 1;
+    while (from > before.first && !MayBreakAt(from)) --from;
+    if (from <= before.first) return;
+    const size_t wasFirst = last.first;
+    size_t next = 0;
+    const Line moved = WrapLine(from, next);
+    if (next < m_glyphs.size()) {
+        WrapLine(wasFirst, next);  // puts the last line's glyphs back where they were
+        return;
+    }
+    size_t end = from;
+    while (end > before.first && IsBlank(CharacterOf(end - 1))) --end;
+    const Glyph& lastKept = m_glyphs[end - 1];
+    before.end = from;
+    before.width = lastKept.x + Step(lastKept, lastKept.x) - m_box.spacing.x;
+    last = moved;
+}
+
+bool TextLayout::MayBreakAt(size_t glyph) const {
+    return glyph > 0 && !IsBlank(CharacterOf(glyph)) && MayBreakBetween(CharacterOf(glyph - 1), CharacterOf(glyph)) &&
+           !m_inBrackets[m_glyphs[glyph].character];
 }
 
 float TextLayout::Step(const Glyph& glyph, float x) const {
@@ -110,7 +175,8 @@ float TextLayout::Step(const Glyph& glyph, float x) const {
 }
 
 TextLayout::Line TextLayout::WrapLine(size_t first, size_t& next) {
-    Line line{first, first, 0}, atLastBreak = line;
+    // The last place to break, and the last one inside brackets, which serves before a word is broken.
+    Line line{first, first, 0}, atLastBreak = line, atLastBracketBreak = line;
     float x = 0;
     for (size_t i = first; i < m_glyphs.size(); ++i) {
         const char32_t character = CharacterOf(i);
@@ -121,11 +187,18 @@ TextLayout::Line TextLayout::WrapLine(size_t first, size_t& next) {
         m_glyphs[i].x = x;
         x += Step(m_glyphs[i], x);
         if (!IsBlank(character)) {
-            if (line.width > 0 && MayBreakBetween(CharacterOf(i - 1), character)) atLastBreak = line;
+            if (line.width > 0 && MayBreakBetween(CharacterOf(i - 1), character))
+                (m_inBrackets[m_glyphs[i].character] ? atLastBracketBreak : atLastBreak) = line;
             const float width = x - m_box.spacing.x;
             if (m_box.size.x > 0 && width > m_box.size.x + kTolerance && i > first) {
-                m_brokeWord |= atLastBreak.end == first;
-                if (atLastBreak.end > first) line = atLastBreak;
+                if (atLastBreak.end > first) {
+                    line = atLastBreak;
+                } else if (atLastBracketBreak.end > first) {
+                    line = atLastBracketBreak;
+                    m_brokeBrackets = true;
+                } else {
+                    m_brokeWord = true;
+                }
                 break;
             }
             line.width = width;

@@ -66,6 +66,9 @@ private:
     char32_t CharacterOf(size_t glyph) const { return m_text.characters[m_glyphs[glyph].character]; }
     void Wrap(int fontSize);
     Line WrapLine(size_t first, size_t& next);
+    void KeepLastLineCompany();
+    /// Whether a line may start with this glyph.
+    bool MayBreakAt(size_t glyph) const;
     float Step(const Glyph& glyph, float x) const;
     size_t RoomForLines() const;
     bool Fits(bool mayBreakWords) const;
@@ -74,10 +77,12 @@ private:
     StyledText m_text;
     std::vector<Glyph> m_glyphs;
     std::vector<Line> m_lines;
+    /// By character: whether it stands after the opening of a pair of brackets that is not yet closed.
+    std::vector<bool> m_inBrackets;
     Box m_box;
     int m_fontSize = 0;
     uint32_t m_version = 0;
-    bool m_arranged = false, m_brokeWord = false, m_cut = false;
+    bool m_arranged = false, m_brokeWord = false, m_brokeBrackets = false, m_cut = false;
 };
 
 }  // namespace engine
