@@ -38,33 +38,13 @@ constexpr Allowance kFixedByDesign[] = {
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
 };
 
-/// Faults on screen now that another branch mends, each named with that branch. Empty it as each is merged.
-constexpr Allowance kKnownFaults[] = {
-    // work-popups: the training's pointer and its hole cover the text they point at.
-    {"TrainingModeUI/Guides/", "is covered by", "work-popups"},
-    // work-popups: the inventory's stat cards run off the right edge, its stand and its "<" off the left, its ">" off
-    // the right.
-    {"InventoryPage/HeroWindow/Stats/", "", "work-popups"},
-    {"InventoryPage/HeroWindow/Stand/", "is cut by the screen's left edge", "work-popups"},
-    {"InventoryPage/SlideLeft", "is cut by the screen's left edge", "work-popups"},
-    {"InventoryPage/Edge/SlideRight", "is cut by the screen's right edge", "work-popups"},
-    // work-popups: Russian and Chinese line breaks.
-    {"", "breaks a line inside a pair of brackets", "work-popups"},
-    {"", "leaves one character alone on its last line", "work-popups"},
-    // work-popups: Indonesian and Russian item and stat names that shrink under 20.
-    {"Turner/Face/ItemName", "is shrunk to size", "work-popups"},
-    {"RumbleStatLine/Name", "is shrunk to size", "work-popups"},
-    {"/Info/Ability", "is shrunk to size", "work-popups"},
-    {"BuffLegendRow/Text", "is shrunk to size", "work-popups"},
-};
-
 }  // namespace
 
 std::vector<std::string> CheckGameLayout(const engine::Node* under) {
     std::vector<std::string> faults = engine::CheckLayout(under, {.backdropSprites = kSoftSprites});
     const auto allowed = [](const std::string& line) {
         const auto matches = [&line](const Allowance& allowance) { return allowance.Matches(line); };
-        return std::ranges::any_of(kFixedByDesign, matches) || std::ranges::any_of(kKnownFaults, matches);
+        return std::ranges::any_of(kFixedByDesign, matches);
     };
     std::erase_if(faults, allowed);
     return faults;
