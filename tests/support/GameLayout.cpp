@@ -33,6 +33,10 @@ constexpr Allowance kFixedByDesign[] = {
     {"/RumblePage/Rules", "is covered by", "a bubble while help is held"},
     // A dart sticks where it was thrown and turns with the board, which reaches both sides of the screen.
     {"Darts/Hook/Board/Targets/DartPin/", "is cut by the screen's", "a dart stays where it struck"},
+    // The training dims the screen round what it points at with shade pieces, and a ring rides round that control.
+    {"TrainingModeUI/Guides/", "/Side", "the training's shade dims all but its target"},
+    {"TrainingModeUI/Guides/", "/Cover", "the training's shade dims all but its target"},
+    {"TrainingModeUI/Guides/", "/TrainingPointer/Ripple", "the training's ring rides round its target"},
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},

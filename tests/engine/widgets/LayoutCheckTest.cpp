@@ -21,10 +21,10 @@ TEST_F(LayoutCheck, NamesTheNodeAndTheFaultOfEachPlantedScreen) {
         {"NameAtTheEdge", "NameAtTheEdge/Name: \"Soot Bat\" leaves the screen"},
         {"CardOffTheEdge", "CardOffTheEdge/Card: is cut by the screen's right edge, 40 beyond it"},
         {"ThinSwitch", "ThinSwitch/AutoBoss: is a touch target of 120 x 38, under 64 x 64"},
-        {"TinyName", "TinyName/ItemName: \"Perisai Penjaga Senja\" is shrunk to size 1"},
+        {"TinyName", "TinyName/ItemName: \"Perisai Penjaga Senja\" is cut off"},
         {"BrokenBrackets", "BrokenBrackets/Skip: \"(Пропустить видео)\" breaks a line inside a pair of brackets"},
         {"LoneCharacter",
-         "LoneCharacter/Tip: \"强化你的武器就能打败更强的敌人\" leaves one character alone on its last line"},
+         "LoneCharacter/Tip: \"强化你的武器就能打败更强的敌\n人\" leaves one character alone on its last line"},
     };
     for (const auto& [fixture, fault] : cases) {
         Node& screen = SpawnTemplate(Format("UI/Fixtures/Layout/{0}", fixture));
