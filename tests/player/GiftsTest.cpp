@@ -54,7 +54,8 @@ TEST_F(Gifts, OnlyThoseThatApplyAreKept) {
                                                   {R"("start_date": "2026")", false},
                                                   {R"("item_count": "lots")", false},
                                                   {R"("google": 0, "strparam": "league_L7_100")", true},
-                                                  {R"("strparam": "league_L7_999")", false}};
+                                                  {R"("strparam": "league_L7_999")", false},
+                                                  {R"("item_index": 424242)", false}};
     for (const auto& [extras, kept] : cases)
         EXPECT_EQ(GiftsIn("[" + Coupon(extras) + ", 7, " + Coupon() + "]"), kept ? 2u : 1u) << extras;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/CorvaneDataManager.h"
+#include "data/records/rtDataItem.h"
 #include "data/server/ContentServer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
@@ -12,6 +14,8 @@
 namespace {
 
 bool IsFor(const stCouponData& gift, const PlayerGameInfo& player) {
+    // A gift of an item that our tables do not hold can be neither shown nor taken, and would only raise the badge.
+    if (!CorvaneDataManager::Row<rtDataItem>(gift.nItemIndex)) return false;
     if (!gift.strUniqueID.empty() && gift.strUniqueID != player.GetUniqueID()) return false;
     if (player.IsUsedCouponNumber(gift.strCouponNumber) || !gift.IsWithinDates()) return false;
     std::vector<std::string> condition;
