@@ -95,7 +95,8 @@ FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJ
     const std::optional<uint64_t> size = folder.Size(path);
     if (!size || *size == 0) return {};
     const std::optional<Bytes> bytes = folder.Read(path, kLargestRecordBytes);
-    if (bytes && LoadToBinaryJson(*bytes, record, decrypt)) return {Outcome::Loaded};
+    if (bytes && LoadToBinaryJson(*bytes, record, decrypt))
+        return {.outcome = Outcome::Loaded, .digest = engine::ToHex(engine::Md5(*bytes))};
 
     // A file too large to be read is known by its size alone.
     const Bytes digest = engine::Md5(bytes ? *bytes : engine::Format("{0} bytes", *size));
@@ -103,10 +104,10 @@ FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJ
     const bool keptAlready = bytes && folder.Read(copy, kLargestRecordBytes) == bytes;
     if (keptAlready ? folder.Remove(path) : folder.MoveAside(path, copy)) {
         engine::LogWarning("{0} cannot be read. It is kept as {1}.", path, copy);
-        return {Outcome::SetAside, std::move(copy)};
+        return {.outcome = Outcome::SetAside, .keptAs = std::move(copy)};
     }
     engine::LogError("{0} cannot be read, nor set aside. It stays as it is, and the game is not saved over it.", path);
-    return {Outcome::Stuck};
+    return {.outcome = Outcome::Stuck};
 }
 
 bool LoadToBinaryJson(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {

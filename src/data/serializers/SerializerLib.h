@@ -31,6 +31,8 @@ struct FileLoad {
     };
     Outcome outcome = Outcome::Missing;
     std::string keptAs;
+    /// Of a file that was loaded: its MD5 in hexadecimal, by which the log tells which save a start found.
+    std::string digest;
 };
 
 /// The bytes of a built-in resource, by its path without ".bytes".

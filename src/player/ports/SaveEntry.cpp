@@ -47,6 +47,7 @@ std::unique_ptr<GameData> SaveEntry::LoadPlayerGameInfo() {
             m_bKeepsUnreadableSave = m_bKeepsUnreadableSave || load.outcome == Outcome::Stuck;
         }
         if (!IsRead(load)) continue;
+        engine::LogInfo("[Save] Loaded {0}, digest {1}", name, load.digest);
         LoadRestBonusRewardInfo(record->m_RestBonusRewardInfo);
         return record;
     }
