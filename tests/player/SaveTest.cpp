@@ -357,14 +357,12 @@ TEST_F(Save, OnAFullDiskTheUnreadableSaveIsSetAsideWholeBeforeAnythingTakesItsPl
         settings.world.dataFolder = disk.Root();
         return settings;
     }());
-    PlayerGameInfo& again = StartNewGame();
     disk.Fill();
-    ReloadPlayer();
+    PlayerGameInfo& again = StartNewGame();
     EXPECT_EQ(again.GetGem(), 0);
 
     // Room comes back, and the new game is saved.
     disk.Free();
-    again.SetTutorialComplete(FTP_Training);
     again.SaveData();
     EXPECT_EQ(disk.Files().Read(KeptName(damaged)), damaged);
     EXPECT_EQ(Holding(disk.Files(), damaged), 1);
