@@ -93,6 +93,7 @@ bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decry
 FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {
     using Outcome = FileLoad::Outcome;
     const std::optional<uint64_t> size = folder.Size(path);
+    if (!size) WarnIfMissing(std::nullopt, path);
     if (!size || *size == 0) return {};
     const std::optional<Bytes> bytes = folder.Read(path, kLargestRecordBytes);
     if (bytes && LoadToBinaryJson(*bytes, record, decrypt))
