@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -24,11 +25,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-/// How many times the game is killed; QUORVI_KILLS sets more for a long run.
-int Kills() {
-    constexpr int kShortRun = 6;
+/// How many times the game is killed in one run, on one data folder; each run is a test of its own, so that none
+/// takes long.
+constexpr int kKillsPerRun = 6;
+
+/// How many runs there are; QUORVI_KILLS sets more kills for a long run.
+int Runs() {
     const char* wanted = std::getenv("QUORVI_KILLS");
-    return wanted ? std::atoi(wanted) : kShortRun;
+    return std::max(1, (wanted ? std::atoi(wanted) : kKillsPerRun) / kKillsPerRun);
 }
 
 /// The window is half the design's size: a design position of (x, y), from the centre and y up, is this pixel.
@@ -96,7 +100,7 @@ private:
 /// The real program, started on one data folder again and again, with its folder lock and its log, played by clicks
 /// on its window and killed at a random moment each time: while it starts, while it plays and in the middle of a
 /// save. What the folder holds is watched as it changes, so that each start can be held to the last whole save.
-class KilledGame : public PlayedGame {
+class KilledGame : public PlayedGame, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         m_program = engine::ProgramFolder() + "/quorvi";
@@ -196,27 +200,28 @@ protected:
     int m_saves = 0;
 };
 
-TEST_F(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
+TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
     WriteSave([](PlayerGameInfo& record) {
         Strengthen(record);
         record.AddGold(1e9);
     });
     const engine::Driver reader(m_settings);
-    engine::Random dice(7);
+    engine::Random dice(7 + GetParam());
     std::string lastSave = *m_folder.Read("playergame.bytes");
     int killedWhileStarting = 0, killedInsideASave = 0, starts = 0;
-    const int kills = Kills();
+    const int kills = kKillsPerRun;
     for (int life = 0; life < kills; ++life) {
-        const bool duringStart = life > 0 && dice.Int(0, 5) == 0;
+        // Half the lives are killed the moment a save begins; of the others, some while the game starts, the rest at
+        // any moment of play.
+        const bool insideASave = life % 2 == 1;
+        const bool duringStart = !insideASave && life > 0 && dice.Int(0, 4) == 0;
         const pid_t game = StartLife(!duringStart);
         bool killedInside = false;
         if (duringStart) {
             usleep(dice.Int(0, 3000) * 1000);
             ++killedWhileStarting;
         } else {
-            // Half the lives are killed the moment a save begins, the others at any moment of play.
-            const bool insideASave = life % 2 == 1;
-            const auto length = std::chrono::seconds(insideASave ? 60 : dice.Int(20, 50));
+            const auto length = std::chrono::seconds(insideASave ? 45 : dice.Int(25, 45));
             PlayAWhile(dice, Clock::now() + length, insideASave, killedInside);
         }
         kill(game, SIGKILL);
@@ -255,5 +260,7 @@ TEST_F(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
     EXPECT_GT(killedInsideASave, 0) << "no kill came in the middle of a save, so the test shows nothing";
     EXPECT_GT(m_saves, 0) << "no life saved, so the test shows nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, KilledGame, testing::Range(0, Runs()));
 
 }  // namespace

@@ -80,7 +80,7 @@ std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes) {
 
 std::optional<uint64_t> FileSize(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status.st_size;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 /// The whole file; nothing when it cannot be read, or holds more than `mostBytes`, which is then not read at all.
 std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes = UINT64_MAX);
 
-/// The size of a plain file; nothing for a link, a folder or no file.
+/// The size of a plain file, or of the one that a link leads to; nothing for a folder or no file.
 std::optional<uint64_t> FileSize(const std::string& path);
 
 /// Replaces the file so that a crash or power cut at any moment leaves the old or the new one whole. On failure the
