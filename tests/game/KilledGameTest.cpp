@@ -205,10 +205,11 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
         Strengthen(record);
         record.AddGold(1e9);
     });
+    // The game's tables, to decode what the program saved.
     const engine::Driver reader(m_settings);
     engine::Random dice(7 + GetParam());
     std::string lastSave = *m_folder.Read("playergame.bytes");
-    int killedWhileStarting = 0, killedInsideASave = 0, starts = 0;
+    int killedWhileStarting = 0, killedInsideASave = 0;
     const int kills = kKillsPerRun;
     for (int life = 0; life < kills; ++life) {
         // Half the lives are killed the moment a save begins; of the others, some while the game starts, the rest at
@@ -237,7 +238,6 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
         EXPECT_TRUE(SerializerLib::LoadToBinaryJson(*save, record)) << "life " << life << " left a damaged save";
         const std::string loaded = LastLoaded();
         if (!duringStart) {
-            ++starts;
             EXPECT_EQ(loaded, engine::ToHex(engine::Md5(lastSave))) << "life " << life << " loaded another save";
         }
         lastSave = *save;
