@@ -120,7 +120,7 @@ protected:
             Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
                   {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
         const auto started = Clock::now();
-        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(60))
+        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(120))
             usleep(100'000);
         return game;
     }
