@@ -1,152 +1,266 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PlayedGame.h"
+#include "data/serializers/SerializerLib.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Cipher.h"
+#include "player/records/GameData.h"
 
 namespace {
 
-/// How many times the game is killed; QUORVI_KILLS sets more for a long run.
-int Kills() {
-    constexpr int kShortRun = 25;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// How many times the game is killed in one run, on one data folder; each run is a test of its own, so that none
+/// takes long.
+constexpr int kKillsPerRun = 6;
+
+/// How many runs there are; QUORVI_KILLS sets more kills for a long run.
+int Runs() {
     const char* wanted = std::getenv("QUORVI_KILLS");
-    return wanted ? std::atoi(wanted) : kShortRun;
+    return std::max(1, (wanted ? std::atoi(wanted) : kKillsPerRun) / kKillsPerRun);
 }
 
-/// A game that is started on one data folder again and again, and killed at a random moment each time: while it
-/// starts, while it plays and while it saves. Its child processes tell over a pipe what they loaded and saved.
-class KilledGame : public PlayedGame {
-protected:
-    /// What a child has said so far.
-    struct Heard {
-        std::optional<double> loaded, saving, saved;
-        bool finishedStarting = false;
-    };
+/// The window is half the design's size: a design position of (x, y), from the centre and y up, is this pixel.
+constexpr int kWidth = 360, kHeight = 640;
+std::pair<int, int> Pixel(float x, float y) {
+    return {static_cast<int>(kWidth / 2 + x / 2), static_cast<int>(kHeight / 2 - y / 2)};
+}
 
-    /// In the child: starts the game on the folder, says what it found, then earns and saves gold until it is killed.
-    [[noreturn]] void PlayUntilKilled(int say, bool first, unsigned seed) {
-        try {
-            PlayAndSave(say, first, seed);
-        } catch (const std::exception& error) {
-            const std::string line = engine::Format("failed {0}\n", error.what());
-            if (write(say, line.data(), line.size()) < 0) _exit(3);
-        }
-        _exit(2);
-    }
+/// Starts a program with these arguments and these changes to the environment; its output goes nowhere.
+pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::pair<std::string, std::string>>& setting,
+            int keepOpen = -1) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    for (const auto& [name, value] : setting) setenv(name.c_str(), value.c_str(), 1);
+    const int nowhere = open("/dev/null", O_RDWR);
+    dup2(nowhere, STDIN_FILENO);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
+    std::vector<char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(const_cast<char*>(argument.c_str()));
+    pointers.push_back(nullptr);
+    execvp(pointers[0], pointers.data());
+    _exit(127);
+}
 
-    void PlayAndSave(int say, bool first, unsigned seed) {
-        const auto tell = [say](std::string_view what, double gold) {
-            const std::string line = engine::Format("{0} {1}\n", what, gold);
-            if (write(say, line.data(), line.size()) < 0) _exit(3);
-        };
-        m_settings.world.seed = seed;
-        if (first) WriteSave();
-        ReachCampsite();
-        tell("loaded", Record().GetGold());
-        engine::Random dice(seed);
-        for (;;) {
-            const double next = Record().GetGold() + 1;
-            tell("saving", next);
-            Record().AddGold(1);
-            Record().SaveData();
-            tell("saved", next);
-            game->Step(dice.Int(1, 6));
-        }
-    }
+int Finish(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
 
-    /// In the parent: reads what the child says until the moment to kill it, or until it has started when
-    /// `untilStarted`.
-    static void Listen(int from, Heard& heard, std::string& pending, std::chrono::steady_clock::time_point until,
-                       bool untilStarted = false) {
-        while (!(untilStarted && heard.finishedStarting)) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            pollfd waiting{.fd = from, .events = POLLIN};
-            // Once the time is over, what was said already is still read.
-            if (poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) <= 0) return;
-            char buffer[4096];
-            const ssize_t count = read(from, buffer, sizeof buffer);
-            if (count <= 0) return;
-            pending.append(buffer, count);
-            for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-                const std::string line = pending.substr(0, end);
-                if (line.starts_with("failed")) ADD_FAILURE() << line;
-                if (line.starts_with("failed")) continue;
-                const size_t space = line.find(' ');
-                const double gold = std::stod(line.substr(space + 1));
-                const std::string what = line.substr(0, space);
-                if (what == "loaded") heard.loaded = gold, heard.finishedStarting = true;
-                if (what == "saving") heard.saving = gold;
-                if (what == "saved") heard.saved = gold;
-            }
-        }
+/// A display of its own, so that the real program draws its window without a screen.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int told[2];
+        if (pipe2(told, O_CLOEXEC) != 0) return;
+        m_server =
+            Start({"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "800x1400x24", "-nolisten", "tcp"},
+                  {}, told[1]);
+        close(told[1]);
+        char number[16] = {};
+        pollfd waiting{.fd = told[0], .events = POLLIN};
+        if (poll(&waiting, 1, 20000) > 0 && read(told[0], number, sizeof number - 1) > 0)
+            m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+        close(told[0]);
     }
+    ~VirtualDisplay() {
+        if (m_server <= 0) return;
+        kill(m_server, SIGTERM);
+        Finish(m_server);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Empty when the display could not be started.
+    const std::string& Name() const { return m_name; }
+
+private:
+    pid_t m_server = -1;
+    std::string m_name;
 };
 
-TEST_F(KilledGame, EachStartLoadsTheLastSaveThatWasWholeWhereverTheLastLifeEnded) {
-    const int kills = Kills();
-    engine::Random dice(7);
-    std::optional<double> lastSaved, lastSaving;
-    int killedWhileStarting = 0, killedWhileSaving = 0;
-    for (int life = 0; life < kills; ++life) {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        const bool first = life == 0;
-        const auto seed = static_cast<unsigned>(dice.Int(1, 1 << 30));
-        const pid_t child = fork();
-        if (child == 0) {
-            close(pipe[0]);
-            PlayUntilKilled(pipe[1], first, seed);
-        }
-        close(pipe[1]);
-
-        // A few lives end while the game is still starting; the rest while it plays and saves.
-        const bool duringStart = !first && dice.Int(0, 5) == 0;
-        Heard heard;
-        std::string pending;
-        const auto now = std::chrono::steady_clock::now;
-        if (duringStart) {
-            Listen(pipe[0], heard, pending, now() + std::chrono::milliseconds(dice.Int(0, 400)));
-        } else {
-            Listen(pipe[0], heard, pending, now() + std::chrono::seconds(60), true);
-            ASSERT_TRUE(heard.finishedStarting) << "life " << life << " never reached the campsite";
-            Listen(pipe[0], heard, pending, now() + std::chrono::milliseconds(dice.Int(1, 120)));
-        }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        // The child is gone and the pipe is closed at its end: all that it said can be read.
-        Listen(pipe[0], heard, pending, now() + std::chrono::seconds(10));
-        close(pipe[0]);
-
-        if (heard.loaded && lastSaved) {
-            // What it loaded is what the life before last finished saving, or the one it was writing when it died.
-            const bool isWhole = *heard.loaded == *lastSaved || (lastSaving && *heard.loaded == *lastSaving);
-            EXPECT_TRUE(isWhole) << "life " << life << " loaded " << *heard.loaded << " after " << *lastSaved
-                                 << " was saved";
-        }
-        if (!heard.finishedStarting) ++killedWhileStarting;
-        if (heard.saving != heard.saved) ++killedWhileSaving;
-        // What a life loaded was whole, though the life before may have died before it could say so.
-        if (heard.loaded) lastSaved = heard.loaded;
-        if (heard.saved) lastSaved = heard.saved;
-        if (heard.saving) lastSaving = heard.saving;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Root()))
-            ASSERT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
-                << "life " << life << " found its save unreadable";
+/// The real program, started on one data folder again and again, with its folder lock and its log, played by clicks
+/// on its window and killed at a random moment each time: while it starts, while it plays and in the middle of a
+/// save. What the folder holds is watched as it changes, so that each start can be held to the last whole save.
+class KilledGame : public PlayedGame, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        m_program = engine::ProgramFolder() + "/quorvi";
+        if (!std::filesystem::exists(m_program)) GTEST_SKIP() << "the game has not been built beside the tests";
+        if (m_display.Name().empty()) GTEST_SKIP() << "no display server can be started";
+        m_watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(m_watch, m_folder.Root().c_str(), IN_CREATE | IN_MOVED_TO);
     }
+    void TearDown() override {
+        if (m_watch >= 0) close(m_watch);
+    }
+
+    /// Starts the program; with `untilLoaded`, waits until its log says which save it loaded.
+    pid_t StartLife(bool untilLoaded) {
+        m_logSeen = m_folder.Read("quorvi.log").value_or("").size();
+        const pid_t game =
+            Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
+                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+        const auto started = Clock::now();
+        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(120))
+            usleep(100'000);
+        return game;
+    }
+
+    void PressBack() const {
+        Finish(Start(
+            {"xdotool", "search", "--onlyvisible", "--name", "Quorvi", "windowfocus", "--sync", "%1", "key", "Escape"},
+            {{"DISPLAY", m_display.Name()}}));
+    }
+
+    void Click(float x, float y) const {
+        const auto [column, row] = Pixel(x, y);
+        Finish(Start({"xdotool", "search", "--onlyvisible", "--name", "Quorvi", "mousemove", "--window", "%1",
+                      std::to_string(column), std::to_string(row), "click", "1"},
+                     {{"DISPLAY", m_display.Name()}}));
+    }
+
+    /// What changed in the folder since the last call: a save being written, and a save renamed into place.
+    struct Changes {
+        bool writing = false, saved = false;
+    };
+    Changes Watch() const {
+        Changes changes;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t count; (count = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const std::string_view name = event->len ? event->name : "";
+                if ((event->mask & IN_CREATE) && name.starts_with("playergame.bytes.writing-")) changes.writing = true;
+                if ((event->mask & IN_MOVED_TO) && name == "playergame.bytes") changes.saved = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return changes;
+    }
+
+    /// The digest of the save that the log says the last start loaded; empty when it says none.
+    std::string LastLoaded() const {
+        const std::string log = m_folder.Read("quorvi.log").value_or("");
+        const std::string mark = "[Save] Loaded /playergame.bytes, digest ";
+        const size_t at = log.rfind(mark);
+        if (at == log.npos || at < m_logSeen) return {};
+        return log.substr(at + mark.size(), 32);
+    }
+
+    /// Plays by clicks, as a player would: the title, a back key and "No" for whatever popup stands in the way, the
+    /// battle button, the hero's enchants. Meanwhile the days pass and save.
+    void PlayAWhile(engine::Random& dice, Clock::time_point until, bool killInsideASave, bool& killedInsideASave) {
+        enum Action { kTitle, kBack, kBattle, kHeroMenu, kEnchant };
+        for (int step = 0; Clock::now() < until; ++step) {
+            const Changes changes = Watch();
+            if (killInsideASave && changes.writing) {
+                killedInsideASave = true;
+                return;
+            }
+            if (changes.saved) ++m_saves;
+            // First the way into the fight, then anything.
+            const int action = step < 12 ? step % 3 : dice.Int(0, 8) == 0 ? kBack : dice.Int(kBattle, kEnchant + 4);
+            if (action == kTitle) Click(0, 0);
+            if (action == kBack) {
+                // The back key closes a popup, or asks whether to quit, which "No" answers.
+                PressBack();
+                usleep(400'000);
+                Click(-110, -113);
+            }
+            if (action == kBattle) Click(0, -389);
+            if (action == kHeroMenu) Click(-270, -598);
+            if (action >= kEnchant) Click(224, static_cast<float>(-131 - 116 * (action - kEnchant)));
+            usleep(dice.Int(300, 900) * 1000);
+        }
+    }
+
+    std::string m_program;
+    const VirtualDisplay m_display;
+    int m_watch = -1;
+    size_t m_logSeen = 0;
+    int m_saves = 0;
+};
+
+TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
+    WriteSave([](PlayerGameInfo& record) {
+        Strengthen(record);
+        record.AddGold(1e9);
+    });
+    // The game's tables, to decode what the program saved.
+    const engine::Driver reader(m_settings);
+    engine::Random dice(7 + GetParam());
+    std::string lastSave = *m_folder.Read("playergame.bytes");
+    int killedWhileStarting = 0, killedInsideASave = 0;
+    const int kills = kKillsPerRun;
+    for (int life = 0; life < kills; ++life) {
+        // Half the lives are killed the moment a save begins; of the others, some while the game starts, the rest at
+        // any moment of play.
+        const bool insideASave = life % 2 == 1;
+        const bool duringStart = !insideASave && life > 0 && dice.Int(0, 4) == 0;
+        const pid_t game = StartLife(!duringStart);
+        bool killedInside = false;
+        if (duringStart) {
+            usleep(dice.Int(0, 3000) * 1000);
+            ++killedWhileStarting;
+        } else {
+            const auto length = std::chrono::seconds(insideASave ? 45 : dice.Int(25, 45));
+            PlayAWhile(dice, Clock::now() + length, insideASave, killedInside);
+        }
+        kill(game, SIGKILL);
+        Finish(game);
+        if (Watch().saved) ++m_saves;
+        killedInsideASave += killedInside;
+
+        // Whatever the moment, the folder holds a whole save, which the next start must load as it is.
+        const std::optional<engine::Bytes> save = m_folder.Read("playergame.bytes");
+        ASSERT_TRUE(save) << "life " << life << " left no save";
+        GameData record;
+        record.Init();
+        EXPECT_TRUE(SerializerLib::LoadToBinaryJson(*save, record)) << "life " << life << " left a damaged save";
+        const std::string loaded = LastLoaded();
+        if (!duringStart) {
+            EXPECT_EQ(loaded, engine::ToHex(engine::Md5(lastSave))) << "life " << life << " loaded another save";
+        }
+        lastSave = *save;
+        for (const std::string& name : m_folder.List())
+            ASSERT_EQ(name.find("unreadable"), std::string::npos) << "life " << life << " found its save unreadable";
+    }
+    // The next start clears what a write cut short left behind.
+    {
+        const pid_t game = StartLife(true);
+        EXPECT_EQ(LastLoaded(), engine::ToHex(engine::Md5(lastSave)));
+        kill(game, SIGTERM);
+        Finish(game);
+    }
+    for (const std::string& name : m_folder.List()) EXPECT_EQ(name.find(".writing-"), std::string::npos) << name;
     RecordProperty("killed_while_starting", killedWhileStarting);
-    RecordProperty("killed_while_saving", killedWhileSaving);
-    EXPECT_GT(killedWhileSaving, 0) << "no kill came in the middle of a save, so the test shows nothing";
+    RecordProperty("killed_inside_a_save", killedInsideASave);
+    RecordProperty("saves", m_saves);
+    std::printf("%d lives: %d killed while starting, %d inside a save, %d saves written\n", kills, killedWhileStarting,
+                killedInsideASave, m_saves);
+    EXPECT_GT(killedInsideASave, 0) << "no kill came in the middle of a save, so the test shows nothing";
+    EXPECT_GT(m_saves, 0) << "no life saved, so the test shows nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, KilledGame, testing::Range(0, Runs()));
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlayedGame.h"
 #include "app/Game.h"
+#include "data/serializers/SerializerLib.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Cipher.h"
 #include "engine/platform/Http.h"
 #include "engine/widgets/Inspection.h"
+#include "player/records/GameData.h"
 
 namespace {
 
@@ -46,7 +50,6 @@ protected:
     /// Answers every request of the embedded services wrongly until the program is started again.
     void BreakServices(engine::Random& dice) {
         const int fault = dice.Int(0, 3);
-        m_faultsInThisLife = true;
         game->GetWorld().GetHttp().Route("embedded://", [this, fault](std::string_view) {
             ++m_done["reply broken"];
             if (fault == 0) return engine::HttpReply{.status = 503};
@@ -74,15 +77,20 @@ protected:
             game->Suspend(engine::Duration::FromSeconds(seconds));
             ++m_done["pause and resume"];
         } else if (pick < 82) {
-            game->ShiftWallClock(engine::Duration::FromSeconds(dice.Int(-3 * 3600, 3 * 24 * 3600)));
-            ++m_done["clock jump"];
+            // Mostly hours, now and then years either way, as a clock that was wrong or is set right again.
+            constexpr int kDay = 24 * 3600;
+            const int64_t seconds = dice.Int(0, 10) == 0 ? int64_t{dice.Int(-30, 30)} * 365 * kDay + dice.Int(0, kDay)
+                                                         : dice.Int(-3 * 3600, 3 * kDay);
+            game->ShiftWallClock(engine::Duration::FromSeconds(static_cast<double>(seconds)));
+            ++m_done[std::abs(seconds) > 365 * kDay ? "clock jump by years" : "clock jump"];
         } else if (pick < 84) {
             BreakServices(dice);
             ++m_done["services broken"];
         } else if (pick < 85) {
-            // The program killed and started again, from whatever it last saved.
-            Relaunch();
-            ++m_done["restart"];
+            // The program closed, or killed, and started again from whatever it last saved.
+            const bool killed = dice.Int(0, 2) == 0;
+            Relaunch(killed);
+            ++m_done[killed ? "restart after a kill" : "restart"];
         } else {
             game->Step(dice.Int(1, 60));
         }
@@ -90,16 +98,34 @@ protected:
         game->Step(dice.Int(1, 20));
     }
 
-    /// Keeps the wall clock where the last life of the program left it, and what it logged as an error while its
-    /// services worked.
-    void Relaunch() {
-        if (!m_faultsInThisLife) {
-            const auto& errors = game->GetLog().Errors();
-            m_errors.insert(m_errors.end(), errors.begin(), errors.end());
-        }
-        m_faultsInThisLife = false;
+    /// Keeps the wall clock where the last life of the program left it, and what it logged as an error. A killed
+    /// program is ended with no pause first, so that it has no chance to save. The save it leaves must be whole,
+    /// and be the one that the next life loads.
+    void Relaunch(bool killed = false) {
+        CheckTheLife();
         m_settings.wallClock = game->GetWorld().GetClock().UtcNow();
+        m_lastSave = m_folder.Read("playergame.bytes");
+        if (m_lastSave) {
+            GameData record;
+            record.Init();
+            EXPECT_TRUE(SerializerLib::LoadToBinaryJson(*m_lastSave, record))
+                << "a life left a save that cannot be read";
+        }
+        if (killed) game = nullptr;
         Launch();
+    }
+
+    /// What the life logged as an error, and that it started from the save that the life before left.
+    void CheckTheLife() {
+        const auto& errors = game->GetLog().Errors();
+        m_errors.insert(m_errors.end(), errors.begin(), errors.end());
+        if (!m_lastSave) return;
+        const std::string loaded = "[Save] Loaded /playergame.bytes, digest " + engine::ToHex(engine::Md5(*m_lastSave));
+        // A life that ended on the title before the record was read loaded nothing.
+        if (game->GetLog().Contains("[Save] Loaded")) {
+            EXPECT_TRUE(game->GetLog().Contains(loaded)) << "a life did not start from the last save";
+            ++m_done["life that loaded the last save"];
+        }
     }
 
     /// In a fight, and not held still by a popup.
@@ -135,9 +161,9 @@ protected:
 
     /// How often each kind of input was made, and how many requests the broken services answered.
     std::map<std::string, int> m_done;
-    /// Errors logged by lives of the program whose services were never broken.
+    /// Errors logged by every life of the program.
     std::vector<std::string> m_errors;
-    bool m_faultsInThisLife = false;
+    std::optional<engine::Bytes> m_lastSave;
 };
 
 TEST_P(Monkey, NothingItDoesBreaksTheGameOrKeepsThePlayerFromTheFight) {
@@ -160,6 +186,7 @@ TEST_P(Monkey, NothingItDoesBreaksTheGameOrKeepsThePlayerFromTheFight) {
     ExpectTheWayBackToTheFight("from where the monkey stopped");
     Relaunch();
     ExpectTheWayBackToTheFight("after a restart");
+    CheckTheLife();
     EXPECT_THAT(m_errors, testing::IsEmpty());
 
     std::string done;
@@ -168,8 +195,9 @@ TEST_P(Monkey, NothingItDoesBreaksTheGameOrKeepsThePlayerFromTheFight) {
     // A restart comes once in a hundred inputs; a shorter run may miss it.
     constexpr int kEnoughForEveryKind = 1000;
     if (inputs < kEnoughForEveryKind) return;
-    for (const char* kind : {"tap", "double tap", "drag", "back", "pause and resume", "clock jump", "services broken",
-                             "reply broken", "restart"})
+    for (const char* kind :
+         {"tap", "double tap", "drag", "back", "pause and resume", "clock jump", "clock jump by years",
+          "services broken", "reply broken", "restart", "restart after a kill"})
         EXPECT_GT(m_done[kind], 0) << "the monkey never made a " << kind;
 }
 

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +10,12 @@
 #include "PlayerFixture.h"
 #include "data/serializers/SerializerLib.h"
 #include "data/time/TimeManager.h"
+#include "engine/platform/Cipher.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
 #include "player/stats/PlayerUnitInfo.h"
+#include "support/SmallDisk.h"
+#include "support/TestWorld.h"
 
 using engine::Value;
 
@@ -307,4 +311,87 @@ TEST_F(Save, AFullDiskOrAReadOnlyFolderLeavesTheOldSaveWholeAndIsLogged) {
         save, driver));
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(*Files().Read(kSaveFile), before);
+}
+
+namespace {
+
+/// The name under which an unreadable save of these bytes is kept.
+std::string KeptName(std::string_view bytes) {
+    return engine::Format("{0}.unreadable-{1}", kSaveFile, engine::ToHex(engine::Md5(bytes)).substr(0, 8));
+}
+
+/// The files of the folder whose bytes are these.
+int Holding(const engine::Folder& folder, const engine::Bytes& bytes) {
+    return static_cast<int>(
+        std::ranges::count_if(folder.List(), [&](auto& name) { return folder.Read(name) == bytes; }));
+}
+
+}  // namespace
+
+TEST_F(Save, AnUnreadableSaveThatCannotBeSetAsideIsNeverSavedOver) {
+    const engine::Bytes damaged = SerializerLib::EncryptByte("{\"AccrueGold\": 5,");
+    Files().Write(kSaveFile, damaged);
+    // Something else lies under the name it would be kept as, and is not to be replaced either.
+    std::filesystem::create_directories(*Files().Locate(KeptName(damaged)) + "/other");
+    ReloadPlayer();
+    EXPECT_EQ(player.GetGem(), 0);
+    player.AddGem(5);
+    player.SetTutorialComplete(FTP_Training);
+    player.SaveData();
+    EXPECT_EQ(Files().Read(kSaveFile), damaged);
+    EXPECT_TRUE(driver.GetLog().Contains("nor set aside"));
+    EXPECT_TRUE(std::filesystem::is_directory(*Files().Locate(KeptName(damaged)) + "/other"));
+}
+
+TEST_F(Save, OnAFullDiskTheUnreadableSaveIsSetAsideWholeBeforeAnythingTakesItsPlace) {
+    const SmallDisk disk(256 << 10);
+    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small file system takes the super-user";
+    // A save of the game's own size, cut short, on a disk with no room left for a copy of it.
+    player.AddGem(77);
+    player.SaveData();
+    const engine::Bytes whole = *Files().Read(kSaveFile);
+    const engine::Bytes damaged = whole.substr(0, whole.size() - 3);
+    ASSERT_TRUE(disk.Files().Write(kSaveFile, damaged));
+    const engine::Driver onTheDisk([&] {
+        engine::DriverSettings settings = TestSettings();
+        settings.world.dataFolder = disk.Root();
+        return settings;
+    }());
+    disk.Fill();
+    PlayerGameInfo& again = StartNewGame();
+    EXPECT_EQ(again.GetGem(), 0);
+
+    // Room comes back, and the new game is saved.
+    disk.Free();
+    again.SaveData();
+    EXPECT_EQ(disk.Files().Read(KeptName(damaged)), damaged);
+    EXPECT_EQ(Holding(disk.Files(), damaged), 1);
+    EXPECT_NE(disk.Files().Read(kSaveFile), damaged);
+}
+
+TEST_F(Save, ASaveLargerThanAnyTheGameWritesIsSetAsideUnread) {
+    // One a little too large to be a save, and one far too large to be held in memory, which take no room.
+    for (const uint64_t size : {uint64_t{33} << 20, uint64_t{100} << 30}) {
+        SCOPED_TRACE(size);
+        Files().Write(kSaveFile, "");
+        ASSERT_EQ(truncate(Files().Locate(kSaveFile)->c_str(), static_cast<off_t>(size)), 0);
+        struct stat before {};
+        stat(Files().Locate(kSaveFile)->c_str(), &before);
+        ReloadPlayer();
+        EXPECT_EQ(player.GetGem(), 0);
+        EXPECT_FALSE(Files().Exists(kSaveFile));
+
+        // It was renamed, not copied: the same file, under its new name.
+        const std::vector<std::string> kept = Files().List();
+        const auto found = std::ranges::find_if(kept, [size](const std::string& name) {
+            struct stat status {};
+            return stat(Files().Locate(name)->c_str(), &status) == 0 && status.st_size == static_cast<off_t>(size);
+        });
+        ASSERT_NE(found, kept.end());
+        EXPECT_TRUE(found->starts_with("playergame.bytes.unreadable-"));
+        struct stat after {};
+        stat(Files().Locate(*found)->c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        Files().Remove(*found);
+    }
 }

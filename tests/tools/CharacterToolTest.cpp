@@ -2,6 +2,7 @@
 #include "data/serializers/SerializerLib.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "pipeline/presentation/ModelInfoSource.h"
+#include "support/FileSizeLimit.h"
 #include "tools/character/CharacterToolInfoLoadSave.h"
 #include "tools/character/CharacterToolManager.h"
 
@@ -129,8 +130,10 @@ TEST_F(CharacterTool, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFileWhole) {
     const auto before = sources.Read(kHeroSource);
     OpenHero();
     Attack().m_listAniEvent.clear();
-    std::filesystem::create_directories(sources.Root() + "/" + kHeroSource + ".writing/in the way");
-    driver.Tap("Save");
+    {
+        const FileSizeLimit full;
+        driver.Tap("Save");
+    }
     EXPECT_TRUE(driver.Shows("저장하지 못했습니다.")) << driver.DescribeScreen();
     driver.Tap("Message/OK");
     EXPECT_EQ(sources.Read(kHeroSource), before);

@@ -3,6 +3,7 @@
 #include "engine/widgets/TextInput.h"
 #include "pipeline/levels/LevelXml.h"
 #include "player/levels/LevelInfoManager.h"
+#include "support/FileSizeLimit.h"
 #include "tools/map/MapToolManager.h"
 #include "tools/map/markers/ToolObject.h"
 
@@ -156,8 +157,10 @@ TEST_F(MapTool, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFileWhole) {
     const std::string path = kFolder + "Level_Training.xml", before = *sources.Read(path);
     Open("Level_Training.xml");
     Level().m_strMainBGM = "BGM_battle_2";
-    std::filesystem::create_directories(sources.Root() + "/" + path + ".writing/in the way");
-    Save();
+    {
+        const FileSizeLimit full;
+        Save();
+    }
     EXPECT_TRUE(Says("Level_Training.xml 저장하지 못했습니다."));
     EXPECT_EQ(sources.Read(path), before);
     driver.GetLog().Clear();

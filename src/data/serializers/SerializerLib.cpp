@@ -90,15 +90,29 @@ bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decry
     return Decode(bytes, decrypt, [&record](std::string_view text) { return record.StartJsonDecode(text); });
 }
 
-bool LoadToBinaryJson(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {
-    const std::optional<Bytes> bytes = LoadPath(folder, path);
-    if (!bytes || bytes->empty()) return false;
-    if (LoadToBinaryJson(*bytes, record, decrypt)) return true;
+FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {
+    using Outcome = FileLoad::Outcome;
+    const std::optional<uint64_t> size = folder.Size(path);
+    if (!size) WarnIfMissing(std::nullopt, path);
+    if (!size || *size == 0) return {};
+    const std::optional<Bytes> bytes = folder.Read(path, kLargestRecordBytes);
+    if (bytes && LoadToBinaryJson(*bytes, record, decrypt))
+        return {.outcome = Outcome::Loaded, .digest = engine::ToHex(engine::Md5(*bytes))};
 
-    const std::string copy =
-        engine::Format("{0}.unreadable-{1}", path, engine::ToHex(engine::Md5(*bytes)).substr(0, 8));
-    if (folder.Write(copy, *bytes)) engine::LogWarning("{0} cannot be read. It is kept as {1}.", path, copy);
-    return false;
+    // A file too large to be read is known by its size alone.
+    const Bytes digest = engine::Md5(bytes ? *bytes : engine::Format("{0} bytes", *size));
+    std::string copy = engine::Format("{0}.unreadable-{1}", path, engine::ToHex(digest).substr(0, 8));
+    const bool keptAlready = bytes && folder.Read(copy, kLargestRecordBytes) == bytes;
+    if (keptAlready ? folder.Remove(path) : folder.MoveAside(path, copy)) {
+        engine::LogWarning("{0} cannot be read. It is kept as {1}.", path, copy);
+        return {.outcome = Outcome::SetAside, .keptAs = std::move(copy)};
+    }
+    engine::LogError("{0} cannot be read, nor set aside. It stays as it is, and the game is not saved over it.", path);
+    return {.outcome = Outcome::Stuck};
+}
+
+bool LoadToBinaryJson(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {
+    return LoadRecordFile(folder, path, record, decrypt).outcome == FileLoad::Outcome::Loaded;
 }
 
 Bytes GetBinaryDataJson(SerializerJson& record, bool encrypt) {
@@ -107,7 +121,12 @@ Bytes GetBinaryDataJson(SerializerJson& record, bool encrypt) {
 }
 
 bool SaveToBinaryJson(const Folder& folder, std::string_view path, SerializerJson& record, bool encrypt) {
-    return folder.Write(path, GetBinaryDataJson(record, encrypt));
+    const Bytes bytes = GetBinaryDataJson(record, encrypt);
+    if (bytes.size() > kLargestRecordBytes) {
+        engine::LogError("{0} would hold {1} bytes, more than a record may; it is not written.", path, bytes.size());
+        return false;
+    }
+    return folder.Write(path, bytes);
 }
 
 Bytes EncryptByte(std::string_view bytes) { return Security::Encrypt3DEString(bytes, FileKey()).value(); }

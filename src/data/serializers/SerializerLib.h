@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Text.h"
@@ -13,6 +15,25 @@ class SerializerJson;
 ///
 /// After a failed load the record may be half read, so load into one that can be set up anew or thrown away.
 namespace SerializerLib {
+
+/// No save the game writes is larger; a file that is, is not read.
+constexpr uint64_t kLargestRecordBytes = 32 << 20;
+
+/// What became of a record file that was to be loaded.
+struct FileLoad {
+    enum class Outcome {
+        Missing,
+        Loaded,
+        /// It could not be understood, and now lies at `keptAs`.
+        SetAside,
+        /// It could not be understood, nor moved: it stays where it was, and nothing may be written over it.
+        Stuck,
+    };
+    Outcome outcome = Outcome::Missing;
+    std::string keptAs;
+    /// Of a file that was loaded: its MD5 in hexadecimal, by which the log tells which save a start found.
+    std::string digest;
+};
 
 /// The bytes of a built-in resource, by its path without ".bytes".
 std::optional<engine::Bytes> Load(std::string_view resourceName);
@@ -27,7 +48,10 @@ bool SaveToBinary(const engine::Folder& folder, std::string_view path, Serialize
 bool SaveToBinary(const engine::Folder& folder, std::string_view path, std::string_view bytes, bool encrypt = true);
 
 bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decrypt = true);
-/// A file that cannot be understood is copied to "<path>.unreadable-<digest>", where no later save overwrites it.
+/// A file that cannot be understood, or is larger than any record, is renamed to "<path>.unreadable-<digest>", where
+/// no later save overwrites it. Renaming needs no room on the disk; a file that cannot be renamed stays as it is.
+FileLoad LoadRecordFile(const engine::Folder& folder, std::string_view path, SerializerJson& record,
+                        bool decrypt = true);
 bool LoadToBinaryJson(const engine::Folder& folder, std::string_view path, SerializerJson& record, bool decrypt = true);
 engine::Bytes GetBinaryDataJson(SerializerJson& record, bool encrypt = true);
 bool SaveToBinaryJson(const engine::Folder& folder, std::string_view path, SerializerJson& record, bool encrypt = true);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Between a file's name and the unique ending of a write that has not been renamed into place yet.
+constexpr std::string_view kUnfinishedMark = ".writing-";
 
 class Descriptor {
 public:
@@ -31,23 +35,40 @@ private:
     int m_number;
 };
 
-bool WriteAndSync(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file < 0) return false;
+bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(write(file, bytes.data(), bytes.size()));
         if (written < 0) return false;
         bytes.remove_prefix(written);
     }
-    return fsync(file) == 0;
+    return true;
+}
+
+/// Writes the bytes to a new file beside `path`, made for this write alone: a link or file planted under any name
+/// is never opened. Answers its name, or nothing.
+std::optional<std::string> WriteBeside(const std::string& path, std::string_view bytes) {
+    std::string temporary = path + std::string(kUnfinishedMark) + "XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const bool written = fchmod(file, 0644) == 0 && WriteAll(file, bytes) && fsync(file) == 0;
+    const int failure = errno;
+    close(file);
+    if (written) return temporary;
+    unlink(temporary.c_str());
+    errno = failure;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Bytes> ReadFile(const std::string& path) {
+std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes) {
     const Descriptor file(path, O_RDONLY);
     struct stat status {};
     if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<uint64_t>(status.st_size) > mostBytes) {
+        LogWarning("[Files] {0} holds {1} bytes, more than the {2} that may be read", path, status.st_size, mostBytes);
+        return std::nullopt;
+    }
     Bytes bytes(status.st_size, '\0');
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t got = TEMP_FAILURE_RETRY(read(file, bytes.data() + done, bytes.size() - done));
@@ -57,17 +78,55 @@ std::optional<Bytes> ReadFile(const std::string& path) {
     return bytes;
 }
 
+std::optional<uint64_t> FileSize(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_size;
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    // A fixed name, so that what a crash leaves behind is reused and does not pile up.
-    const std::string temporary = path + ".writing";
-    if (!WriteAndSync(temporary, bytes) || rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::optional<std::string> temporary = WriteBeside(path, bytes);
+    if (!temporary || rename(temporary->c_str(), path.c_str()) != 0) {
         LogError("[Files] Cannot write {0}: {1}", path, std::strerror(errno));
-        unlink(temporary.c_str());
+        if (temporary) unlink(temporary->c_str());
         return false;
     }
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) fsync(folder);
     return true;
+}
+
+std::optional<uint64_t> AppendToFile(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || !WriteAll(file, bytes) ||
+        fstat(file, &status) != 0) {
+        LogError("[Files] Cannot add to {0}: {1}", path, std::strerror(errno));
+        return std::nullopt;
+    }
+    return status.st_size;
+}
+
+bool MoveFileAside(const std::string& from, const std::string& to) {
+    // Never over a file that is already kept there: that one may be the only copy of something else.
+    const bool moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ||
+                       // A file system that cannot rename so still links so.
+                       (errno == EINVAL && link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0);
+    if (!moved) {
+        LogError("[Files] Cannot move {0} to {1}: {2}", from, to, std::strerror(errno));
+        return false;
+    }
+    const Descriptor folder(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) fsync(folder);
+    return true;
+}
+
+void RemoveUnfinishedWrites(const std::string& path) {
+    const fs::path whole = fs::absolute(path);
+    const std::string prefix = whole.filename().native() + std::string(kUnfinishedMark);
+    std::error_code error;
+    for (fs::directory_iterator entry(whole.parent_path(), error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename().native().starts_with(prefix)) unlink(entry->path().c_str());
 }
 
 bool StaysInside(std::string_view path) {
@@ -95,9 +154,28 @@ bool Folder::Exists(std::string_view path) const {
     return located && fs::is_regular_file(*located, ignored);
 }
 
-std::optional<Bytes> Folder::Read(std::string_view path) const {
+std::optional<Bytes> Folder::Read(std::string_view path, uint64_t mostBytes) const {
     const auto located = Locate(path);
-    return located ? ReadFile(*located) : std::nullopt;
+    return located ? ReadFile(*located, mostBytes) : std::nullopt;
+}
+
+std::optional<uint64_t> Folder::Size(std::string_view path) const {
+    const auto located = Locate(path);
+    return located ? FileSize(*located) : std::nullopt;
+}
+
+std::optional<uint64_t> Folder::Append(std::string_view path, std::string_view bytes) const {
+    const auto located = Locate(path);
+    return located ? AppendToFile(*located, bytes) : std::nullopt;
+}
+
+bool Folder::MoveAside(std::string_view from, std::string_view to) const {
+    const auto source = Locate(from), target = Locate(to);
+    return source && target && MoveFileAside(*source, *target);
+}
+
+void Folder::RemoveUnfinishedWrites(std::string_view path) const {
+    if (const auto located = Locate(path)) engine::RemoveUnfinishedWrites(*located);
 }
 
 bool Folder::Write(std::string_view path, std::string_view bytes) const {

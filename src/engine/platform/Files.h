@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +10,25 @@
 
 namespace engine {
 
-/// The whole file; nothing when it cannot be read.
-std::optional<Bytes> ReadFile(const std::string& path);
+/// The whole file; nothing when it cannot be read, or holds more than `mostBytes`, which is then not read at all.
+std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes = UINT64_MAX);
+
+/// The size of a plain file, or of the one that a link leads to; nothing for a folder or no file.
+std::optional<uint64_t> FileSize(const std::string& path);
 
 /// Replaces the file so that a crash or power cut at any moment leaves the old or the new one whole. On failure the
-/// reason is logged and the old file stays.
+/// reason is logged and the old file stays. The new bytes go first to a file of their own, made for this write.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Adds the bytes at the end of the file, which is made if need be; a link there is not followed. Answers the new
+/// size, or nothing with the reason logged.
+std::optional<uint64_t> AppendToFile(const std::string& path, std::string_view bytes);
+
+/// Renames the file, which needs no room on the disk; fails rather than replace a file at `to`.
+bool MoveFileAside(const std::string& from, const std::string& to);
+
+/// Removes what writes of that file left behind when the program was killed in the middle of them.
+void RemoveUnfinishedWrites(const std::string& path);
 
 /// Whether a relative path stays inside the folder it is joined to.
 bool StaysInside(std::string_view path);
@@ -32,9 +46,13 @@ public:
 
     const std::string& Root() const { return m_root; }
     bool Exists(std::string_view path) const;
-    std::optional<Bytes> Read(std::string_view path) const;
+    std::optional<Bytes> Read(std::string_view path, uint64_t mostBytes = UINT64_MAX) const;
+    std::optional<uint64_t> Size(std::string_view path) const;
     /// Atomic and durable. Missing folders on the way are made.
     bool Write(std::string_view path, std::string_view bytes) const;
+    std::optional<uint64_t> Append(std::string_view path, std::string_view bytes) const;
+    bool MoveAside(std::string_view from, std::string_view to) const;
+    void RemoveUnfinishedWrites(std::string_view path) const;
     bool Remove(std::string_view path) const;
     /// The paths of all files under a subfolder, at any depth, sorted.
     std::vector<std::string> List(std::string_view subfolder = {}) const;

@@ -8,6 +8,7 @@
 #include "flow/scenes/FixedStages.h"
 #include "online/cloud/CloudDataManager.h"
 #include "online/social/SocialManager.h"
+#include "player/ports/SaveEntry.h"
 #include "player/state/PlayerGameInfo.h"
 #include "player/stats/BuffItemManager.h"
 #include "presentation/sound/AudioManager.h"
@@ -98,6 +99,9 @@ engine::Routine TitleManager::StartLoading() {
 
     AudioManager::Instance()->PlayBGM("BGM_main_theme", 0.5f);
     if (!LoadTablesAndRecord() || !CheckSaveVersion()) co_return;
+    if (const auto keptAs = SaveEntry::Get().TakeSetAsideSave())
+        UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
+                           ToLocalize("$strKey_UI_Message_Save_SetAside", *keptAs), ToLocalize("$strKey_UI_OK"));
     co_await SignIn();
 
     co_await Until([this] { return !m_faderLoadingProgress.IsDoing() && !m_faderDataCheckProgress.IsDoing(); });

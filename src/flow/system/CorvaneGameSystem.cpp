@@ -13,6 +13,7 @@
 #include "player/records/ItemRecords.h"
 #include "player/state/PlayerGameInfo.h"
 #include "presentation/sound/AudioManager.h"
+#include "ui/messages/UIMessageBox.h"
 #include "ui/ports/GameSystemState.h"
 #include "ui/scenes/SceneManager.h"
 
@@ -30,6 +31,18 @@ constexpr int kRestBonusNotification = 1000, kChestNotification = 2000, kIdsPerC
 int LanguageId() { return static_cast<int>(LanguageCode::GetToTable()); }
 
 }  // namespace
+
+bool CorvaneGameSystem::Entry::SavePlayerGameInfo(GameData& saveData) {
+    if (SaveEntry::SavePlayerGameInfo(saveData)) return true;
+    // A cloud copy that cannot be written tells of that itself; this is for the progress of play.
+    const PlayerGameInfo* player = PlayerGameInfo::Instance();
+    if (!m_bToldOfFailure && player && &saveData == player->GetGameData())
+        m_bToldOfFailure =
+            UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
+                               ToLocalize("$strKey_UI_Message_Save_Failed", TheWorld().DataFolder().Root()),
+                               ToLocalize("$strKey_UI_OK")) != nullptr;
+    return false;
+}
 
 CorvaneGameSystem::CorvaneGameSystem() = default;
 CorvaneGameSystem::~CorvaneGameSystem() = default;

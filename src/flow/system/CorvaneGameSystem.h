@@ -13,9 +13,13 @@ class LocalNotificationSystem;
 /// the return to the title after a long absence.
 class CorvaneGameSystem : public SceneSingleton<CorvaneGameSystem> {
 public:
-    /// The save entry through which the player state introduces itself.
+    /// The save entry through which the player state introduces itself. The first save of the player's record that
+    /// fails is told to the player, since whatever is played after it may be lost.
     class Entry : public SaveEntry {
         void Init(PlayerGameInfo* gameInfo) override { Instance()->Init(gameInfo); }
+        bool SavePlayerGameInfo(GameData& saveData) override;
+
+        bool m_bToldOfFailure = false;
     };
 
     CorvaneGameSystem();

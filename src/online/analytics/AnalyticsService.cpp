@@ -1,7 +1,5 @@
 #include "online/analytics/AnalyticsService.h"
 
-#include <fstream>
-
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/scene/World.h"
@@ -12,10 +10,8 @@ void LocalAnalytics::CustomEvent(std::string_view strName, const engine::Value& 
     const engine::Value event(
         engine::Value::Map{{"time", world.GetClock().UtcNow().ToIso()}, {"event", strName}, {"values", values}});
 
-    std::ofstream file(*folder.Locate(kFile), std::ios::app | std::ios::binary);
-    file << engine::WriteJson(event) << std::endl;
-    if (file.tellp() <= static_cast<std::streamoff>(kMostBytes)) return;
-    file.close();
+    const std::optional<uint64_t> size = folder.Append(kFile, engine::WriteJson(event) + '\n');
+    if (!size || *size <= kMostBytes) return;
     const engine::Bytes lines = folder.Read(kFile).value_or("");
     folder.Write(kFile, lines.substr(lines.find('\n', lines.size() - kMostBytes / 2) + 1));
 }

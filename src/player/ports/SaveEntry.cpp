@@ -3,6 +3,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/VersionInfo.h"
 #include "data/serializers/SerializerLib.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "foundation/helpers/GlobalFuntion.h"
@@ -21,27 +22,49 @@ std::unique_ptr<GameData> NewGame() {
 }
 
 /// A file that is not there is the usual case, and not worth a warning.
-bool ReadFile(std::string_view name, SerializerJson& record) {
+SerializerLib::FileLoad ReadFile(std::string_view name, SerializerJson& record) {
     const engine::Folder& folder = TheWorld().DataFolder();
-    return folder.Exists(name) && SerializerLib::LoadToBinaryJson(folder, name, record);
+    if (!folder.Exists(name)) return {};
+    return SerializerLib::LoadRecordFile(folder, name, record);
 }
+
+bool IsRead(const SerializerLib::FileLoad& load) { return load.outcome == SerializerLib::FileLoad::Outcome::Loaded; }
 
 }  // namespace
 
 SaveEntry& SaveEntry::Get() { return TheWorld().Get<SaveEntry>(); }
 
 std::unique_ptr<GameData> SaveEntry::LoadPlayerGameInfo() {
+    using Outcome = SerializerLib::FileLoad::Outcome;
+    const engine::Folder& folder = TheWorld().DataFolder();
+    folder.RemoveUnfinishedWrites(GlobalFuntion::strGameDataName);
     for (const char* name : {GlobalFuntion::strGameDataName, GlobalFuntion::strGameDataJsonName}) {
         // A failed read leaves the record half filled, so each attempt has its own.
         auto record = NewGame();
-        if (!ReadFile(name, *record)) continue;
+        const SerializerLib::FileLoad load = ReadFile(name, *record);
+        if (std::string_view(name) == GlobalFuntion::strGameDataName) {
+            if (load.outcome == Outcome::SetAside) m_strSetAsideSave = folder.Locate(load.keptAs).value_or(load.keptAs);
+            m_bKeepsUnreadableSave = m_bKeepsUnreadableSave || load.outcome == Outcome::Stuck;
+        }
+        if (!IsRead(load)) continue;
+        engine::LogInfo("[Save] Loaded {0}, digest {1}", name, load.digest);
         LoadRestBonusRewardInfo(record->m_RestBonusRewardInfo);
         return record;
     }
     return NewGame();
 }
 
+std::optional<std::string> SaveEntry::TakeSetAsideSave() {
+    if (m_strSetAsideSave.empty()) return std::nullopt;
+    return std::exchange(m_strSetAsideSave, {});
+}
+
 bool SaveEntry::SavePlayerGameInfo(GameData& saveData) {
+    if (m_bKeepsUnreadableSave) {
+        engine::LogError("{0} is not saved: the unreadable one in its place could not be set aside.",
+                         GlobalFuntion::strGameDataName);
+        return false;
+    }
     saveData.m_SaveTime = TheWorld().GetClock().LocalNow();
     saveData.m_strSaveVersion = CorvaneDataManager::g_buildDataVersion().version_number;
     return SerializerLib::SaveToBinaryJson(TheWorld().DataFolder(), GlobalFuntion::strGameDataName, saveData);
@@ -50,7 +73,7 @@ bool SaveEntry::SavePlayerGameInfo(GameData& saveData) {
 void SaveEntry::LoadRestBonusRewardInfo(CRestBonusRewardInfo& rewardInfo) {
     if (const std::string text = TheWorld().GetPreferences().GetText(kRestBonusPreference); !text.empty()) {
         rewardInfo.SetDecode(text);
-    } else if (CRestBonusRewardInfo read = rewardInfo; ReadFile(GlobalFuntion::strRestBonusRewardName, read)) {
+    } else if (CRestBonusRewardInfo read = rewardInfo; IsRead(ReadFile(GlobalFuntion::strRestBonusRewardName, read))) {
         rewardInfo = read;
     }
 }

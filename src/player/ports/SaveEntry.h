@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "player/PlayerTypes.h"
 
@@ -13,13 +15,20 @@ public:
     /// Called by every `PlayerGameInfo::Init` that does its work, once the record is held.
     virtual void Init(PlayerGameInfo*) {}
 
-    /// The save file, else the fallback file, else a new game. A file that cannot be read is first copied aside.
+    /// The save file, else the fallback file, else a new game. A save file that cannot be read is first set aside;
+    /// when even that fails, it is kept where it is, and nothing is saved over it while the program runs.
     virtual std::unique_ptr<GameData> LoadPlayerGameInfo();
     /// Stamps the record with the local time and the build's version. When the write fails the old file stays, and
     /// the answer is false.
     virtual bool SavePlayerGameInfo(GameData& saveData);
+    /// Where the last load set an unreadable save aside, once: the player is told of it once.
+    std::optional<std::string> TakeSetAsideSave();
 
     /// The rest-bonus stamp has a copy of its own, which a pause can write without writing the whole record.
     virtual void LoadRestBonusRewardInfo(CRestBonusRewardInfo& rewardInfo);
     virtual void SaveRestBonusRewardInfo(const CRestBonusRewardInfo& rewardInfo);
+
+private:
+    std::string m_strSetAsideSave;
+    bool m_bKeepsUnreadableSave = false;
 };

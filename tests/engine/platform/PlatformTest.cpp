@@ -62,10 +62,66 @@ TEST(Files, AFailedWriteIsLoggedAndNoPathLeavesTheFolder) {
     EXPECT_FALSE(inner.Write("a/../../secret", "y"));
     EXPECT_FALSE(inner.Exists("/" + outer.Root() + "/secret"));
 
-    std::filesystem::create_symlink("/dev/full", inner.Root() + "/save.writing");
-    EXPECT_FALSE(inner.Write("save", "new"));
-    EXPECT_TRUE(log.Contains("No space left"));
-    EXPECT_EQ(inner.Read("save"), "old");
+    std::filesystem::create_directories(inner.Root() + "/taken/in the way");
+    EXPECT_FALSE(inner.Write("taken", "new"));
+    EXPECT_TRUE(log.Contains("Is a directory"));
+    EXPECT_THAT(inner.List(), testing::ElementsAre("save"));
+}
+
+TEST(Files, PlantedLinksAreNeitherWrittenThroughNorAddedTo) {
+    const TemporaryFolder folder, elsewhere;
+    elsewhere.Write("precious", "mine");
+    const std::string precious = *elsewhere.Locate("precious");
+    folder.Write("save", "old");
+    // Under the names that a write once used for its bytes in passing, and under the file that is added to.
+    for (const char* name : {"save.writing", "save.writing-000000", "analytics.jsonl"})
+        std::filesystem::create_symlink(precious, *folder.Locate(name));
+    const LogCapture log;
+
+    EXPECT_TRUE(folder.Write("save", "new"));
+    EXPECT_EQ(folder.Read("save"), "new");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(*folder.Locate("save"))));
+    EXPECT_EQ(folder.Append("analytics.jsonl", "event\n"), std::nullopt);
+    EXPECT_TRUE(log.Contains("analytics.jsonl"));
+    EXPECT_EQ(elsewhere.Read("precious"), "mine");
+
+    EXPECT_EQ(folder.Append("log", "one\n"), 4u);
+    EXPECT_EQ(folder.Append("log", "two\n"), 8u);
+    EXPECT_EQ(folder.Read("log"), "one\ntwo\n");
+}
+
+TEST(Files, WritesCutShortByAKillAreClearedAndRenamingAsideReplacesNothing) {
+    const TemporaryFolder folder;
+    folder.Write("save", "whole");
+    folder.Write("save.writing-a1b2c3", "cut");
+    folder.Write("save.writing-zzzzzz", "cut");
+    folder.Write("other.writing-a1b2c3", "someone else's");
+    folder.RemoveUnfinishedWrites("save");
+    EXPECT_THAT(folder.List(), testing::ElementsAre("other.writing-a1b2c3", "save"));
+
+    folder.Write("kept", "older");
+    const LogCapture log;
+    EXPECT_FALSE(folder.MoveAside("save", "kept"));
+    EXPECT_EQ(folder.Read("kept"), "older");
+    EXPECT_TRUE(folder.MoveAside("save", "kept-too"));
+    EXPECT_THAT(folder.List(), testing::ElementsAre("kept", "kept-too", "other.writing-a1b2c3"));
+}
+
+TEST(Files, AFileLargerThanAllowedIsRefusedUnread) {
+    const TemporaryFolder folder;
+    // A hundred gigabytes that take no room: reading them whole would end the program.
+    const uint64_t huge = uint64_t{100} << 30;
+    folder.Write("huge", "");
+    ASSERT_EQ(truncate(folder.Locate("huge")->c_str(), static_cast<off_t>(huge)), 0);
+    folder.Write("small", "12345");
+    const LogCapture log;
+
+    EXPECT_EQ(folder.Size("huge"), huge);
+    EXPECT_EQ(folder.Read("huge", 1 << 20), std::nullopt);
+    EXPECT_TRUE(log.Contains("more than the 1048576"));
+    EXPECT_EQ(folder.Read("small", 5), "12345");
+    EXPECT_EQ(folder.Read("small", 4), std::nullopt);
+    EXPECT_EQ(folder.Size("none"), std::nullopt);
 }
 
 TEST(Files, OneFolderTakesOneLock) {
