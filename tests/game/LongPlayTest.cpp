@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,9 +58,34 @@ double LiveMebibytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// The slope of the least-squares line through the points, in the points' units of y per unit of x.
+double TrendOf(const std::vector<std::pair<double, double>>& points) {
+    double meanX = 0, meanY = 0;
+    for (const auto& [x, y] : points) {
+        meanX += x / static_cast<double>(points.size());
+        meanY += y / static_cast<double>(points.size());
+    }
+    double covariance = 0, variance = 0;
+    for (const auto& [x, y] : points) {
+        covariance += (x - meanX) * (y - meanY);
+        variance += (x - meanX) * (x - meanX);
+    }
+    return variance > 0 ? covariance / variance : 0;
+}
+
+TEST(LongPlay, LeastSquaresTrendIsTheSlopeOfTheBestLine) {
+    EXPECT_NEAR(TrendOf({{1, 10}, {2, 10}, {3, 10}}), 0, 1e-12);
+    EXPECT_NEAR(TrendOf({{1, 10}, {2, 12}}), 2, 1e-12);
+    // A single high sample in the middle moves the line's height, not its slope.
+    EXPECT_NEAR(TrendOf({{1, 10}, {2, 13}, {3, 10}}), 0, 1e-12);
+    EXPECT_NEAR(TrendOf({{1, 10}, {2, 10}, {3, 11}, {4, 11}}), 0.4, 1e-12);
+}
+
+// The heap is sampled at every hour of play after the first, and judged by the trend of the samples: a single
+// sample lies within the noise of what happens to be held at that moment, which the line through all of them does not.
 TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
-    constexpr double kMostGrowth = 0.02;
-    const double hours = SoakHours();
+    constexpr double kMostGrowthPerHour = 0.0025;
+    const double hours = std::max(2.0, SoakHours());
     Bot bot(3, Bot::Policy::Plain);
     // The driver keeps every line that the game logs, some two thousand an hour; the game itself keeps none. That
     // record is the test's, so it is read and let go as the game goes, and never grows to be measured with the game.
@@ -72,11 +99,16 @@ TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
         });
         return LiveMebibytes();
     };
-    const double first = liveMebibytesAfter(60);
-    const double last = liveMebibytesAfter(hours * 60);
-    std::printf("live heap %.2f MiB after the first hour, %.2f MiB after %.1f hours (%+.2f%%), day %d\n", first, last,
-                hours, (last / first - 1) * 100, bot.GetDiary().runs.back().day);
-    EXPECT_LT(last, first * (1 + kMostGrowth));
+    std::vector<std::pair<double, double>> samples;
+    std::string shown;
+    for (double hour = 1; hour <= hours; ++hour) {
+        samples.emplace_back(hour, liveMebibytesAfter(hour * 60));
+        shown += " " + std::to_string(std::lround(samples.back().second * 100) / 100.0).substr(0, 6);
+    }
+    const double first = samples.front().second, growthPerHour = TrendOf(samples) / first;
+    std::printf("live heap in MiB at each hour from the first:%s; trend %+.3f%% an hour, day %d\n", shown.c_str(),
+                growthPerHour * 100, bot.GetDiary().runs.back().day);
+    EXPECT_LT(growthPerHour, kMostGrowthPerHour);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 #endif
