@@ -1,5 +1,6 @@
 #include "online/analytics/AnalyticsService.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/platform/Files.h"
@@ -16,6 +17,9 @@ void LocalAnalytics::CustomEvent(std::string_view strName, const engine::Value& 
     file << engine::WriteJson(event) << std::endl;
     if (file.tellp() <= static_cast<std::streamoff>(kMostBytes)) return;
     file.close();
+    // The older half goes, by whole lines; a file damaged so that it has none there keeps only the newest.
     const engine::Bytes lines = folder.Read(kFile).value_or("");
-    folder.Write(kFile, lines.substr(lines.find('\n', lines.size() - kMostBytes / 2) + 1));
+    const size_t newest = lines.size() < 2 ? 0 : lines.rfind('\n', lines.size() - 2) + 1;
+    const size_t halfway = lines.find('\n', lines.size() - kMostBytes / 2);
+    folder.Write(kFile, lines.substr(halfway == lines.npos ? newest : std::min(halfway + 1, newest)));
 }
