@@ -29,18 +29,24 @@ TEST_P(ClockCameBack, NoWaitStartedMeanwhileOutlastsItsOwnPeriod) {
     FetchNetworkTime();
     ASSERT_EQ(Keys(), 3);
 
-    // Keys, the rest bonus and the video each start a wait on the clock as it reads now.
+    // Keys, the rest bonus, the video and a chest each start a wait on the clock as it reads now.
     driver.ShiftWallClock(GetParam().reading - truth);
     FetchNetworkTime();
     player.SubNormalKey(-1);
     player.SetRestBonusLastPlayTime();
     player.SetADSRewardTime();
+    contents.OnBossRumbleCoolTimeRewardItemUnlock(WinChest(), nullptr);
+    driver.WaitUntil([&] { return !menus.blocked; }, "the chest to start opening");
     SaveAndReload();
 
     driver.ShiftWallClock(truth - GetParam().reading);
     FetchNetworkTime();
     const DateTime back = engine::TheWorld().GetClock().LocalNow();
     EXPECT_LE(player.GetADSNexADSRewardTime(), back + Duration::FromSeconds(90));
+    const auto& chests = player.GetBossRumbleOpenCoolTimeRewardItem();
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_TRUE(chests[0]->m_bOpenStart);
+    EXPECT_LE(chests[0]->m_OpenStartTime, TimeManager::Instance()->GetCurUtcTimeZone());
     Keys();
 
     driver.ShiftWallClock(Duration::FromSeconds(1400));
