@@ -233,6 +233,28 @@ TEST_F(BadServers, GiftsOfAbsurdAmountsOrUnknownRowsKeepTheGoldWholeAndFinite) {
     for (const auto& item : saved->m_listItem) EXPECT_TRUE(std::isfinite(item->m_dCount)) << item->m_nDataIndex;
 }
 
+TEST_F(BadServers, ALeagueCalendarOfAbsurdDatesAndKindsBlocksNoScreen) {
+    const std::string calendar = R"({"listLeagueData": [
+        {"leagueType": "League_Base", "strLeagueID": "ancient", "showDateTime": "0001-01-01T00:00:00Z",
+         "startDateTime": "0001-01-01T00:00:00Z", "endDateTime": "0001-01-08T00:00:00Z"},
+        {"leagueType": "League_Goal", "strLeagueID": "forever", "showDateTime": "2026-03-01T00:00:00Z",
+         "startDateTime": "2026-03-02T00:00:00Z", "endDateTime": "9999-12-31T23:59:59Z", "privateCodeGoal": "g"},
+        {"leagueType": "League_Base", "strLeagueID": "backwards", "showDateTime": "2026-03-09T00:00:00Z",
+         "startDateTime": "2026-03-09T00:00:00Z", "endDateTime": "2026-03-01T00:00:00Z"},
+        {"leagueType": "Nonsense", "strLeagueID": "odd", "startDateTime": "soon"}]})";
+    const LoopbackServer server([&](std::string_view name) {
+        return name == "corvane_league_2.json" ? HttpReply{200, calendar} : HttpReply{404, ""};
+    });
+    m_contentServer = server.Address();
+    Arrive("ann");
+    // The goal league that never ends is on, and offers to be joined.
+    game->Tap("League");
+    TapWhenFree("UI_MessageBox/No");
+    ExpectFreeHub();
+    Record().SetJoinLeaguePoint(12);
+    EXPECT_EQ(Record().GetJoinTheLeague("league-2026-03-02")->m_nLeagueScore, 0) << "a league the calendar lacks";
+}
+
 using SharedLeaderboard = BadServers;
 
 TEST_F(SharedLeaderboard, TheRumbleRankingShowsTheScoresOfTwoPlayers) {
