@@ -47,6 +47,7 @@ TEST_P(ClockCameBack, NoWaitStartedMeanwhileOutlastsItsOwnPeriod) {
     ASSERT_EQ(chests.size(), 1u);
     EXPECT_TRUE(chests[0]->m_bOpenStart);
     EXPECT_LE(chests[0]->m_OpenStartTime, TimeManager::Instance()->GetCurUtcTimeZone());
+    // A key that the true clock finds due comes now; one still waiting must come within its period.
     Keys();
 
     driver.ShiftWallClock(Duration::FromSeconds(1400));
