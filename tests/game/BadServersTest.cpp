@@ -227,6 +227,7 @@ TEST_F(BadServers, GiftsOfAbsurdAmountsOrUnknownRowsKeepTheGoldWholeAndFinite) {
         }
     }
     EXPECT_EQ(Record().GetGold(), std::numeric_limits<double>::max());
+    Picture("LargestGold");
     EXPECT_TRUE(game->Shows("999.99az")) << game->DescribeScreen();
     const std::unique_ptr<GameData> saved = Saved();
     EXPECT_EQ(saved->m_listUsedCouponNumber.size(), 2u);
