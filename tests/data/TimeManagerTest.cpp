@@ -85,6 +85,14 @@ TEST_F(GameClock, TimersMoveOnByOnePeriodOnly) {
     EXPECT_FALSE(time.IsResetTimePass(RTT_CAMPSITE_EVENT) || time.IsResetTimePass(RTT_NEWSSTAND));
 }
 
+TEST_F(GameClock, ATimerStartedFarAheadEndsNoLaterThanARestoredOne) {
+    // Restored from its saved end, an honest timer ends two periods after that end, at most.
+    time.AddResetTime(RTT_CAMPSITE_EVENT, DateTime(9999, 1, 1), 24);
+    Fetch();
+    EXPECT_EQ(time.GetResetRemainTime(RTT_CAMPSITE_EVENT), Duration::FromHours(48));
+    EXPECT_EQ(time.RefreshResetTime(RTT_CAMPSITE_EVENT), time.GetCurUtcTimeZone() + Duration::FromHours(72));
+}
+
 TEST_F(GameClock, CountsWholeMinutesOfBattle) {
     for (int frame = 1; frame <= 480; ++frame) {
         driver.GetWorld().Step(0.25f);

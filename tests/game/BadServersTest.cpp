@@ -4,6 +4,8 @@
 
 #include "BuildSettings.h"
 #include "PlayedGame.h"
+#include "data/time/TimeManager.h"
+#include "data/time/TimeService.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/leagues/LeagueService.h"
 #include "online/leagues/LocalLeagues.h"
@@ -11,8 +13,16 @@
 
 namespace {
 
+using engine::Duration;
 using engine::HttpReply;
 using namespace std::string_literals;
+
+/// A well-formed answer of the time service, for noon of 2 March of that year.
+HttpReply TimeOfYear(int year) {
+    return {200, engine::Format(R"({{"dayofweek": 1, "dayofweekName": "Monday", "year": {0}, "month": 3, "day": 2, )"
+                                R"("hours": 12, "minutes": 0, "seconds": 0, "millis": 0}})",
+                                year)};
+}
 
 /// Accepts every request and answers none for as long as it lives.
 class SilentServer {
@@ -153,6 +163,97 @@ TEST_F(BadServers, WithDefaultSettingsNothingLeavesTheMachineAndNoSecretIsLogged
     ExpectFreeHub();
     EXPECT_THAT(asked, testing::IsEmpty());
     EXPECT_FALSE(game->GetLog().Contains(BuildSettings::kFilePassPhrase));
+}
+
+TEST_F(BadServers, ATimeFarAheadOrBehindHoldsTheDailyRewardBackOneDayAtMost) {
+    const engine::DateTime today = m_settings.wallClock;
+    for (const int year : {9999, 1, 2026}) {
+        SCOPED_TRACE(year);
+        m_settings.wallClock = today;
+        WriteSave();
+        {
+            const LoopbackServer server([year](std::string_view) { return TimeOfYear(year); });
+            Launch();
+            game->GetWorld().Get<TimeService>().SetAddress(server.Address());
+            TouchTitle();
+            WaitOnNetwork([] { return TimeManager::Instance()->IsLoadedTimeZone(); }, "the time");
+            EXPECT_TRUE(TimeManager::Instance()->IsLoadTimeZoneComplete());
+            game->WaitForScene("Map_Campsite");
+            game->Wait(8);
+        }
+        // The clock is true again from here on; each visit lets any daily reward run to its end.
+        bool rewarded = false;
+        for (int day = 1; day <= 2; ++day) {
+            m_settings.wallClock = today + Duration::FromDays(day);
+            ReachCampsite();
+            // A day away also pays the rest bonus, which comes first.
+            if (IsOpen(UI_REST_BONUS_REWARD)) game->PressBack();
+            game->Wait(2);
+            rewarded = IsOpen(UI_ATTENDANCE);
+            game->Wait(6);
+        }
+        EXPECT_TRUE(rewarded) << game->DescribeScreen();
+        EXPECT_EQ(Saved()->m_AttendanceInfo.m_NextRewardDate, (today + Duration::FromDays(2)).Midnight());
+    }
+}
+
+TEST_F(BadServers, GiftsOfAbsurdAmountsOrUnknownRowsKeepTheGoldWholeAndFinite) {
+    const std::string gifts = R"([{"coupon": "huge", "google": 1, "item_index": 1001, "item_count": 1.7e308},
+        {"coupon": "again", "google": 1, "item_index": 1001, "item_count": "1.7e308"},
+        {"coupon": "negative", "google": 1, "item_index": 1001, "item_count": -1e300},
+        {"coupon": "endless", "google": 1, "item_index": 1001, "item_count": "Infinity"},
+        {"coupon": "nowhere", "google": 1, "item_index": 987654, "item_count": 5},
+        {"coupon": "late", "google": 1, "item_index": 1001, "item_count": 5, "limite_date": "00010101"},
+        {"coupon": "early", "google": 1, "item_index": 1001, "item_count": 5, "start_date": "99991231"}])";
+    const LoopbackServer server([&](std::string_view name) {
+        return name == "corvanegift.json" ? HttpReply{200, gifts} : HttpReply{404, ""};
+    });
+    m_contentServer = server.Address();
+    WriteSave();
+    ReachCampsite();
+    WaitOnNetwork([] { return Record().IsNewGiftItem(); }, "the gifts");
+    std::vector<std::string> listed;
+    for (const stCouponData& gift : Record().GetGiftList()) listed.push_back(gift.strCouponNumber);
+    EXPECT_THAT(listed, testing::ElementsAre("huge", "again", "nowhere"));
+
+    game->GetLog().Clear();
+    OpenPopUp("Gifts", UI_GIFT);
+    for (int claims = 0; claims < 5 && game->CanTap("Claim"); ++claims) {
+        game->Tap("Claim");
+        game->Wait(2);
+        while (PopUpManager::Instance()->GetTopPopUpUI() != PopUpManager::Instance()->GetPopUpUI(UI_GIFT)) {
+            game->PressBack();
+            game->Wait(1);
+        }
+    }
+    EXPECT_EQ(Record().GetGold(), std::numeric_limits<double>::max());
+    Picture("LargestGold");
+    EXPECT_TRUE(game->Shows("999.99az")) << game->DescribeScreen();
+    const std::unique_ptr<GameData> saved = Saved();
+    EXPECT_EQ(saved->m_listUsedCouponNumber.size(), 2u);
+    for (const auto& item : saved->m_listItem) EXPECT_TRUE(std::isfinite(item->m_dCount)) << item->m_nDataIndex;
+}
+
+TEST_F(BadServers, ALeagueCalendarOfAbsurdDatesAndKindsBlocksNoScreen) {
+    const std::string calendar = R"({"listLeagueData": [
+        {"leagueType": "League_Base", "strLeagueID": "ancient", "showDateTime": "0001-01-01T00:00:00Z",
+         "startDateTime": "0001-01-01T00:00:00Z", "endDateTime": "0001-01-08T00:00:00Z"},
+        {"leagueType": "League_Goal", "strLeagueID": "forever", "showDateTime": "2026-03-01T00:00:00Z",
+         "startDateTime": "2026-03-02T00:00:00Z", "endDateTime": "9999-12-31T23:59:59Z", "privateCodeGoal": "g"},
+        {"leagueType": "League_Base", "strLeagueID": "backwards", "showDateTime": "2026-03-09T00:00:00Z",
+         "startDateTime": "2026-03-09T00:00:00Z", "endDateTime": "2026-03-01T00:00:00Z"},
+        {"leagueType": "Nonsense", "strLeagueID": "odd", "startDateTime": "soon"}]})";
+    const LoopbackServer server([&](std::string_view name) {
+        return name == "corvane_league_2.json" ? HttpReply{200, calendar} : HttpReply{404, ""};
+    });
+    m_contentServer = server.Address();
+    Arrive("ann");
+    // The goal league that never ends is on, and offers to be joined.
+    game->Tap("League");
+    TapWhenFree("UI_MessageBox/No");
+    ExpectFreeHub();
+    Record().SetJoinLeaguePoint(12);
+    EXPECT_EQ(Record().GetJoinTheLeague("league-2026-03-02")->m_nLeagueScore, 0) << "a league the calendar lacks";
 }
 
 using SharedLeaderboard = BadServers;

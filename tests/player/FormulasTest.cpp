@@ -138,4 +138,14 @@ TEST_F(Formulas, ShortFormOfAmounts) {
     EXPECT_EQ(UIFuntion::GetMeasureString(12345.0), "12345");
 }
 
+TEST_F(Formulas, ACounterShowsAtMostTheLargestFigureThatFits) {
+    // The last suffix is B, so nothing fits past 999,999,999,999.
+    const std::pair<double, const char*> cases[] = {
+        {999.5, "999.5"},  {-5000, "-5000"},     {1234567, "1.23M"},   {999'999'999'999.0, "999.99B"},
+        {1e12, "999.99B"}, {12345e9, "999.99B"}, {1.7e308, "999.99B"}, {HUGE_VAL, "999.99B"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(UIFuntion::GetCounterString(amount), text) << amount;
+    SetTuningText("UIGoodsMeasureString", "");
+    EXPECT_EQ(UIFuntion::GetCounterString(1.7e308), UIFuntion::GetMeasureString(1.7e308));
+}
+
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(Gifts, CouponIsGrantedOnceHoweverItIsAskedFor) {
     EXPECT_EQ(player.GetGem(), 5);
 }
 
+TEST_F(Gifts, GiftsBeyondTheLargestAmountStopThere) {
+    const std::string huge = R"("item_index": 1002, "item_count": 1.7e308)";
+    GiftsIn("[" + Coupon(huge) + ", " + Coupon(R"("coupon": "D", )" + huge) + "]");
+    ASSERT_EQ(player.GetGiftList().size(), 2u);
+    for (const char* number : {"C", "D"}) {
+        contents.OnRewardGiftItem(Row<rtDataItem>(kGold), 1.7e308);
+        player.SetRewardGiftItem(number);
+    }
+    ReloadPlayer();
+    EXPECT_EQ(player.GetGold(), std::numeric_limits<double>::max());
+    EXPECT_THAT(Snapshot(), testing::Not(testing::HasSubstr("Infinity")));
+}
+
 TEST_F(Gifts, BadCouponIsExplainedAndChangesNothing) {
     files["couponnamelink.json"] = R"({"m_listCouponNameLink": 5})";
     const std::string before = Snapshot();

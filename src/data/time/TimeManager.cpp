@@ -55,6 +55,7 @@ engine::Routine TimeManager::LoadTimeZone(engine::Listener<void(DateTime)> callb
     m_bLoadTimeZoneComplete = !request.Failed() && m_TimeZone.JsonDecode(request.Body());
     if (m_bLoadTimeZoneComplete) {
         callback(m_TimeZone.m_dateTimeZone);
+        OnTimeFetched(m_TimeZone.m_dateTimeZone);
     } else {
         engine::LogWarning("Time Load Fail ({0})", request.Failed() ? request.Error() : "the reply holds no date");
     }
@@ -83,8 +84,12 @@ TimeManager::ResetTime* TimeManager::GetResetTime(ResetTimeType type) {
 }
 
 Duration TimeManager::GetResetRemainTime(ResetTimeType type) {
-    const ResetTime* timer = GetResetTime(type);
-    return timer ? timer->m_nextResetTime - GetCurUtcTimeZone() : Duration{};
+    ResetTime* timer = GetResetTime(type);
+    if (!timer) return {};
+    // A timer restored from a saved end starts its period there, so an honest one may end two periods ahead.
+    if (SettleNextTime(timer->m_nextResetTime, timer->m_gapResetTime + timer->m_gapResetTime, GetCurUtcTimeZone()))
+        timer->m_lastResetTime = timer->m_nextResetTime - timer->m_gapResetTime;
+    return timer->m_nextResetTime - GetCurUtcTimeZone();
 }
 
 bool TimeManager::IsResetTimePass(ResetTimeType type) {
@@ -96,4 +101,16 @@ DateTime TimeManager::RefreshResetTime(ResetTimeType type, std::optional<DateTim
     if (!timer) return {};
     timer->m_lastResetTime = time.value_or(timer->m_nextResetTime);
     return timer->UpdateResetTime();
+}
+
+bool TimeManager::SettleLastTime(DateTime& last, DateTime now) {
+    if (last <= now) return false;
+    last = now.WithKind(last.Kind());
+    return true;
+}
+
+bool TimeManager::SettleNextTime(DateTime& next, Duration period, DateTime now) {
+    if (next - now <= period) return false;
+    next = (now + period).WithKind(next.Kind());
+    return true;
 }

@@ -45,6 +45,8 @@ public:
     void UpdateTimeZone();
     /// The callback runs only on success.
     engine::Routine LoadTimeZone(engine::Listener<void(engine::DateTime)> callback);
+    /// Heard after each fetch that ends well, with the time fetched.
+    engine::Listener<void(engine::DateTime)> OnTimeFetched;
 
     engine::DateTime GetCurUtcTimeZone() const { return m_TimeZone.m_dateCurTimeZone; }
     /// Whether the last fetch has ended, well or not.
@@ -66,6 +68,15 @@ public:
     bool IsResetTimePass(ResetTimeType type);
     /// Starts the next period at the end of the last one, or at the given time, and answers its end.
     engine::DateTime RefreshResetTime(ResetTimeType type, std::optional<engine::DateTime> time = {});
+
+    // A date that a rule stored from an earlier reading of a clock, brought back to the present. A clock that once
+    // read far ahead must not hold a wait for ever once it reads true again, while an honest clock never moves a
+    // date. Each stores what it answers, and says whether it moved the date.
+
+    /// A last time that lies ahead of now counts as now.
+    static bool SettleLastTime(engine::DateTime& last, engine::DateTime now);
+    /// An end more than its own period ahead of now is one period from now.
+    static bool SettleNextTime(engine::DateTime& next, engine::Duration period, engine::DateTime now);
 
 private:
     void OnCreated() override;

@@ -200,6 +200,8 @@ engine::Routine CampsiteManager::CheckTimeZoneContens() {
                          ToLocalize("$strKey_UI_OK"));
         co_return;
     }
+    // Saving is sure to be allowed here, so that what was brought back stays so.
+    GameInfo().SettleStoredTimes(TimeManager::Instance()->GetCurUtcTimeZone());
     CheckRestReward();
     co_await engine::Until([this] { return !IsLeadActive() && !PopUpManager::Instance()->GetTopPopUpUI(); });
     m_UICampsiteMode->OpenCampsite();

@@ -47,6 +47,17 @@ std::string GetMeasureString(std::string_view strValue) {
     return text + suffixes[group];
 }
 
+std::string GetCounterString(double dValue) {
+    const std::vector<std::string>& suffixes = engine::TheWorld().Get<Suffixes>().Get();
+    if (suffixes.empty() || std::isnan(dValue) || dValue < 1000) return GetMeasureString(dValue);
+    const size_t mostDigits = 3 * (suffixes.size() + 1);
+    if (std::isfinite(dValue)) {
+        const std::string digits = engine::ToText(dValue, "0");
+        if (digits.size() <= mostDigits) return GetMeasureString(digits);
+    }
+    return "999.99" + suffixes.back();
+}
+
 std::string GetGoodsString(GOODS_TYPE eType) {
     using CorvaneDataManager::ToLocalize;
     switch (eType) {

@@ -13,6 +13,11 @@ int SaturatedInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+double SaturatedSum(double a, double b) {
+    using Limits = std::numeric_limits<double>;
+    return std::clamp(a + b, Limits::lowest(), Limits::max());
+}
+
 namespace GlobalFuntion {
 namespace {
 

@@ -6,6 +6,8 @@
 
 /// Cuts toward zero, stopping at the ends of the range. NaN gives 0.
 int SaturatedInt(double value);
+/// A sum of amounts that stops at the largest finite number either way, so that no amount becomes endless.
+double SaturatedSum(double a, double b);
 
 /// The rule of the reward draws: the first row at which the running sum of the weights reaches the draw, so a draw of
 /// 0 takes the first row whatever its weight. Null when none does.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/time/TimeManager.h"
 #include "player/records/ItemRecords.h"
 
 using engine::DateTime;
@@ -36,6 +37,12 @@ void ChargeItemInfo::AddCount(double dAddCount, DateTime curUtcTime) {
 void ChargeItemInfo::UpdateGetNextTime(DateTime curUtcTime) {
     m_ChargeItemInfo->m_LastChargeDateTime = curUtcTime;
     m_dateGetNextTime = curUtcTime + engine::Duration::FromMinutes(m_GoodsItemData->m_ChargeTime);
+}
+
+bool ChargeItemInfo::SettleChargeTime(DateTime curUtcTime) {
+    if (!TimeManager::SettleLastTime(m_ChargeItemInfo->m_LastChargeDateTime, curUtcTime)) return false;
+    UpdateGetNextTime(curUtcTime);
+    return true;
 }
 
 int ChargeItemInfo::GetChargeMaxCount() const { return m_GoodsItemData->m_ChargeMaxCount; }

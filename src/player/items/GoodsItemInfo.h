@@ -33,6 +33,8 @@ public:
     void UpdateGetNextTime() { UpdateGetNextTime(m_dateGetNextTime); }
     void UpdateGetNextTime(engine::DateTime curUtcTime);
 
+    /// A last refill that lies ahead of now counts as now. Whether it did.
+    bool SettleChargeTime(engine::DateTime curUtcTime);
     int GetChargeMaxCount() const;
     /// As of the last `UpdateCharge` that found the stock short.
     engine::Duration GetChargeRemainTime() const { return m_timeChargeRemainTime; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "player/formulas/Formulas.h"
 #include "player/quests/QuestManager.h"
 #include "player/records/ItemRecords.h"
 
@@ -12,7 +13,7 @@ void ItemInfo::SetData(const rtDataItem* itemData, std::shared_ptr<CItemBaseInfo
 
 void ItemInfo::AddCount(double dAddCount) {
     if (std::isnan(dAddCount)) return;
-    m_ItemBaseInfo->m_dCount = std::max(0.0, m_ItemBaseInfo->m_dCount + dAddCount);
+    m_ItemBaseInfo->m_dCount = std::max(0.0, SaturatedSum(m_ItemBaseInfo->m_dCount, dAddCount));
 
     QuestManager& quests = *QuestManager::Instance();
     quests.SetQuestFullFill(*this, std::abs(dAddCount), dAddCount < 0 ? QT_ItemUse : QT_ItemAccrue);

@@ -48,7 +48,7 @@ bool QuestInfo::AddBySubType(const Subject& subject, Count count) {
     return false;
 }
 
-void QuestInfo::AddConditionCount(double dCount) { SetProgress(GetQuestConditonCount() + dCount); }
+void QuestInfo::AddConditionCount(double dCount) { SetProgress(SaturatedSum(GetQuestConditonCount(), dCount)); }
 void QuestInfo::InitConditionCount() { SetProgress(0); }
 void QuestInfo::SetProgress(double dCount) { m_AssignmentInfo->m_dCurConditionCount = dCount; }
 

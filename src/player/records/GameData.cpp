@@ -4,6 +4,8 @@
 
 #include "data/CorvaneDataManager.h"
 #include "data/VersionInfo.h"
+#include "data/records/rtDataUnit.h"
+#include "engine/core/Format.h"
 #include "player/items/ItemManager.h"
 
 using namespace CorvaneDataManager;
@@ -75,6 +77,14 @@ void GameData::JsonFields(JsonCoder& json) {
     JsonValues(json);
     JsonRecords(json);
     JsonLists(json);
+    if (json.IsReading()) RefuseWhatTheTablesCannotServe();
+}
+
+void GameData::RefuseWhatTheTablesCannotServe() const {
+    if (!Row<rtDataPlayer>(m_PlayerInfo.m_nPlayerUnitIndex))
+        throw engine::DataError(engine::Format("There is no hero {0}", m_PlayerInfo.m_nPlayerUnitIndex));
+    if (m_nSurvivalStageLiveDay < 1)
+        throw engine::DataError(engine::Format("There is no day {0} to play", m_nSurvivalStageLiveDay));
 }
 
 void GameData::JsonValues(JsonCoder& json) {

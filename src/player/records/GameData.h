@@ -21,6 +21,8 @@ public:
     void CreateStartEquipItem(int nIndex);
     /// The equipment rows that the tuning table starts the hero with; 0 stands for none.
     static std::vector<int> StartEquipIndexes();
+    /// A record that names what the tables do not have, such as a hero without a row or a day before the first, is
+    /// refused as a damaged one is: no game could be played on it.
     void JsonFields(JsonCoder& json) override;
 
     bool m_bForOneStroe = false;
@@ -80,6 +82,7 @@ public:
     std::vector<int> m_listRebrithUpgrade;
 
 private:
+    void RefuseWhatTheTablesCannotServe() const;
     void JsonValues(JsonCoder& json);
     void JsonRecords(JsonCoder& json);
     void JsonLists(JsonCoder& json);

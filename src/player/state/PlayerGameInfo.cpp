@@ -45,6 +45,9 @@ void PlayerGameInfo::Init(bool bForce) {
         ItemManager::Instance()->RefreshArtifactItemList(GetArtifactBuyItemList(), this);
     m_nGoldDungeonOpenPoint = TuningInt("GoldDungeonOpenPoint");
     InitEventTimer();
+    TimeManager::Instance()->OnTimeFetched = {this, &PlayerGameInfo::SettleStoredTimes};
+    if (TimeManager::Instance()->IsLoadTimeZoneComplete())
+        SettleStoredTimes(TimeManager::Instance()->GetCurUtcTimeZone());
     online.InitLeagueManager({this, &PlayerGameInfo::InitLeague});
     online.InitBossRumbleRankManager();
     m_bLoaded = true;

@@ -318,6 +318,11 @@ public:
     /// Computes the bonus, marks it settled and saves. The caller pays it.
     void CalRestBonusReward(const PlayerUnitInfo* unitInfo, int& nHunterMonsterCount, double& dReward);
 
+    /// Brings back to the present each time that the record keeps from an earlier reading of a clock, so that one
+    /// that once read far ahead holds no wait beyond its own period: the attendance, the rest bonus, keys, chests and
+    /// videos. Saves when one moved. Runs on every network time that arrives.
+    void SettleStoredTimes(engine::DateTime utcNow);
+
     // Videos, events, secret rewards and the roulette
 
     /// Starts the wait for the next video, by the device's clock. Saves.

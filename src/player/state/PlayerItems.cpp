@@ -3,6 +3,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/time/TimeManager.h"
 #include "foundation/helpers/Extentions.h"
+#include "player/formulas/Formulas.h"
 #include "player/items/ArtifactItemInfo.h"
 #include "player/items/EquipItemInfo.h"
 #include "player/items/GameItemInfo.h"
@@ -228,5 +229,5 @@ float PlayerGameInfo::GetAutoPotionRate(int nIndex) const {
 
 void PlayerGameInfo::AddGoods(GOODS_TYPE eType, double dCount) {
     if (const auto goods = GetItemGoods(eType)) AddCountNow(*goods, dCount);
-    if (eType == GT_GOLD && dCount > 0) Data().m_dAccrueGold += dCount;
+    if (eType == GT_GOLD && dCount > 0) Data().m_dAccrueGold = SaturatedSum(Data().m_dAccrueGold, dCount);
 }

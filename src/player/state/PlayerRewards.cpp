@@ -7,6 +7,7 @@
 #include "engine/platform/Http.h"
 #include "foundation/helpers/Extentions.h"
 #include "player/formulas/RewardManager.h"
+#include "player/items/GoodsItemInfo.h"
 #include "player/ports/SaveEntry.h"
 #include "player/quests/QuestManager.h"
 #include "player/state/PlayerGameInfo.h"
@@ -110,6 +111,24 @@ void PlayerGameInfo::SetADSRewardTime() {
 
 void PlayerGameInfo::SetBuffRouletteADSTime() {
     m_dateNextBuffRouletteADSReward = LocalTimeIn(Tuning("BuffRouletteADSCoolTime"));
+}
+
+void PlayerGameInfo::SettleStoredTimes(engine::DateTime utcNow) {
+    if (!m_PlayerGameData) return;
+    const engine::DateTime localNow = engine::TheWorld().GetClock().LocalNow();
+    bool bMoved = TimeManager::SettleLastTime(GetAttendanceInfo().m_NextRewardDate, utcNow.Midnight());
+    if (TimeManager::SettleLastTime(Data().m_RestBonusRewardInfo.m_LastPlayDateTime, utcNow)) {
+        SaveEntry::Get().SaveRestBonusRewardInfo(Data().m_RestBonusRewardInfo);
+        bMoved = true;
+    }
+    for (const auto& stock : m_listChargeItemInfo) bMoved |= stock->SettleChargeTime(utcNow);
+    for (const auto& chest : GetBossRumbleOpenCoolTimeRewardItem())
+        if (chest->m_bOpenStart) bMoved |= TimeManager::SettleLastTime(chest->m_OpenStartTime, utcNow);
+    bMoved |= TimeManager::SettleNextTime(Data().m_dateNextADSReward,
+                                          engine::Duration::FromSeconds(std::trunc(Tuning("ADSCoolTime"))), localNow);
+    TimeManager::SettleNextTime(m_dateNextBuffRouletteADSReward,
+                                engine::Duration::FromSeconds(std::trunc(Tuning("BuffRouletteADSCoolTime"))), localNow);
+    if (bMoved) SaveData();
 }
 
 bool PlayerGameInfo::IsGetedSecretReward(int nIndex) const {

@@ -23,7 +23,7 @@ void UICountAnimation::OnEnabled() { Show(m_dCount); }
 
 void UICountAnimation::Show(double dCount) {
     RUITools::SetLabelText(
-        m_labelCount, m_bMeasureString ? UIFuntion::GetMeasureString(dCount) : VelmorFuntion::PositionalNumber(dCount));
+        m_labelCount, m_bMeasureString ? UIFuntion::GetCounterString(dCount) : VelmorFuntion::PositionalNumber(dCount));
 }
 
 void UICountAnimation::RestoreColor() {
