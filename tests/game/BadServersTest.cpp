@@ -214,7 +214,8 @@ TEST_F(BadServers, GiftsOfAbsurdAmountsOrUnknownRowsKeepTheGoldWholeAndFinite) {
     WaitOnNetwork([] { return Record().IsNewGiftItem(); }, "the gifts");
     std::vector<std::string> listed;
     for (const stCouponData& gift : Record().GetGiftList()) listed.push_back(gift.strCouponNumber);
-    EXPECT_THAT(listed, testing::ElementsAre("huge", "again", "nowhere"));
+    // A gift of a row that the tables lack could be neither shown nor taken: it goes with those that do not apply.
+    EXPECT_THAT(listed, testing::ElementsAre("huge", "again"));
 
     game->GetLog().Clear();
     OpenPopUp("Gifts", UI_GIFT);

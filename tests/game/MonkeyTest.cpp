@@ -105,14 +105,16 @@ protected:
         CheckTheLife();
         m_settings.wallClock = game->GetWorld().GetClock().UtcNow();
         m_lastSave = m_folder.Read("playergame.bytes");
+        if (killed) game = nullptr;
+        Launch();
+        // Read with the tables of the life that follows, since a save names rows that they must hold.
         if (m_lastSave) {
+            game->WaitUntil(CorvaneDataManager::IsLoaded, "the tables", 30);
             GameData record;
             record.Init();
             EXPECT_TRUE(SerializerLib::LoadToBinaryJson(*m_lastSave, record))
                 << "a life left a save that cannot be read";
         }
-        if (killed) game = nullptr;
-        Launch();
     }
 
     /// What the life logged as an error, and that it started from the save that the life before left.

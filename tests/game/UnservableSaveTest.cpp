@@ -31,6 +31,9 @@ TEST_F(UnservableSave, IsSetAsideAndANewGameStarts) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(m_folder.Read(aside[0]), written);
 
+        // The title says where the save is kept before the game goes on.
+        EXPECT_TRUE(game->Shows(aside[0])) << game->DescribeScreen();
+        game->Tap("UI_MessageBoxOK/Frame/OK");
         TouchTitle();
         game->Wait(5);
         EXPECT_TRUE(game->GetLog().Errors().empty()) << game->DescribeScreen();

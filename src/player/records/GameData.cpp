@@ -81,7 +81,8 @@ void GameData::JsonFields(JsonCoder& json) {
 }
 
 void GameData::RefuseWhatTheTablesCannotServe() const {
-    if (!Row<rtDataPlayer>(m_PlayerInfo.m_nPlayerUnitIndex))
+    // Without tables, as in a tool that only checks a file, there is nothing to judge the hero by.
+    if (CorvaneDataManager::IsLoaded() && !Row<rtDataPlayer>(m_PlayerInfo.m_nPlayerUnitIndex))
         throw engine::DataError(engine::Format("There is no hero {0}", m_PlayerInfo.m_nPlayerUnitIndex));
     if (m_nSurvivalStageLiveDay < 1)
         throw engine::DataError(engine::Format("There is no day {0} to play", m_nSurvivalStageLiveDay));
