@@ -19,7 +19,9 @@ TEST(Texture, KnowsItsShapeBeforeItIsDecodedAndDecodesOnFirstUse) {
     EXPECT_EQ(texture->Name(), "Small");
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_EQ(texture->Height(), 2);
-    EXPECT_EQ(texture->Pixels().pixels, Image::Decode(file)->pixels);
+    ASSERT_NE(texture->Pixels(), nullptr);
+    EXPECT_EQ(texture->Pixels()->pixels, Image::Decode(file)->pixels);
+    EXPECT_EQ(texture->HeldBytes(), 3 * 2 * 4) << "the file is let go once it is decoded";
 }
 
 TEST(Texture, ADamagedHeaderIsRefusedAndADamagedBodyShowsAsNothing) {
@@ -29,9 +31,10 @@ TEST(Texture, ADamagedHeaderIsRefusedAndADamagedBodyShowsAsNothing) {
     file.resize(file.size() / 2);
     const LogCapture messages;
     const Asset<Texture> texture = Texture::Load({"Cut", file});
-    const Image& pixels = texture->Pixels();
-    EXPECT_EQ(pixels.width, 16);
-    EXPECT_EQ(pixels.pixels, Image(16, 16).pixels);
+    const Image* pixels = texture->Pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->width, 16);
+    EXPECT_EQ(pixels->pixels, Image(16, 16).pixels);
     EXPECT_TRUE(messages.Contains("Cut")) << "a picture that cannot be shown is reported";
 }
 
