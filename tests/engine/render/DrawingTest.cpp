@@ -107,6 +107,20 @@ TEST_F(Drawing, ADrawnTextureKeepsNoPixelsAndAHalvedOneShowsTheMeanOfItsSquares)
     EXPECT_EQ(texture->Width(), 2) << "its own size, for those who place it";
 }
 
+TEST_F(Drawing, ADrawnMeshKeepsNoVerticesAndReadsThemBackForWhoeverAsks) {
+    const Mesh& mesh = *AddSquare(0xFF0000, {0, 0, 2}).m_mesh;
+    EXPECT_TRUE(Shows(0xFF0000));
+    EXPECT_EQ(mesh.HeldBytes(), 0u);
+
+    EXPECT_EQ(mesh.Indices(), (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+    ASSERT_EQ(mesh.Vertices().size(), 4u);
+    EXPECT_EQ(mesh.Vertices()[1].position, Vec3(-1, 1, 0));
+    EXPECT_EQ(mesh.Vertices()[3].uv, Vec2(1, 0));
+    AddSquare(0x00FF00, {0.5f, 0, 1.5f});
+    EXPECT_TRUE(Shows(0x00FF00, 48)) << "reading back leaves the drawing as it was";
+    EXPECT_TRUE(Shows(0xFF0000, 18));
+}
+
 TEST_F(Drawing, APastedRectangleIsAllThatAOneChannelTextureKeepsUntilItIsSent) {
     const TextureOptions options{.repeat = false, .mipmaps = false, .premultiply = false, .alphaOnly = true};
     const auto page = std::make_shared<Texture>("Page", Size(4, 4), options);
