@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -65,7 +66,9 @@ std::vector<uint8_t> Texels(const Image& image, int left, int top, int right, in
 Asset<Texture> Texture::Load(ResourceFile file) {
     std::optional<Image> shape = Image::ReadShape(file.bytes);
     if (!shape) throw DataError("the image is damaged");
-    return std::make_shared<Texture>(file.Name(), std::move(file.bytes), std::move(*shape));
+    auto texture = std::make_shared<Texture>(file.Name(), std::move(file.bytes), std::move(*shape));
+    texture->m_file = file.path + std::string(kExtension);
+    return texture;
 }
 
 Texture::Texture(std::string name, Image image, TextureOptions options) : m_name(std::move(name)), m_options(options) {
@@ -83,6 +86,8 @@ Texture::Texture(std::string name, Size size, TextureOptions options) : m_name(s
 }
 
 void Texture::Decode() const {
+    if (std::exchange(m_putAway, false))
+        if (std::optional<Bytes> file = TheWorld().GetResources().Read(m_file)) m_encoded = std::move(*file);
     if (m_encoded.empty()) return;
     std::optional<Image> image = Image::Decode(m_encoded);
     Free(m_encoded);
@@ -120,10 +125,20 @@ void Texture::Paste(const Image& source, int x, int y) {
 }
 
 void Texture::SetImage(Image image) {
+    m_file.clear();
+    m_putAway = false;
     Free(m_encoded);
     m_image = std::move(image);
     Free(m_patches);
     m_object = GpuObject(GpuObject::Kind::Texture);
+}
+
+void Texture::PutAway() {
+    if (m_viewers > 0 || m_file.empty()) return;
+    m_object = GpuObject(GpuObject::Kind::Texture);
+    Free(m_image.pixels);
+    Free(m_encoded);
+    m_putAway = true;
 }
 
 void Texture::Bind(int unit) const {

@@ -44,6 +44,8 @@ public:
     const TextureOptions& Options() const { return m_options; }
     /// The pixels, decoded if need be; none once the picture has been drawn, or for a blank one.
     const Image* Pixels() const;
+    /// Whether the graphics card holds it: from its first drawing until it is put away.
+    bool IsSent() const { return m_object.Exists(); }
     /// What it keeps in memory beside the graphics card's copy: the file, the pixels, and pastes still to be sent.
     size_t HeldBytes() const;
 
@@ -52,6 +54,15 @@ public:
     void Paste(const Image& source, int x, int y);
     /// Replaces the picture by one of any size.
     void SetImage(Image image);
+    /// For the next time it is sent, which is its first drawing, or the one after it was put away.
+    void SetOptions(TextureOptions options) { m_options = options; }
+
+    /// Counts those that show it, so that it is put away only when none does.
+    void AddViewer() { ++m_viewers; }
+    void RemoveViewer() { --m_viewers; }
+    /// Unless something shows it, lets go of the graphics card's copy. A texture loaded from a file reads it again
+    /// when it is next drawn; others show as they are until then.
+    void PutAway();
 
     /// For the renderer.
     void Bind(int unit) const;
@@ -70,12 +81,16 @@ private:
     int Channels() const { return m_options.alphaOnly ? 1 : 4; }
 
     std::string m_name;
+    /// The compiled file that it was loaded from, if any.
+    std::string m_file;
     mutable Bytes m_encoded;
     /// Its pixels are dropped once sent; its width and height stay.
     mutable Image m_image;
     TextureOptions m_options;
     mutable GpuObject m_object{GpuObject::Kind::Texture};
     mutable std::vector<Patch> m_patches;
+    int m_viewers = 0;
+    mutable bool m_putAway = false;
 };
 
 }  // namespace engine

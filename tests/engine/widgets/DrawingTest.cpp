@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Tween.h"
 #include "engine/widgets/draw/WidgetPainter.h"
@@ -141,6 +143,28 @@ TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
     EXPECT_EQ(PartOf<Widget>(screen, "Icon").GetSize(), Size(60, 30));
     EXPECT_EQ(PartOf<Widget>(screen, "Plain").GetSize(), Size(60, 50));
     EXPECT_EQ(Widget::NextDepth(screen), 5);
+}
+
+TEST_F(Drawing, APictureIsHalvedForTheScreenAndPutAwayOnceNothingShowsIt) {
+    const char* kSky = "- {name: Sky, Picture: {texture: Title_Sky, size: [360, 640]}}";
+    Node& first = SpawnScreen(kSky);
+    Shoot();
+    const Vec3 shown = At(0, 0);
+    const Asset<Texture> sky = PartOf<Picture>(first, "Sky").GetTexture();
+    EXPECT_EQ(sky->Options().halvings, 1) << "720 texels across 360 pixels";
+    EXPECT_FALSE(sky->Options().mipmaps);
+    EXPECT_TRUE(sky->IsSent());
+    EXPECT_EQ(sky->HeldBytes(), 0u);
+
+    Node& second = SpawnScreen(kSky);
+    first.DestroyNow();
+    EXPECT_TRUE(sky->IsSent()) << "still shown";
+    second.DestroyNow();
+    EXPECT_FALSE(sky->IsSent());
+
+    SpawnScreen(kSky);
+    Shoot();
+    EXPECT_EQ(At(0, 0), shown) << "read again from its file";
 }
 
 TEST_F(Drawing, TextHasItsOutlineAroundItsInk) {
