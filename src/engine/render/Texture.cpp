@@ -66,9 +66,16 @@ std::vector<uint8_t> Texels(const Image& image, int left, int top, int right, in
 Asset<Texture> Texture::Load(ResourceFile file) {
     std::optional<Image> shape = Image::ReadShape(file.bytes);
     if (!shape) throw DataError("the image is damaged");
-    auto texture = std::make_shared<Texture>(file.Name(), std::move(file.bytes), std::move(*shape));
+    auto texture = std::make_shared<Texture>(file.Name(), Bytes(), std::move(*shape));
     texture->m_file = file.path + std::string(kExtension);
+    texture->m_unread = true;
     return texture;
+}
+
+Asset<Texture> Texture::FromFile(std::string name, Bytes bytes) {
+    std::optional<Image> shape = Image::ReadShape(bytes);
+    if (!shape) throw DataError("the image is damaged");
+    return std::make_shared<Texture>(std::move(name), std::move(bytes), std::move(*shape));
 }
 
 Texture::Texture(std::string name, Image image, TextureOptions options) : m_name(std::move(name)), m_options(options) {
@@ -86,8 +93,11 @@ Texture::Texture(std::string name, Size size, TextureOptions options) : m_name(s
 }
 
 void Texture::Decode() const {
-    if (std::exchange(m_putAway, false))
-        if (std::optional<Bytes> file = TheWorld().GetResources().Read(m_file)) m_encoded = std::move(*file);
+    if (std::exchange(m_unread, false)) {
+        std::optional<Bytes> file = TheWorld().GetResources().Read(m_file);
+        if (!file) LogError("The picture {0} cannot be read again", m_name);
+        m_encoded = file ? std::move(*file) : Bytes();
+    }
     if (m_encoded.empty()) return;
     std::optional<Image> image = Image::Decode(m_encoded);
     Free(m_encoded);
@@ -126,7 +136,7 @@ void Texture::Paste(const Image& source, int x, int y) {
 
 void Texture::SetImage(Image image) {
     m_file.clear();
-    m_putAway = false;
+    m_unread = false;
     Free(m_encoded);
     m_image = std::move(image);
     Free(m_patches);
@@ -138,7 +148,7 @@ void Texture::PutAway() {
     m_object = GpuObject(GpuObject::Kind::Texture);
     Free(m_image.pixels);
     Free(m_encoded);
-    m_putAway = true;
+    m_unread = true;
 }
 
 void Texture::Bind(int unit) const {

@@ -28,11 +28,15 @@ struct TextureOptions {
 class Texture {
 public:
     static constexpr std::string_view kExtension = ".png";
+    /// Reads only the shape of a compiled file of the content, which is read again when the picture is first drawn,
+    /// since a screen's templates name many pictures that it may never show.
     static Asset<Texture> Load(ResourceFile file);
+    /// A picture from a file's bytes held elsewhere, such as in a model. Throws a `DataError` for a damaged header.
+    static Asset<Texture> FromFile(std::string name, Bytes bytes);
 
     Texture(std::string name, Image image, TextureOptions options = {});
     /// A picture still in its file's form, of the given shape (as `Image::ReadShape` gives it). It is decoded when it
-    /// is first drawn or read, since a screen's templates name many pictures that it may never show.
+    /// is first drawn or read.
     Texture(std::string name, Bytes encoded, Image shape, TextureOptions options = {});
     /// Transparent black, to be pasted into; it holds no pixels of its own.
     Texture(std::string name, Size size, TextureOptions options = {});
@@ -81,8 +85,9 @@ private:
     int Channels() const { return m_options.alphaOnly ? 1 : 4; }
 
     std::string m_name;
-    /// The compiled file that it was loaded from, if any.
+    /// The compiled file that it was loaded from, if any, and whether it is to be read again.
     std::string m_file;
+    mutable bool m_unread = false;
     mutable Bytes m_encoded;
     /// Its pixels are dropped once sent; its width and height stay.
     mutable Image m_image;
@@ -90,7 +95,6 @@ private:
     mutable GpuObject m_object{GpuObject::Kind::Texture};
     mutable std::vector<Patch> m_patches;
     int m_viewers = 0;
-    mutable bool m_putAway = false;
 };
 
 }  // namespace engine
