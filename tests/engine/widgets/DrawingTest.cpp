@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
@@ -108,6 +109,18 @@ TEST_F(Drawing, SpritesFillAndGrey) {
         PartOf<ProgressBar>(screen, "Bar").SetValue(given);
         EXPECT_EQ(PartOf<Sprite>(screen, "Bar").FillAmount(), kept);
     }
+}
+
+TEST_F(Drawing, AnAtlasPageIsHalvedForTheScreenAndKeptOnlyByTheGraphicsCard) {
+    SpawnScreen("- {Sprite: {sprite: Btn_Green, size: 200}}");
+    Shoot();
+    EXPECT_GT(At(0, 0).g, 100);
+    const Asset<Atlas> atlas = Atlas::Holding("Btn_Green");
+    const Texture& page = *atlas->Page(atlas->Find("Btn_Green")->page);
+    EXPECT_EQ(page.Options().halvings, 1) << "two pixels to a unit, on a screen of one";
+    EXPECT_FALSE(page.Options().mipmaps);
+    EXPECT_TRUE(page.IsSent());
+    EXPECT_EQ(page.HeldBytes(), 0u);
 }
 
 TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
