@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/common.hpp>
 
 #include "engine/core/Value.h"
@@ -84,6 +85,12 @@ void Mesh::Bind() const {
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    // Few ever read a mesh after it is drawn (a collider made later, a particle that takes its shape), and they
+    // can have it back from the graphics card.
+    m_sentVertices = vertices.size();
+    m_sentIndices = indices.size();
+    std::vector<MeshVertex>().swap(m_vertices);
+    std::vector<uint32_t>().swap(m_indices);
     using enum VertexInput::Type;
     SetVertexLayout(sizeof(MeshVertex), {{3, Float, offsetof(MeshVertex, position)},
                                          {3, Float, offsetof(MeshVertex, normal)},
@@ -92,6 +99,43 @@ void Mesh::Bind() const {
                                          {4, Byte, offsetof(MeshVertex, bones)},
                                          {4, Share, offsetof(MeshVertex, weights)},
                                          {1, Float, offsetof(MeshVertex, glow)}});
+}
+
+const std::vector<MeshVertex>& Mesh::Vertices() const {
+    Recall();
+    return m_vertices;
+}
+
+const std::vector<uint32_t>& Mesh::Indices() const {
+    Recall();
+    return m_indices;
+}
+
+size_t Mesh::HeldBytes() const {
+    return std::span(m_vertices.data(), m_vertices.capacity()).size_bytes() +
+           std::span(m_indices.data(), m_indices.capacity()).size_bytes();
+}
+
+void Mesh::Recall() const {
+    if (m_sentVertices == 0 && m_sentIndices == 0) return;
+    // The element buffer belongs to the vertex array that is bound, so both are put back as they were.
+    GLint layout = 0, buffer = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    glBindVertexArray(m_layout.Id());
+    const auto readBack = [](GLenum target, auto& into, size_t count) {
+        into.resize(count);
+        const size_t bytes = std::span(into).size_bytes();
+        if (const void* mapped = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT)) {
+            std::memcpy(static_cast<void*>(into.data()), mapped, bytes);
+            glUnmapBuffer(target);
+        }
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.Id());
+    readBack(GL_ARRAY_BUFFER, m_vertices, std::exchange(m_sentVertices, 0));
+    readBack(GL_ELEMENT_ARRAY_BUFFER, m_indices, std::exchange(m_sentIndices, 0));
+    glBindVertexArray(static_cast<GLuint>(layout));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer));
 }
 
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {

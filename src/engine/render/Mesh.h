@@ -39,9 +39,13 @@ public:
          std::vector<Mat4> bindPoses = {});
 
     const std::string& Name() const { return m_name; }
-    const std::vector<MeshVertex>& Vertices() const { return m_vertices; }
+    /// Once the mesh has been drawn, these are kept only by the graphics card, and read back from it, in the order in
+    /// which they were sent, for the first who asks again.
+    const std::vector<MeshVertex>& Vertices() const;
     /// Three for each triangle, of all materials.
-    const std::vector<uint32_t>& Indices() const { return m_indices; }
+    const std::vector<uint32_t>& Indices() const;
+    /// What it keeps in memory of its vertices and indices, beside the graphics card's copy.
+    size_t HeldBytes() const;
     const std::vector<Patch>& Patches() const { return m_patches; }
     const std::vector<Mat4>& BindPoses() const { return m_bindPoses; }
     const Bounds& GetBounds() const { return m_bounds; }
@@ -52,11 +56,15 @@ public:
     void Bind() const;
 
 private:
+    /// Reads back what was let go after sending.
+    void Recall() const;
     void AddPatches(uint32_t material, std::span<std::array<uint32_t, 3>> triangles);
 
     std::string m_name;
-    std::vector<MeshVertex> m_vertices;
-    std::vector<uint32_t> m_indices;
+    mutable std::vector<MeshVertex> m_vertices;
+    mutable std::vector<uint32_t> m_indices;
+    /// What the graphics card holds, when this holds none of it.
+    mutable size_t m_sentVertices = 0, m_sentIndices = 0;
     std::vector<Patch> m_patches;
     std::vector<Mat4> m_bindPoses;
     Bounds m_bounds;

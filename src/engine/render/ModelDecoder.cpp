@@ -179,7 +179,7 @@ private:
         if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
             const tinygltf::Image& image = Pick(m_file.images, Pick(m_file.textures, texture).source);
             const auto bytes = ViewBytes(image.bufferView);
-            material->SetTexture("_MainTex", Texture::Load({image.name, Bytes(bytes.begin(), bytes.end())}));
+            material->SetTexture("_MainTex", Texture::FromFile(image.name, Bytes(bytes.begin(), bytes.end())));
         }
         return material;
     }

@@ -1,7 +1,10 @@
 #include "engine/widgets/Atlas.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/Surface.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/WidgetRoot.h"
 
 namespace engine {
 
@@ -46,8 +49,28 @@ const Atlas::Entry* Atlas::Find(std::string_view sprite) const {
 
 const Texture* Atlas::Page(int index) {
     PageFile& page = m_pages[index];
-    if (!page.texture) page.texture = TheWorld().GetResources().Load<Texture>(page.path);
+    if (page.texture || page.missing) return page.texture.get();
+    std::optional<Bytes> file = TheWorld().GetResources().Read(page.path + std::string(Texture::kExtension));
+    std::optional<Image> shape = file ? Image::ReadShape(*file) : std::nullopt;
+    if (!shape) {
+        if (file) LogError("[Resources] {0} cannot be loaded: the image is damaged", page.path);
+        page.missing = true;
+        return nullptr;
+    }
+    // Sprites are drawn near the size of a screen pixel, so smaller copies would never be read, and pixels finer than
+    // the screen's are averaged away before they take memory.
+    const TextureOptions options{.mipmaps = false, .halvings = Halvings(TheWorld().GetSurface())};
+    page.texture =
+        std::make_shared<Texture>(std::string(BareName(page.path)), std::move(*file), std::move(*shape), options);
     return page.texture.get();
+}
+
+int Atlas::Halvings(const Surface* surface) const {
+    if (!surface || surface->ViewSize().y <= 0) return 0;
+    int halvings = 0;
+    for (float texels = m_scale * WidgetRoot::kDesignHeight / surface->ViewSize().y; texels >= 2; texels /= 2)
+        ++halvings;
+    return halvings;
 }
 
 Asset<Atlas> Atlas::Holding(std::string_view sprite) {

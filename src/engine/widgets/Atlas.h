@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Surface;
 class Texture;
 
 /// Named sprites, packed on pages. The compiled file is an encoded `Value`:
@@ -21,7 +22,8 @@ class Texture;
 ///         rect: [4, 4, 128, 128]     # x, y, width, height in pixels, from the page's top left corner
 ///         border: [40, 40, 40, 48]   # left, top, right, bottom in pixels; only for nine-slice sprites
 ///
-/// Pages are drawn with mipmaps, so sprites should lie 8 pixels apart, with their edge pixels repeated outwards.
+/// Pages are halved when the screen shows fewer than half their pixels, so sprites should lie 8 pixels apart, with
+/// their edge pixels repeated outwards.
 class Atlas {
 public:
     static constexpr std::string_view kExtension = ".atlas";
@@ -48,7 +50,11 @@ private:
     struct PageFile {
         std::string path;
         Asset<Texture> texture;
+        bool missing = false;
     };
+
+    /// How many times a page is halved for the screen it is drawn on; none while nothing is drawn.
+    int Halvings(const Surface* surface) const;
     std::string m_name;
     float m_scale = 1;
     std::vector<PageFile> m_pages;

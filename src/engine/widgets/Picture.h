@@ -5,7 +5,9 @@
 
 namespace engine {
 
-/// A whole texture as a widget, for what is too large for an atlas.
+/// A whole texture as a widget, for what is too large for an atlas. It is drawn near the size of a screen pixel, so
+/// without smaller copies, and halved when the screen shows fewer than half its pixels. Once no picture shows it,
+/// its texture is put away, as art that was seen once, on a title or in an intro, is not seen again soon.
 class Picture : public Widget {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +18,9 @@ public:
 
 private:
     void Build(std::vector<Quad>& quads) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
     Asset<Texture> m_texture;
 };

@@ -91,6 +91,54 @@ TEST_F(Drawing, TexturesStandUprightAndRepeat) {
     EXPECT_TRUE(Shows(0xFF0000, 32, 16));
 }
 
+TEST_F(Drawing, ADrawnTextureKeepsNoPixelsAndAHalvedOneShowsTheMeanOfItsSquares) {
+    // One opaque red pixel among three clear white ones: halved as straight colours they would turn pink.
+    Image image(2, 2);
+    image.pixels = {255, 0, 0, 255, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0};
+    const auto texture = std::make_shared<Texture>("Speck", image, TextureOptions{.halvings = 1});
+    Material& material = *AddSquare(0xFFFFFF, {0, 0, 1}).GetMaterial();
+    material.SetShader(Shader::Find(Shader::kTransparent));
+    material.SetTexture("_MainTex", texture);
+    EXPECT_EQ(texture->HeldBytes(), 16u);
+
+    EXPECT_TRUE(Shows(0x4000BF));
+    EXPECT_EQ(texture->HeldBytes(), 0u);
+    EXPECT_EQ(texture->Pixels(), nullptr);
+    EXPECT_EQ(texture->Width(), 2) << "its own size, for those who place it";
+}
+
+TEST_F(Drawing, ADrawnMeshKeepsNoVerticesAndReadsThemBackForWhoeverAsks) {
+    const Mesh& mesh = *AddSquare(0xFF0000, {0, 0, 2}).m_mesh;
+    EXPECT_TRUE(Shows(0xFF0000));
+    EXPECT_EQ(mesh.HeldBytes(), 0u);
+
+    EXPECT_EQ(mesh.Indices(), (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+    ASSERT_EQ(mesh.Vertices().size(), 4u);
+    EXPECT_EQ(mesh.Vertices()[1].position, Vec3(-1, 1, 0));
+    EXPECT_EQ(mesh.Vertices()[3].uv, Vec2(1, 0));
+    AddSquare(0x00FF00, {0.5f, 0, 1.5f});
+    EXPECT_TRUE(Shows(0x00FF00, 48)) << "reading back leaves the drawing as it was";
+    EXPECT_TRUE(Shows(0xFF0000, 18));
+}
+
+TEST_F(Drawing, APastedRectangleIsAllThatAOneChannelTextureKeepsUntilItIsSent) {
+    const TextureOptions options{.repeat = false, .mipmaps = false, .premultiply = false, .alphaOnly = true};
+    const auto page = std::make_shared<Texture>("Page", Size(4, 4), options);
+    AddSquare(0xFFFFFF, {0, 0, 1}).GetMaterial()->SetTexture("_MainTex", page);
+    EXPECT_EQ(page->HeldBytes(), 0u) << "blank";
+    EXPECT_TRUE(Shows(0x000000, 48, 16));
+
+    // Ink in the top right quarter; only its alpha counts.
+    Image ink(2, 2);
+    for (size_t i = 3; i < ink.pixels.size(); i += 4) ink.pixels[i] = 255;
+    page->Paste(ink, 2, 0);
+    EXPECT_EQ(page->HeldBytes(), 4u);
+    EXPECT_TRUE(Shows(0xFF0000, 48, 16));
+    EXPECT_TRUE(Shows(0x000000, 16, 16));
+    EXPECT_TRUE(Shows(0x000000, 48, 48));
+    EXPECT_EQ(page->HeldBytes(), 0u);
+}
+
 TEST_F(Drawing, CamerasStackByDepthWithinTheirLayersAndViewports) {
     m_camera.m_layers = {"Default"};
     AddSquare(0xFF0000, {0, 0, 1});

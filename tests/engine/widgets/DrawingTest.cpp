@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Tween.h"
 #include "engine/widgets/draw/WidgetPainter.h"
@@ -108,6 +111,18 @@ TEST_F(Drawing, SpritesFillAndGrey) {
     }
 }
 
+TEST_F(Drawing, AnAtlasPageIsHalvedForTheScreenAndKeptOnlyByTheGraphicsCard) {
+    SpawnScreen("- {Sprite: {sprite: Btn_Green, size: 200}}");
+    Shoot();
+    EXPECT_GT(At(0, 0).g, 100);
+    const Asset<Atlas> atlas = Atlas::Holding("Btn_Green");
+    const Texture& page = *atlas->Page(atlas->Find("Btn_Green")->page);
+    EXPECT_EQ(page.Options().halvings, 1) << "two pixels to a unit, on a screen of one";
+    EXPECT_FALSE(page.Options().mipmaps);
+    EXPECT_TRUE(page.IsSent());
+    EXPECT_EQ(page.HeldBytes(), 0u);
+}
+
 TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
     Node& screen = SpawnScreen(R"(
 - {name: Key, at: [0, 300], Sprite: {sprite: Btn_Green, size: [300, 100], depth: 4}, Button: {}}
@@ -141,6 +156,28 @@ TEST_F(Drawing, ANewPictureKeepsTheSizeAndAnIconItsShape) {
     EXPECT_EQ(PartOf<Widget>(screen, "Icon").GetSize(), Size(60, 30));
     EXPECT_EQ(PartOf<Widget>(screen, "Plain").GetSize(), Size(60, 50));
     EXPECT_EQ(Widget::NextDepth(screen), 5);
+}
+
+TEST_F(Drawing, APictureIsHalvedForTheScreenAndPutAwayOnceNothingShowsIt) {
+    const char* kSky = "- {name: Sky, Picture: {texture: Title_Sky, size: [360, 640]}}";
+    Node& first = SpawnScreen(kSky);
+    Shoot();
+    const Vec3 shown = At(0, 0);
+    const Asset<Texture> sky = PartOf<Picture>(first, "Sky").GetTexture();
+    EXPECT_EQ(sky->Options().halvings, 1) << "720 texels across 360 pixels";
+    EXPECT_FALSE(sky->Options().mipmaps);
+    EXPECT_TRUE(sky->IsSent());
+    EXPECT_EQ(sky->HeldBytes(), 0u);
+
+    Node& second = SpawnScreen(kSky);
+    first.DestroyNow();
+    EXPECT_TRUE(sky->IsSent()) << "still shown";
+    second.DestroyNow();
+    EXPECT_FALSE(sky->IsSent());
+
+    SpawnScreen(kSky);
+    Shoot();
+    EXPECT_EQ(At(0, 0), shown) << "read again from its file";
 }
 
 TEST_F(Drawing, TextHasItsOutlineAroundItsInk) {

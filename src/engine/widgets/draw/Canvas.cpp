@@ -21,11 +21,12 @@ constexpr char kPictureShader[] = R"(
     return vec4(rgb, texel.a) * color.a;
 )";
 
-/// extra.y is the field's value at the edge of the ink; parameters.xy turn uv into spans of the field.
+/// The field is in the red channel. extra.y is its value at the edge of the ink; parameters.xy turn uv into spans of
+/// the field.
 constexpr char kGlyphShader[] = R"(
     vec2 field = uv * parameters.xy;
     float perPixel = 0.5 * (length(dFdx(field)) + length(dFdy(field)));
-    float cover = clamp((texture(image, uv).a - extra.y) / perPixel + 0.5, 0.0, 1.0);
+    float cover = clamp((texture(image, uv).r - extra.y) / perPixel + 0.5, 0.0, 1.0);
     return vec4(color.rgb, 1.0) * (color.a * cover);
 )";
 

@@ -136,8 +136,8 @@ GlyphCache::Entry GlyphCache::Make(const Face& face, uint32_t glyph) {
 void GlyphCache::Store(const Image& field, Entry& entry) {
     if (m_pen.x + field.width > kPageWidth) m_pen = {0, m_pen.y + std::exchange(m_shelfHeight, 0)};
     if (m_pages.empty() || m_pen.y + field.height > kPageHeight) {
-        const TextureOptions options{.repeat = false, .mipmaps = false, .premultiply = false};
-        m_pages.push_back(std::make_unique<Texture>("Glyphs", Image(kPageWidth, kPageHeight), options));
+        const TextureOptions options{.repeat = false, .mipmaps = false, .premultiply = false, .alphaOnly = true};
+        m_pages.push_back(std::make_unique<Texture>("Glyphs", Size(kPageWidth, kPageHeight), options));
         m_pen = {};
         m_shelfHeight = 0;
     }
