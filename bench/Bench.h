@@ -25,7 +25,7 @@ double MedianSeconds(int runs, const std::function<void()>& work);
 
 struct ChildRun {
     double seconds = 0;
-    /// The largest that the child's memory grew to.
+    /// The largest that the child's own memory grew to.
     double peakMiB = 0;
     /// What it printed.
     std::string output;
@@ -33,5 +33,12 @@ struct ChildRun {
 
 /// Runs this program again in a role, and waits for it. Throws when the role fails.
 ChildRun RunChild(const std::string& role);
+
+/// The largest that a process's memory grew to, from its status file in `/proc`.
+double PeakMemoryMiB(const std::string& statusFile);
+
+/// What `main` does: a child's role when this program was started as one, else the measurements that the arguments
+/// name, or all.
+int RunMeasurements(int count, char** arguments);
 
 }  // namespace bench

@@ -1,0 +1,3 @@
+#include "Bench.h"
+
+int main(int count, char** arguments) { return bench::RunMeasurements(count, arguments); }
