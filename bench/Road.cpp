@@ -263,8 +263,14 @@ private:
     /// still there is the control's own, or its glow. In the training the fight waits for the lead, so a pointer that
     /// seems to bob while the fight goes on is some other gold, such as the glow of a skill that is ready.
     bool PointsAt(const Lead& lead) {
+        // Where texts stand all round a control, the lead shows it by its pulsing ring alone.
         const Vec2 pointer = lead.at + Vec2(0, lead.pointerBelow ? 102 : -114);
-        constexpr Vec2 kReach(50, 64), kFight(360, 560), kFightReach(160, 160);
+        return PulsesAt(lead, pointer, {50, 64}) || (!lead.pointerBelow && PulsesAt(lead, lead.at, {70, 70}));
+    }
+
+    /// Whether gold moves in the box there, looked at a few times.
+    bool PulsesAt(const Lead& lead, const Vec2& place, const Vec2& reach) {
+        constexpr Vec2 kFight(360, 560), kFightReach(160, 160);
         constexpr int kLooks = 6, kMovedPixels = 100, kMovingLooks = 4, kStillFight = 300;
         const auto changes = [](const std::vector<Screen::Color>& now, const std::vector<Screen::Color>& before,
                                 bool goldOnly) {
@@ -273,13 +279,12 @@ private:
                 if (Difference(now[i], before[i]) > 40 && (!goldOnly || IsGold(now[i]) || IsGold(before[i]))) ++changed;
             return changed;
         };
-        std::vector<Screen::Color> before = m_screen.Box(pointer, kReach),
-                                   fightBefore = m_screen.Box(kFight, kFightReach);
+        std::vector<Screen::Color> before = m_screen.Box(place, reach), fightBefore = m_screen.Box(kFight, kFightReach);
         int moving = 0;
         for (int look = 1; look < kLooks; ++look) {
             std::this_thread::sleep_for(100ms);
             if (!Grab()) return false;
-            std::vector<Screen::Color> now = m_screen.Box(pointer, kReach), fight = m_screen.Box(kFight, kFightReach);
+            std::vector<Screen::Color> now = m_screen.Box(place, reach), fight = m_screen.Box(kFight, kFightReach);
             if (now.size() != before.size()) return false;
             if (lead.pointerBelow && changes(fight, fightBefore, false) > kStillFight) return false;
             if (changes(now, before, true) >= kMovedPixels) ++moving;
