@@ -104,8 +104,9 @@ class KilledGame : public PlayedGame, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         m_program = engine::ProgramFolder() + "/quorvi";
-        if (!std::filesystem::exists(m_program)) GTEST_SKIP() << "the game has not been built beside the tests";
-        if (m_display.Name().empty()) GTEST_SKIP() << "no display server can be started";
+        // The build makes the game with these tests, and scripts/setup installs the display server.
+        ASSERT_TRUE(std::filesystem::exists(m_program)) << "the game has not been built beside the tests";
+        ASSERT_FALSE(m_display.Name().empty()) << "no display server can be started";
         m_watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         inotify_add_watch(m_watch, m_folder.Root().c_str(), IN_CREATE | IN_MOVED_TO);
     }

@@ -345,7 +345,7 @@ TEST_F(Save, AnUnreadableSaveThatCannotBeSetAsideIsNeverSavedOver) {
 
 TEST_F(Save, OnAFullDiskTheUnreadableSaveIsSetAsideWholeBeforeAnythingTakesItsPlace) {
     const SmallDisk disk(256 << 10);
-    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small file system takes the super-user";
+    ASSERT_TRUE(disk.IsMounted()) << "mounting a small file system takes root, or unshare --map-root-user --mount";
     // A save of the game's own size, cut short, on a disk with no room left for a copy of it.
     player.AddGem(77);
     player.SaveData();

@@ -5,8 +5,8 @@
 
 #include "engine/platform/Files.h"
 
-/// A file system of its own with little room, to see what a full disk does to the game. Mounting takes the
-/// super-user's right; without it the disk is not there, and a test skips itself.
+/// A file system of its own with little room, to see what a full disk does to the game. Mounting takes root, or a
+/// namespace of the tests' own (`unshare --map-root-user --mount`); without either the test fails.
 class SmallDisk {
 public:
     explicit SmallDisk(size_t bytes);

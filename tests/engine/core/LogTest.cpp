@@ -27,7 +27,7 @@ void InChild(const std::function<void()>& body) {
 
 TEST(LogFile, KeepsItsLastLinesWhenTheDiskIsFull) {
     const SmallDisk disk(256 << 10);
-    if (!disk.IsMounted()) GTEST_SKIP() << "mounting a small file system takes the super-user";
+    ASSERT_TRUE(disk.IsMounted()) << "mounting a small file system takes root, or unshare --map-root-user --mount";
     InChild([&disk] {
         OpenLogFile(disk.Root() + "/quorvi.log");
         LogInfo("The game starts");
