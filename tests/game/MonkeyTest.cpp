@@ -104,8 +104,12 @@ protected:
     void Relaunch(bool killed = false) {
         CheckTheLife();
         m_settings.wallClock = game->GetWorld().GetClock().UtcNow();
+        // A program that is closed saves on its way out, so the save is read once the life has ended.
+        if (killed)
+            game = nullptr;
+        else
+            Close();
         m_lastSave = m_folder.Read("playergame.bytes");
-        if (killed) game = nullptr;
         Launch();
         // Read with the tables of the life that follows, since a save names rows that they must hold.
         if (m_lastSave) {
@@ -125,7 +129,11 @@ protected:
         const std::string loaded = "[Save] Loaded /playergame.bytes, digest " + engine::ToHex(engine::Md5(*m_lastSave));
         // A life that ended on the title before the record was read loaded nothing.
         if (game->GetLog().Contains("[Save] Loaded")) {
-            EXPECT_TRUE(game->GetLog().Contains(loaded)) << "a life did not start from the last save";
+            std::string told;
+            for (const std::string& line : game->GetLog().Lines())
+                if (line.find("Save") != std::string::npos || line.find("save") != std::string::npos)
+                    told += line + "\n";
+            EXPECT_TRUE(game->GetLog().Contains(loaded)) << "a life did not start from the last save:\n" << told;
             ++m_done["life that loaded the last save"];
         }
     }

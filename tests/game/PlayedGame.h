@@ -23,6 +23,8 @@ protected:
 
     /// Starts the program; a running one is first closed as its window would close it.
     void Launch();
+    /// Closes the running program as its window would, which first pauses it.
+    void Close();
     /// Writes the save of a player who has been through every lead, as changed by `prepare`.
     void WriteSave(const std::function<void(PlayerGameInfo&)>& prepare = {});
     void TouchTitle();
@@ -59,6 +61,5 @@ protected:
 
 private:
     engine::DriverSettings MakeSettings() const;
-    void Close();
     void AnswerWhatIsAsked();
 };
