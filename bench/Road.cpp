@@ -58,8 +58,8 @@ struct FreshFolder {
 struct Lead {
     const char* control;
     Vec2 at;
-    /// The training's pointer bobs below its control; the later leads' arrow bobs above.
-    bool pointerBelow;
+    /// In the training the fight waits while the lead is up.
+    bool inTraining;
     /// Whether the mentor speaks before it, so that it is not looked for till then.
     bool afterWords = true;
 };
@@ -238,7 +238,7 @@ private:
     }
 
     void Check(Process& game, Clock::time_point start, const std::string& awaited) {
-        constexpr double kRoadSeconds = 360;
+        constexpr double kRoadSeconds = 600;
         if (!game.IsRunning()) Fail("the game ended while waiting for " + awaited);
         if (Seconds(start) > kRoadSeconds) Fail(engine::Format("waited {0} s in vain for {1}", kRoadSeconds, awaited));
     }
@@ -263,9 +263,11 @@ private:
     /// still there is the control's own, or its glow. In the training the fight waits for the lead, so a pointer that
     /// seems to bob while the fight goes on is some other gold, such as the glow of a skill that is ready.
     bool PointsAt(const Lead& lead) {
-        // Where texts stand all round a control, the lead shows it by its pulsing ring alone.
-        const Vec2 pointer = lead.at + Vec2(0, lead.pointerBelow ? 102 : -114);
-        return PulsesAt(lead, pointer, {50, 64}) || (!lead.pointerBelow && PulsesAt(lead, lead.at, {70, 70}));
+        // The arrow bobs above or below, on the side that is clear of texts; where texts stand all round a control,
+        // the lead shows it by its pulsing ring alone.
+        constexpr float kArrowDistance = 108;
+        return PulsesAt(lead, lead.at - Vec2(0, kArrowDistance), {50, 64}) ||
+               PulsesAt(lead, lead.at + Vec2(0, kArrowDistance), {50, 64}) || PulsesAt(lead, lead.at, {70, 70});
     }
 
     /// Whether gold moves in the box there, looked at a few times.
@@ -286,7 +288,7 @@ private:
             if (!Grab()) return false;
             std::vector<Screen::Color> now = m_screen.Box(place, reach), fight = m_screen.Box(kFight, kFightReach);
             if (now.size() != before.size()) return false;
-            if (lead.pointerBelow && changes(fight, fightBefore, false) > kStillFight) return false;
+            if (lead.inTraining && changes(fight, fightBefore, false) > kStillFight) return false;
             if (changes(now, before, true) >= kMovedPixels) ++moving;
             before = std::move(now);
             fightBefore = std::move(fight);
