@@ -33,3 +33,10 @@ function(quorvi_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE layer_app)
 endfunction()
+
+# The game itself leaves out the content compiler and the editors, with the libraries that they bring: a player's
+# process then loads, links and keeps in memory only what the game uses.
+function(quorvi_game name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE layer_flow $<TARGET_OBJECTS:app> CLI11::CLI11)
+endfunction()
