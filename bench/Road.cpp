@@ -351,7 +351,7 @@ QUORVI_BENCH(Road) {
 
     std::vector<double> bare, game;
     for (int run = 0; run < kFirstFrameRuns; ++run) {
-        bare.push_back(road.FirstFrameMilliseconds(Program("quorvi-bench"), {"--child", "lasting_empty"}));
+        bare.push_back(road.FirstFrameMilliseconds(Program("quorvi-bare-window"), {}));
         const FreshFolder folder("first-frame");
         game.push_back(road.FirstFrameMilliseconds(Program("quorvi"), {"--data", folder.path}));
     }

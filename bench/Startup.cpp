@@ -32,20 +32,14 @@ double MedianChildSeconds(const std::string& role, int runs) {
     return times[times.size() / 2];
 }
 
-/// A bare SDL and GL program: a window, one cleared frame, and out, or kept shown until the program is ended.
-void ShowEmptyWindow(bool kept) {
+/// A bare SDL and GL program within this one: a window, one cleared frame, and out.
+void EmptyWindow() {
     engine::Window window("Empty", kDesignSize, kDesignSize);
     glClearColor(0.1f, 0.1f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     window.Present();
     glFinish();
-    if (kept) std::this_thread::sleep_for(std::chrono::minutes(1));
 }
-
-void EmptyWindow() { ShowEmptyWindow(false); }
-
-/// For a watcher outside, who needs a while to see the frame.
-void LastingEmptyWindow() { ShowEmptyWindow(true); }
 
 struct GameProcess {
     std::string folder = std::filesystem::temp_directory_path() / ("quorvi-bench-" + std::to_string(getpid()));
@@ -105,7 +99,6 @@ void Minimised() {
 }  // namespace
 
 QUORVI_BENCH_CHILD(empty, EmptyWindow);
-QUORVI_BENCH_CHILD(lasting_empty, LastingEmptyWindow);
 QUORVI_BENCH_CHILD(first_frame, FirstFrame);
 QUORVI_BENCH_CHILD(minimised, Minimised);
 
