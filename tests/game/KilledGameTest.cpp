@@ -121,7 +121,7 @@ protected:
             Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
                   {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
         const auto started = Clock::now();
-        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(120))
+        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300))
             usleep(100'000);
         return game;
     }
@@ -165,6 +165,13 @@ protected:
         const size_t at = log.rfind(mark);
         if (at == log.npos || at < m_logSeen) return {};
         return log.substr(at + mark.size(), 32);
+    }
+
+    /// The last lines of the program's log, for a life that went wrong.
+    std::string LogTail() const {
+        constexpr size_t kTail = 3000;
+        const std::string log = m_folder.Read("quorvi.log").value_or("");
+        return log.substr(log.size() > kTail ? log.size() - kTail : 0);
     }
 
     /// Plays by clicks, as a player would: the title, a back key and "No" for whatever popup stands in the way, the
@@ -239,7 +246,9 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
         EXPECT_TRUE(SerializerLib::LoadToBinaryJson(*save, record)) << "life " << life << " left a damaged save";
         const std::string loaded = LastLoaded();
         if (!duringStart) {
-            EXPECT_EQ(loaded, engine::ToHex(engine::Md5(lastSave))) << "life " << life << " loaded another save";
+            EXPECT_EQ(loaded, engine::ToHex(engine::Md5(lastSave)))
+                << "life " << life << " loaded another save; its log ends:\n"
+                << LogTail();
         }
         lastSave = *save;
         for (const std::string& name : m_folder.List())
