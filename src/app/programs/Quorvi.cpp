@@ -22,6 +22,9 @@ int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
 
     return RunProgram(flags, count, arguments, [&] {
         engine::Window window("Quorvi", kDesignSize, size);
+        // The night that the splashes begin with shows at once, while the title loads.
+        constexpr engine::Vec3 kNight(11 / 255.0f, 7 / 255.0f, 24 / 255.0f);
+        window.ShowLaunchColour(kNight);
         const engine::FolderLock lock(dataFolder);
         engine::OpenLogFile(dataFolder + "/quorvi.log");
         engine::World world({.contentFolders = {engine::InstalledContentFolder()},

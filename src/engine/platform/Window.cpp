@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -98,6 +99,12 @@ void Window::SetResolution(Size size) {
 Size Window::ViewOrigin() const { return (FramebufferSize() - ViewSize()) / 2; }
 
 void Window::Present() { SDL_GL_SwapWindow(m_native->window); }
+
+void Window::ShowLaunchColour(Vec3 colour) {
+    glClearColor(colour.r, colour.g, colour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Present();
+}
 
 Vec2 Window::ToView(int windowX, int windowY) const {
     Size size;

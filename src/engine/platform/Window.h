@@ -20,6 +20,8 @@ public:
     void SetResolution(Size size) override;
     Size ViewOrigin() const override;
     void Present() override;
+    /// Fills the window with one colour and shows it at once, as a launch screen does while the program loads.
+    void ShowLaunchColour(Vec3 colour);
 
     /// Passes on what the player did. With a wait, sleeps until something happens or that time is over.
     void Poll(Input& input, float waitSeconds = 0);
