@@ -82,7 +82,7 @@ constexpr Lead kLeads[] = {
 };
 
 constexpr Vec2 kIntroTouch(100, 1200), kSpeechTouch(360, 640), kBattleButton(360, 1029), kChest(360, 497),
-    kTakeSpoils(360, 1083);
+    kTakeSpoils(360, 1083), kAutoBoss(360, 266);
 
 /// The pointers' colours, from gold to orange, and not the pale cream of the texts.
 bool IsGold(Screen::Color color) {
@@ -198,6 +198,10 @@ public:
         Wait([this] { return Grab() && IsLoading(); }, "the fight to load", 20);
         Wait([this] { return Grab() && !IsLoading(); }, "the fight", 60);
         std::this_thread::sleep_for(5s);
+        // With the automatic boss, each day's monsters are followed by the next, so that the fight goes on while it is
+        // measured.
+        m_screen.Tap(kAutoBoss);
+        std::this_thread::sleep_for(1s);
         if (!game.IsRunning() || (Grab() && ShowsBattleButton())) Fail("the fight did not begin");
         Picture("battle");
         m_battleCpu = bench::CpuPercentOver(game, kCpuSeconds);
