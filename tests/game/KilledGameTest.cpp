@@ -121,8 +121,14 @@ protected:
             Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
                   {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
         const auto started = Clock::now();
-        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300))
+        m_ended.reset();
+        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300)) {
+            if (int status = 0; waitpid(game, &status, WNOHANG) == game) {
+                m_ended = status;
+                break;
+            }
             usleep(100'000);
+        }
         return game;
     }
 
@@ -171,7 +177,9 @@ protected:
     std::string LogTail() const {
         constexpr size_t kTail = 3000;
         const std::string log = m_folder.Read("quorvi.log").value_or("");
-        return log.substr(log.size() > kTail ? log.size() - kTail : 0);
+        const std::string ended =
+            m_ended ? engine::Format("\n(the program had ended by itself, status {0})", *m_ended) : "";
+        return log.substr(log.size() > kTail ? log.size() - kTail : 0) + ended;
     }
 
     /// Plays by clicks, as a player would: the title, a back key and "No" for whatever popup stands in the way, the
@@ -205,6 +213,8 @@ protected:
     const VirtualDisplay m_display;
     int m_watch = -1;
     size_t m_logSeen = 0;
+    /// The status of a program that ended by itself while it was awaited.
+    std::optional<int> m_ended;
     int m_saves = 0;
 };
 
@@ -230,7 +240,8 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
             usleep(dice.Int(0, 3000) * 1000);
             ++killedWhileStarting;
         } else {
-            const auto length = std::chrono::seconds(insideASave ? 45 : dice.Int(25, 45));
+            // A life to be killed inside a save plays until one begins, which a busy machine may take long to reach.
+            const auto length = std::chrono::seconds(insideASave ? 100 : dice.Int(25, 45));
             PlayAWhile(dice, Clock::now() + length, insideASave, killedInside);
         }
         kill(game, SIGKILL);
@@ -257,7 +268,7 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
     // The next start clears what a write cut short left behind.
     {
         const pid_t game = StartLife(true);
-        EXPECT_EQ(LastLoaded(), engine::ToHex(engine::Md5(lastSave)));
+        EXPECT_EQ(LastLoaded(), engine::ToHex(engine::Md5(lastSave))) << "the last start's log ends:\n" << LogTail();
         kill(game, SIGTERM);
         Finish(game);
     }
