@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/ImageEffects.h"
 
@@ -111,8 +112,17 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
     m_glow.Enter(size);
     Cover(m_brightParts, m_small, {bloom.m_threshold, 1 / std::max(1 - bloom.m_threshold, 0.01f), 0, 0});
 
+    // The glow is small enough to read back, and adding it to the picture is a pass over the whole view: it is added
+    // only where the blur can carry it from what is bright, and not at all when nothing is.
+    const std::optional<PixelArea> bright = BrightArea(size);
+    if (!bright) return 1;
     const int rounds = std::clamp(bloom.m_iterations, 1, 8);
     const Vec2 step = bloom.m_spread / Vec2(size);
+    // Each round of the blur carries light as far as its farthest taps, and a texel beyond them by the filtering.
+    const int reach =
+        static_cast<int>(std::ceil(std::abs(bloom.m_spread) * 2.33f * static_cast<float>(rounds))) + rounds + 1;
+    const Size from = glm::max(bright->origin - reach, Size(0)),
+               to = glm::min(bright->origin + bright->size + reach, size);
     for (int round = 1; round <= rounds; ++round) {
         m_halfBlurred.Enter(size);
         Cover(m_blur, m_glow, {step.x, 0, 1, 0});
@@ -121,10 +131,32 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
     }
 
     EnterScreen(area);
+    // The screen's pixels that a glowing texel lends to, and those that the filtering mixes it into.
+    const Size low = glm::max((from - 1) * area.size / size, Size(0)),
+               high = glm::min(((to + 1) * area.size + size - 1) / size, area.size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.origin.x + low.x, area.origin.y + low.y, high.x - low.x, high.y - low.y);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
     Cover(m_copy, m_glow, {});
+    glDisable(GL_SCISSOR_TEST);
     return 2 + 2 * rounds;
+}
+
+std::optional<PixelArea> ScreenPasses::BrightArea(Size size) {
+    m_readBack.resize(static_cast<size_t>(4 * size.x * size.y));
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_readBack.data());
+    Size low = size, high(0);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const uint8_t* texel = &m_readBack[static_cast<size_t>(4 * (y * size.x + x))];
+            if ((texel[0] | texel[1] | texel[2]) == 0) continue;
+            low = glm::min(low, Size(x, y));
+            high = glm::max(high, Size(x + 1, y + 1));
+        }
+    }
+    if (high.x <= low.x) return std::nullopt;
+    return PixelArea{low, high - low};
 }
 
 int ScreenPasses::Saturate(float saturation, const PixelArea& area) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/Program.h"
 
@@ -39,10 +40,13 @@ private:
     };
 
     void Cover(const Program& program, const Target& source, const Vec4& parameters) const;
+    /// Where the glow target that is bound, of that size, holds any light.
+    std::optional<PixelArea> BrightArea(Size size);
 
     Program m_brightParts, m_blur, m_copy, m_saturate;
     Target m_whole, m_small, m_glow, m_halfBlurred;
     GpuObject m_noVertices{GpuObject::Kind::VertexArray};
+    std::vector<uint8_t> m_readBack;
 
     Size m_smoothSize;
     GpuObject m_smoothFramebuffer{GpuObject::Kind::Framebuffer};
