@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/ImageEffects.h"
 
@@ -22,8 +23,21 @@ void main() {
 }
 )";
 
-Program MakePass(const char* body) {
-    return {kCoverSource, std::string("uniform sampler2D image; uniform vec4 object[1]; in vec2 uv; out vec4 result;\n"
+/// A cover of the view only where `corner`, from 0 to 1 across it, puts triangles.
+constexpr const char* kPatchesSource = R"(
+layout(location = 0) in vec2 corner;
+out vec2 uv;
+void main() {
+    uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// The glow is looked for, and added, in squares of this many of its texels.
+constexpr int kGlowCell = 8;
+
+Program MakePass(const char* body, const char* vertexSource = kCoverSource) {
+    return {vertexSource, std::string("uniform sampler2D image; uniform vec4 object[1]; in vec2 uv; out vec4 result;\n"
                                       "void main() { vec4 here = texture(image, uv), parameters = object[0];\n") +
                               body + "}"};
 }
@@ -50,6 +64,7 @@ ScreenPasses::ScreenPasses()
           result = (here * 0.227 + (texture(image, uv + near) + texture(image, uv - near)) * 0.28 +
                     (texture(image, uv + far) + texture(image, uv - far)) * 0.1065) * parameters.z;)")),
       m_copy(MakePass("result = here;")),
+      m_addPatches(MakePass("result = here;", kPatchesSource)),
       m_saturate(
           MakePass("result = vec4(mix(vec3(dot(here.rgb, vec3(0.3, 0.59, 0.11))), here.rgb, parameters.x), 1);")) {}
 
@@ -111,7 +126,14 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
     m_glow.Enter(size);
     Cover(m_brightParts, m_small, {bloom.m_threshold, 1 / std::max(1 - bloom.m_threshold, 0.01f), 0, 0});
 
+    // The glow is small enough to read back, and adding it to the picture is a pass over the whole view: it is added
+    // only where the blur can carry light from what is bright, and not at all when nothing is.
     const int rounds = std::clamp(bloom.m_iterations, 1, 8);
+    // Each round of the blur carries light as far as its farthest taps, and a texel beyond them by the filtering; the
+    // picture's filtering takes one more.
+    const int reach =
+        static_cast<int>(std::ceil(std::abs(bloom.m_spread) * 2.33f * static_cast<float>(rounds))) + rounds + 2;
+    if (!FindGlow(size, reach)) return 1;
     const Vec2 step = bloom.m_spread / Vec2(size);
     for (int round = 1; round <= rounds; ++round) {
         m_halfBlurred.Enter(size);
@@ -123,8 +145,66 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
     EnterScreen(area);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-    Cover(m_copy, m_glow, {});
+    m_addPatches.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_glow.texture.Id());
+    glDisable(GL_CULL_FACE);
+    const bool isNew = !m_patchLayout.Exists();
+    glBindVertexArray(m_patchLayout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_patchBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_patches.size() * sizeof(Vec2)), m_patches.data(),
+                 GL_STREAM_DRAW);
+    if (isNew) {
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_patches.size()));
     return 2 + 2 * rounds;
+}
+
+bool ScreenPasses::FindGlow(Size size, int reach) {
+    m_readBack.resize(static_cast<size_t>(4 * size.x * size.y));
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_readBack.data());
+    const Size cells = (size + kGlowCell - 1) / kGlowCell;
+    std::vector<uint8_t> bright(static_cast<size_t>(cells.x * cells.y)), lit(bright.size());
+    bool any = false;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const uint8_t* texel = &m_readBack[static_cast<size_t>(4 * (y * size.x + x))];
+            if ((texel[0] | texel[1] | texel[2]) == 0) continue;
+            bright[static_cast<size_t>(y / kGlowCell * cells.x + x / kGlowCell)] = 1;
+            any = true;
+        }
+    }
+    if (!any) return false;
+
+    // A cell is lit when a bright one lies within the reach of its texels.
+    const int around = (reach + kGlowCell - 1) / kGlowCell;
+    for (int y = 0; y < cells.y; ++y)
+        for (int x = 0; x < cells.x; ++x)
+            if (bright[static_cast<size_t>(y * cells.x + x)])
+                for (int ly = std::max(y - around, 0); ly <= std::min(y + around, cells.y - 1); ++ly)
+                    for (int lx = std::max(x - around, 0); lx <= std::min(x + around, cells.x - 1); ++lx)
+                        lit[static_cast<size_t>(ly * cells.x + lx)] = 1;
+
+    // Each row of cells gives a rectangle for each run of lit ones. They share edges and never overlap, so that no
+    // pixel has the glow added twice.
+    m_patches.clear();
+    const auto across = [&](int cell, int axis) { return std::min(cell * kGlowCell, size[axis]) / float(size[axis]); };
+    for (int y = 0; y < cells.y; ++y) {
+        for (int x = 0; x < cells.x;) {
+            if (!lit[static_cast<size_t>(y * cells.x + x)]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < cells.x && lit[static_cast<size_t>(y * cells.x + x)]) ++x;
+            const Vec2 low(across(first, 0), across(y, 1)), high(across(x, 0), across(y + 1, 1));
+            for (const Vec2& corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
+                m_patches.push_back(corner);
+        }
+    }
+    return true;
 }
 
 int ScreenPasses::Saturate(float saturation, const PixelArea& area) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/Program.h"
 
@@ -39,10 +40,16 @@ private:
     };
 
     void Cover(const Program& program, const Target& source, const Vec4& parameters) const;
+    /// Reads the bright parts from the glow target, which is bound and of that size, and gives the triangles that
+    /// cover what the blur can light from them, as far as `reach` texels. False when nothing is bright.
+    bool FindGlow(Size size, int reach);
 
-    Program m_brightParts, m_blur, m_copy, m_saturate;
+    Program m_brightParts, m_blur, m_copy, m_addPatches, m_saturate;
     Target m_whole, m_small, m_glow, m_halfBlurred;
     GpuObject m_noVertices{GpuObject::Kind::VertexArray};
+    std::vector<uint8_t> m_readBack;
+    std::vector<Vec2> m_patches;
+    GpuObject m_patchLayout{GpuObject::Kind::VertexArray}, m_patchBuffer{GpuObject::Kind::Buffer};
 
     Size m_smoothSize;
     GpuObject m_smoothFramebuffer{GpuObject::Kind::Framebuffer};

@@ -175,6 +175,31 @@ TEST_F(Drawing, ImageEffectsSpareLaterCameras) {
     EXPECT_TRUE(Shows(0x0000FF, 60, 4));
 }
 
+TEST_F(Drawing, ABloomGlowsOnlyWhereSomethingIsBrightAndTakesNoPassesWhenNothingIs) {
+    Image image;
+    const auto calls = [&] {
+        image = m_driver.Screenshot();
+        return TheWorld().Get<RenderSystem>().LastFrame().drawCalls;
+    };
+    MeshRenderer& square = AddSquare(0x000080, {0, 0, 8});
+    const int plain = calls();
+    m_camera.GetNode().Add<Bloom>().m_spread = 16;
+    EXPECT_EQ(calls(), plain + 1) << "only the pass that looks for light";
+    EXPECT_TRUE(Shows(0x000080));
+
+    // The square covers the 8 pixels round the middle. Its glow spreads well beyond it, as far on every side.
+    square.GetMaterial()->SetColor("_Color", Color::FromRgb(0xFFFFFF));
+    EXPECT_EQ(calls(), plain + 4);
+    const auto red = [&](int x, int y) { return static_cast<int>(image.At(x, y)[0]); };
+    for (int away : {1, 5, 10}) {
+        const int near = 27 - away, far = 36 + away;
+        EXPECT_GT(red(near, 32), 3) << away;
+        EXPECT_NEAR(red(near, 32), red(far, 32), 2) << away;
+        EXPECT_NEAR(red(32, near), red(32, far), 2) << away;
+    }
+    EXPECT_TRUE(Shows(0x0000FF, 2, 2));
+}
+
 TEST_F(Drawing, ASkinFollowsTheBonesItIsGivenAndIsCulledByItsRootBone) {
     // A red square of half a unit on one bone; two units away, a unit is 16 pixels.
     std::vector<MeshVertex> corners;
