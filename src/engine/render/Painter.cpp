@@ -180,7 +180,8 @@ void Painter::DrawBatch(const BatchDraw& draw) {
 
 void Painter::ApplyEffects(const Camera& camera, const PixelArea& area) {
     const Bloom* bloom = camera.GetNode().Get<Bloom>();
-    if (bloom && bloom->IsLive() && bloom->m_intensity > 0) m_counts.drawCalls += m_passes.AddBloom(*bloom, area);
+    if (bloom && bloom->IsLive() && bloom->m_intensity > 0)
+        m_counts.drawCalls += m_passes.AddBloom(*bloom, area, !m_onGraphicsCard);
     const Saturation* saturation = camera.GetNode().Get<Saturation>();
     if (saturation && saturation->IsLive() && saturation->m_saturation < 1)
         m_counts.drawCalls += m_passes.Saturate(saturation->m_saturation, area);

@@ -119,7 +119,7 @@ void ScreenPasses::EndSmoothing(const PixelArea& area) {
     Cover(m_copy, m_whole, {});
 }
 
-int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
+int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area, bool findGlow) {
     const Size size{std::max(kGlowHeight * area.size.x / area.size.y, 1), kGlowHeight};
     glDisable(GL_BLEND);
     m_small.CopyFromScreen(area, size * 2);
@@ -133,7 +133,11 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area) {
     // picture's filtering takes one more.
     const int reach =
         static_cast<int>(std::ceil(std::abs(bloom.m_spread) * 2.33f * static_cast<float>(rounds))) + rounds + 2;
-    if (!FindGlow(size, reach)) return 1;
+    if (!findGlow) {
+        m_patches.assign({{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}});
+    } else if (!FindGlow(size, reach)) {
+        return 1;
+    }
     const Vec2 step = bloom.m_spread / Vec2(size);
     for (int round = 1; round <= rounds; ++round) {
         m_halfBlurred.Enter(size);

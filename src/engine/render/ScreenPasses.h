@@ -24,8 +24,10 @@ public:
     void BeginSmoothing(Size size);
     void EndSmoothing(const PixelArea& area);
 
-    /// Each answers how many draw calls it took.
-    int AddBloom(const Bloom& bloom, const PixelArea& area);
+    /// Each answers how many draw calls it took. With `findGlow` the bloom reads its small glow back to add it only
+    /// where something is bright: that waits for the drawing so far, which costs a graphics card more than it saves,
+    /// while a rasteriser on the processor has drawn it by then anyway.
+    int AddBloom(const Bloom& bloom, const PixelArea& area, bool findGlow);
     int Saturate(float saturation, const PixelArea& area);
 
 private:
