@@ -28,6 +28,7 @@ void Camera::Describe(Fields& fields) {
     fields.Add("near", m_near);
     fields.Add("far", m_far);
     fields.Add("main", m_main);
+    fields.Add("keep", m_keep);
 }
 
 void Camera::OnEnabled() { TheWorld().Get<RenderSystem>().m_cameras.push_back(this); }

@@ -47,6 +47,9 @@ public:
     /// `m_near` may be negative when orthographic.
     float m_near = 0.3f, m_far = 1000;
     bool m_main = false;
+    /// Seconds for which a camera that clears to colour may show the picture it drew last rather than draw anew: for
+    /// a backdrop that changes too slowly for anyone to see the steps. Such a picture is drawn without smoothing.
+    float m_keep = 0;
 
 protected:
     void OnEnabled() override;

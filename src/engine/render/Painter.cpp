@@ -8,6 +8,7 @@
 #include "engine/platform/Surface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -87,6 +88,7 @@ DrawCounts Painter::DrawFrame(const Surface& surface) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_depthWipeDue = false;
+    std::erase_if(m_kept, [](const auto& kept) { return !kept->camera || kept->camera->m_keep <= 0; });
 
     const std::vector<Camera*>& cameras = m_system.Cameras();
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera)
@@ -99,6 +101,19 @@ void Painter::DrawCamera(const Camera& camera) {
     const PixelArea inView = Rounded(camera.PixelRect()), onScreen{m_origin + inView.origin, inView.size};
     if (IsEmpty(inView)) return;
 
+    Kept* kept = KeptFor(camera);
+    if (kept) {
+        const double now = TheWorld().GetClock().UnscaledTime();
+        if (kept->size == inView.size && now - kept->drawnAt < camera.m_keep) {
+            kept->Show(onScreen);
+            // What cameras before it left in the depth buffer lies under its picture.
+            m_depthWipeDue = true;
+            ApplyEffects(camera, onScreen);
+            return;
+        }
+        kept->drawnAt = now;
+    }
+
     m_queue.Begin(camera);
     for (DrawSource* source : m_system.m_sources) source->Submit(m_queue);
     m_queue.Sort();
@@ -106,11 +121,10 @@ void Painter::DrawCamera(const Camera& camera) {
     if (!m_queue.m_meshes.empty()) m_meshPainter.Begin(camera, DaylightOf(camera), LightsOf(camera));
 
     const bool smooth = m_system.m_smoothEdges.value_or(m_onGraphicsCard) && camera.m_clear == Clear::Color &&
-                        !m_queue.m_meshes.empty();
-    if (smooth) {
-        m_passes.BeginSmoothing(inView.size);
-        m_origin = -inView.origin;
-    }
+                        !m_queue.m_meshes.empty() && !kept;
+    if (smooth) m_passes.BeginSmoothing(inView.size);
+    if (kept) kept->Enter(inView.size);
+    if (smooth || kept) m_origin = -inView.origin;
     glViewport(m_origin.x + inView.origin.x, m_origin.y + inView.origin.y, inView.size.x, inView.size.y);
     Wipe(camera);
     DrawQueued();
@@ -119,7 +133,42 @@ void Painter::DrawCamera(const Camera& camera) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     if (smooth) m_passes.EndSmoothing(onScreen);
+    if (kept) {
+        kept->Show(onScreen);
+        m_depthWipeDue = true;
+    }
     ApplyEffects(camera, onScreen);
+}
+
+Painter::Kept* Painter::KeptFor(const Camera& camera) {
+    if (camera.m_keep <= 0 || camera.m_clear != Clear::Color) return nullptr;
+    for (const auto& kept : m_kept)
+        if (kept->camera == &camera) return kept.get();
+    Kept& kept = *m_kept.emplace_back(std::make_unique<Kept>());
+    kept.camera = &camera;
+    return &kept;
+}
+
+void Painter::Kept::Enter(Size newSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    if (std::exchange(size, newSize) == newSize) return;
+    const auto attach = [newSize](const GpuObject& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, format, newSize.x, newSize.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Painter::Kept::Show(const PixelArea& area) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const Size end = area.origin + area.size;
+    glBlitFramebuffer(0, 0, size.x, size.y, area.origin.x, area.origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Painter::Wipe(const Camera& camera) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "engine/core/Handle.h"
+#include "engine/render/GpuObject.h"
 #include "engine/render/MeshPainter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenPasses.h"
@@ -17,7 +20,22 @@ public:
     DrawCounts DrawFrame(const Surface& surface);
 
 private:
+    /// The last picture of a camera that keeps it.
+    struct Kept {
+        /// Binds it, made anew at that size if it had another, and sets the viewport.
+        void Enter(Size newSize);
+        void Show(const PixelArea& area) const;
+
+        Handle<const Camera> camera;
+        Size size;
+        double drawnAt = 0;
+        GpuObject framebuffer{GpuObject::Kind::Framebuffer}, color{GpuObject::Kind::Renderbuffer},
+            depth{GpuObject::Kind::Renderbuffer};
+    };
+
     void DrawCamera(const Camera& camera);
+    /// None for a camera that draws every frame.
+    Kept* KeptFor(const Camera& camera);
     void Wipe(const Camera& camera);
     void DrawQueued();
     void DrawBatch(const BatchDraw& draw);
@@ -34,6 +52,7 @@ private:
     std::map<const char*, Program> m_batchPrograms;
     Texture m_white;
     std::vector<const PointLight*> m_lights;
+    std::vector<std::unique_ptr<Kept>> m_kept;
     bool m_onGraphicsCard;
     DrawCounts m_counts;
 

@@ -159,6 +159,24 @@ TEST_F(Drawing, CamerasStackByDepthWithinTheirLayersAndViewports) {
     EXPECT_TRUE(Shows(0xFF0000, 16, 16));
 }
 
+TEST_F(Drawing, AKeptPictureIsShownUntilItsTimeIsUpOrTheViewChanges) {
+    m_camera.m_keep = 0.5f;
+    Material& material = *AddSquare(0xFF0000, {0, 0, 2}).GetMaterial();
+    EXPECT_TRUE(Shows(0xFF0000));
+    EXPECT_TRUE(Shows(0x0000FF, 1, 1));
+    material.SetColor("_Color", Color::FromRgb(0x00FF00));
+    m_driver.Wait(0.3f);
+    EXPECT_TRUE(Shows(0xFF0000));
+    m_driver.Wait(0.3f);
+    EXPECT_TRUE(Shows(0x00FF00));
+
+    // A picture of another size is drawn at once.
+    material.SetColor("_Color", Color::FromRgb(0xFFFFFF));
+    m_camera.m_viewport = {0, 0, 0.5f, 1};
+    EXPECT_TRUE(Shows(0xFFFFFF, 16, 32));
+    EXPECT_TRUE(Shows(0x000000, 48, 32));
+}
+
 TEST_F(Drawing, ImageEffectsSpareLaterCameras) {
     m_camera.m_layers = {"Default"};
     AddSquare(0xFFFFFF, {0, 0, 4});
