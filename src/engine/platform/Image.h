@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ struct Image {
     static std::optional<Image> Decode(std::string_view bytes);
     /// Reads only the width and height that `Decode` would give; nothing where it would refuse at once.
     static std::optional<Image> ReadShape(std::string_view bytes);
+    /// Hands the rows that `Decode` would give to `row`, the top one first, as `width` pixels of four bytes. A PNG of
+    /// eight bits a channel, as the content is, is inflated a row at a time and so never lies whole in memory; other
+    /// pictures are decoded whole first. False when the bytes are damaged, though rows above the damage may have been
+    /// handed by then.
+    static bool DecodeRows(std::string_view bytes, const std::function<void(int y, const uint8_t* row)>& row);
     Bytes EncodePng() const;
 };
 

@@ -73,6 +73,9 @@ void Mesh::Bind() const {
     constexpr uint32_t kUnused = ~0u;
     std::vector<uint32_t> newIndex(m_vertices.size(), kUnused), indices;
     std::vector<MeshVertex> vertices;
+    // Few vertices go unused, and lists that doubled as they grew would take up to twice the room.
+    vertices.reserve(m_vertices.size());
+    indices.reserve(m_indices.size());
     for (uint32_t index : m_indices) {
         if (newIndex[index] == kUnused) {
             newIndex[index] = static_cast<uint32_t>(vertices.size());
@@ -80,6 +83,10 @@ void Mesh::Bind() const {
         }
         indices.push_back(newIndex[index]);
     }
+    // The graphics card's copy is made while only the sent lists are held.
+    std::vector<uint32_t>().swap(newIndex);
+    std::vector<MeshVertex>().swap(m_vertices);
+    std::vector<uint32_t>().swap(m_indices);
 
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.Id());
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
@@ -89,8 +96,6 @@ void Mesh::Bind() const {
     // can have it back from the graphics card.
     m_sentVertices = vertices.size();
     m_sentIndices = indices.size();
-    std::vector<MeshVertex>().swap(m_vertices);
-    std::vector<uint32_t>().swap(m_indices);
     using enum VertexInput::Type;
     SetVertexLayout(sizeof(MeshVertex), {{3, Float, offsetof(MeshVertex, position)},
                                          {3, Float, offsetof(MeshVertex, normal)},

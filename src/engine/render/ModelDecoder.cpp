@@ -218,26 +218,31 @@ private:
         Require(primitive.mode == TINYGLTF_MODE_TRIANGLES && primitive.attributes.contains("POSITION"),
                 "a mesh is not made of triangles");
         const std::vector<Vec4> positions = ReadAccessor(primitive.attributes.at("POSITION"));
-        const auto read = [&](const char* name, const Vec4& fallback) {
+        // A list that the file leaves out is not made up: each of its values is the fallback.
+        const auto read = [&](const char* name) {
             const auto found = primitive.attributes.find(name);
-            auto values = found == primitive.attributes.end() ? std::vector(positions.size(), fallback)
-                                                              : ReadAccessor(found->second);
+            if (found == primitive.attributes.end()) return std::vector<Vec4>();
+            auto values = ReadAccessor(found->second);
             Require(values.size() == positions.size(), "a mesh's lists differ in length");
             return values;
         };
-        const auto normals = read("NORMAL", {0, 1, 0, 0}), uvs = read("TEXCOORD_0", {}),
-                   colors = read("COLOR_0", Vec4(1));
-        const auto bones = read("JOINTS_0", {}), weights = read("WEIGHTS_0", {1, 0, 0, 0});
-        const auto glows = read("_GLOW", {});
+        const auto at = [](const std::vector<Vec4>& values, size_t i, const Vec4& fallback) {
+            return values.empty() ? fallback : values[i];
+        };
+        const auto normals = read("NORMAL"), uvs = read("TEXCOORD_0"), colors = read("COLOR_0");
+        const auto bones = read("JOINTS_0"), weights = read("WEIGHTS_0");
+        const auto glows = read("_GLOW");
 
         const auto first = static_cast<uint32_t>(vertices.size());
+        vertices.reserve(vertices.size() + positions.size());
         for (size_t i = 0; i < positions.size(); ++i) {
+            const Vec4 uv = at(uvs, i, {});
             vertices.push_back({MirroredPoint(positions[i]),
-                                MirroredPoint(normals[i]),
-                                {uvs[i].x, 1 - uvs[i].y},
-                                ToColor(colors[i]).Packed()});
-            vertices.back().glow = glows[i].x;
-            SetSkin(vertices.back(), bones[i], weights[i]);
+                                MirroredPoint(at(normals, i, {0, 1, 0, 0})),
+                                {uv.x, 1 - uv.y},
+                                ToColor(at(colors, i, Vec4(1))).Packed()});
+            vertices.back().glow = at(glows, i, {}).x;
+            SetSkin(vertices.back(), at(bones, i, {}), at(weights, i, {1, 0, 0, 0}));
         }
 
         std::vector<uint32_t> indices;

@@ -21,24 +21,6 @@ void Free(Buffer& buffer) {
 
 uint8_t Premultiplied(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
-/// Each pixel the mean of a square of four, as the first smaller copy of a mipmapped texture would have it. An odd
-/// last row or column stands for itself.
-Image Halved(const Image& image) {
-    Image half((image.width + 1) / 2, (image.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const int top = 2 * y, bottom = std::min(top + 1, image.height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x, right = std::min(left + 1, image.width - 1);
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum = image.At(left, top)[channel] + image.At(right, top)[channel] +
-                                image.At(left, bottom)[channel] + image.At(right, bottom)[channel];
-                half.At(x, y)[channel] = static_cast<uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
 /// An image's rows from `top` to `bottom` and its columns from `left` to `right`, as they are sent: the bottom row
 /// first, and in one channel or premultiplied as asked.
 std::vector<uint8_t> Texels(const Image& image, int left, int top, int right, int bottom, bool alphaOnly,
@@ -60,6 +42,125 @@ std::vector<uint8_t> Texels(const Image& image, int left, int top, int right, in
     }
     return texels;
 }
+
+/// Each pixel of `out` the mean of a square of four of the two rows `width` pixels long, as the first smaller copy of
+/// a mipmapped texture would have it. An odd last column stands for itself.
+void HalveRows(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* out) {
+    for (int x = 0; x < (width + 1) / 2; ++x) {
+        const size_t left = 8 * size_t(x), right = 4 * size_t(std::min(2 * x + 1, width - 1));
+        for (size_t channel = 0; channel < 4; ++channel, ++out)
+            *out = static_cast<uint8_t>(
+                (upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel] + 2) /
+                4);
+    }
+}
+
+/// Takes a picture's rows in straight colours, the top one first, and sends them into the bound texture in the form
+/// that is sent: the bottom row first, in one channel or premultiplied, and halved as asked. A band of rows goes at a
+/// time, so that the picture never needs to lie whole in memory beside the graphics card's copy.
+class RowSender {
+public:
+    RowSender(int width, int height, const TextureOptions& options)
+        : m_options(options), m_channels(options.alphaOnly ? 1 : 4), m_levels(options.halvings) {
+        m_widths.push_back(width);
+        for (int i = 0; i < options.halvings; ++i) {
+            m_widths.push_back((m_widths.back() + 1) / 2);
+            height = (height + 1) / 2;
+        }
+        m_height = m_bottom = height;
+        m_band.resize(static_cast<size_t>(m_channels) * Width() * kBandRows);
+    }
+
+    /// The size that is sent.
+    int Width() const { return m_widths.back(); }
+    int Height() const { return m_height; }
+
+    /// The next row, of the picture's own width.
+    void Add(const uint8_t* row) {
+        m_first.assign(row, row + 4 * size_t(m_widths[0]));
+        // The halving must see colours times alpha, or clear pixels would darken the edges of what they surround.
+        if (m_options.premultiply)
+            for (size_t pixel = 0; pixel < m_first.size(); pixel += 4)
+                for (size_t channel = pixel; channel < pixel + 3; ++channel)
+                    m_first[channel] = Premultiplied(m_first[channel], m_first[pixel + 3]);
+        Take(0, m_first);
+    }
+
+    /// After the last row: an odd last row of each halving stands for itself.
+    void Finish() {
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            Level& held = m_levels[level];
+            if (!std::exchange(held.holding, false)) continue;
+            held.halved.resize(4 * size_t(m_widths[level + 1]));
+            HalveRows(held.row.data(), held.row.data(), m_widths[level], held.halved.data());
+            Take(level + 1, held.halved);
+        }
+        Send();
+    }
+
+    /// Transparent black throughout.
+    void SendBlank() {
+        const std::vector<uint8_t> blank(4 * size_t(Width()));
+        while (m_bottom > 0) Put(blank.data());
+        Send();
+    }
+
+private:
+    static constexpr int kBandRows = 64;
+
+    /// A halving's row that waits for the one below it.
+    struct Level {
+        std::vector<uint8_t> row, halved;
+        bool holding = false;
+    };
+
+    void Take(size_t level, const std::vector<uint8_t>& row) {
+        if (level == m_levels.size()) return Put(row.data());
+        Level& held = m_levels[level];
+        if (!held.holding) {
+            held.row = row;
+            held.holding = true;
+            return;
+        }
+        held.halved.resize(4 * size_t(m_widths[level + 1]));
+        HalveRows(held.row.data(), row.data(), m_widths[level], held.halved.data());
+        held.holding = false;
+        Take(level + 1, held.halved);
+    }
+
+    /// A row of the size that is sent; the band fills from its end, since the rows come top first.
+    void Put(const uint8_t* row) {
+        if (m_bottom == 0) return;
+        --m_bottom;
+        ++m_inBand;
+        uint8_t* out = m_band.data() + static_cast<size_t>(kBandRows - m_inBand) * m_channels * Width();
+        if (m_channels == 1) {
+            for (int x = 0; x < Width(); ++x) out[x] = row[4 * size_t(x) + 3];
+        } else {
+            std::copy_n(row, 4 * size_t(Width()), out);
+        }
+        if (m_inBand == kBandRows) Send();
+    }
+
+    void Send() {
+        if (m_inBand == 0) return;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_bottom, Width(), m_inBand, m_channels == 1 ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE,
+                        m_band.data() + static_cast<size_t>(kBandRows - m_inBand) * m_channels * Width());
+        m_inBand = 0;
+    }
+
+    TextureOptions m_options;
+    int m_channels;
+    /// The width of the picture and of each of its halvings.
+    std::vector<int> m_widths;
+    std::vector<Level> m_levels;
+    int m_height = 0;
+    /// The lowest row sent or in the band, counted from the bottom.
+    int m_bottom = 0;
+    int m_inBand = 0;
+    std::vector<uint8_t> m_first, m_band;
+};
 
 }  // namespace
 
@@ -92,12 +193,15 @@ Texture::Texture(std::string name, Size size, TextureOptions options) : m_name(s
     m_image.height = size.y;
 }
 
+void Texture::ReadAgain() const {
+    if (!std::exchange(m_unread, false)) return;
+    std::optional<Bytes> file = TheWorld().GetResources().Read(m_file);
+    if (!file) LogError("The picture {0} cannot be read again", m_name);
+    m_encoded = file ? std::move(*file) : Bytes();
+}
+
 void Texture::Decode() const {
-    if (std::exchange(m_unread, false)) {
-        std::optional<Bytes> file = TheWorld().GetResources().Read(m_file);
-        if (!file) LogError("The picture {0} cannot be read again", m_name);
-        m_encoded = file ? std::move(*file) : Bytes();
-    }
+    ReadAgain();
     if (m_encoded.empty()) return;
     std::optional<Image> image = Image::Decode(m_encoded);
     Free(m_encoded);
@@ -173,30 +277,30 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Upload() const {
-    Decode();
-    int width = Width(), height = Height();
-    for (int i = 0; i < m_options.halvings; ++i) width = (width + 1) / 2, height = (height + 1) / 2;
-    std::vector<uint8_t> texels;
-    if (m_image.pixels.empty()) {
-        texels.resize(static_cast<size_t>(Channels()) * width * height);
-    } else if (m_options.halvings == 0) {
-        texels = Texels(m_image, 0, 0, width, height, m_options.alphaOnly, m_options.premultiply);
+    RowSender sender(Width(), Height(), m_options);
+    const bool single = m_options.alphaOnly;
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, sender.Width(), sender.Height(), 0,
+                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ReadAgain();
+    if (!m_image.pixels.empty()) {
+        for (int y = 0; y < Height(); ++y) sender.Add(m_image.At(0, y));
+        sender.Finish();
+    } else if (!m_encoded.empty()) {
+        // Rows go straight from the file to the graphics card, so a large picture never lies whole in memory.
+        const std::optional<Image> shape = Image::ReadShape(m_encoded);
+        if (shape && shape->width == Width() && shape->height == Height() &&
+            Image::DecodeRows(m_encoded, [&](int, const uint8_t* row) { sender.Add(row); })) {
+            sender.Finish();
+        } else {
+            // Its header was sound when it was loaded, so only its body is damaged: it shows as nothing.
+            LogError("The picture {0} is damaged", m_name);
+            RowSender(Width(), Height(), m_options).SendBlank();
+        }
     } else {
-        // The halving must see colours times alpha, or clear pixels would darken the edges of what they surround.
-        if (m_options.premultiply)
-            for (size_t pixel = 0; pixel < m_image.pixels.size(); pixel += 4)
-                for (size_t channel = pixel; channel < pixel + 3; ++channel)
-                    m_image.pixels[channel] = Premultiplied(m_image.pixels[channel], m_image.pixels[pixel + 3]);
-        Image sent = Halved(m_image);
-        Free(m_image.pixels);
-        for (int i = 1; i < m_options.halvings; ++i) sent = Halved(sent);
-        texels = Texels(sent, 0, 0, width, height, m_options.alphaOnly, false);
+        sender.SendBlank();
     }
     Free(m_image.pixels);
-
-    const bool single = m_options.alphaOnly;
-    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0, single ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, texels.data());
+    Free(m_encoded);
     if (m_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -80,9 +80,10 @@ private:
 
     /// Sends the whole picture, and lets go of it.
     void Upload() const;
+    /// Reads the file again, if the picture was put away or never read.
+    void ReadAgain() const;
     /// Turns the file's bytes into pixels, if that is still to be done.
     void Decode() const;
-    int Channels() const { return m_options.alphaOnly ? 1 : 4; }
 
     std::string m_name;
     /// The compiled file that it was loaded from, if any, and whether it is to be read again.

@@ -107,6 +107,33 @@ TEST_F(Drawing, ADrawnTextureKeepsNoPixelsAndAHalvedOneShowsTheMeanOfItsSquares)
     EXPECT_EQ(texture->Width(), 2) << "its own size, for those who place it";
 }
 
+TEST_F(Drawing, ALargePictureGoesFromItsFileInBandsUprightAndHalved) {
+    // Red grows down the rows and green across the columns, over more rows than go to the graphics card at once.
+    constexpr int kWidth = 90, kHeight = 301;
+    Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* pixel = image.At(x, y);
+            pixel[0] = static_cast<uint8_t>(y * 255 / (kHeight - 1));
+            pixel[1] = static_cast<uint8_t>(x * 255 / (kWidth - 1));
+            pixel[3] = 255;
+        }
+    Material& material = *AddSquare(0xFFFFFF, {0, 0, 1}).GetMaterial();
+    for (const int halvings : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << halvings << " halvings");
+        const auto texture = Texture::FromFile("Ramp", image.EncodePng());
+        texture->SetOptions({.repeat = false, .mipmaps = false, .halvings = halvings});
+        material.SetTexture("_MainTex", texture);
+        for (const int y : {4, 30, 59}) {
+            const float row = (y + 0.5f) / 64 * kHeight - 0.5f, column = 32.5f / 64 * kWidth - 0.5f;
+            const auto red = static_cast<uint32_t>(std::lround(row * 255 / (kHeight - 1)));
+            const auto green = static_cast<uint32_t>(std::lround(column * 255 / (kWidth - 1)));
+            EXPECT_TRUE(Shows(red << 16 | green << 8, 32, y)) << "at " << y;
+        }
+        EXPECT_EQ(texture->HeldBytes(), 0u);
+    }
+}
+
 TEST_F(Drawing, ADrawnMeshKeepsNoVerticesAndReadsThemBackForWhoeverAsks) {
     const Mesh& mesh = *AddSquare(0xFF0000, {0, 0, 2}).m_mesh;
     EXPECT_TRUE(Shows(0xFF0000));
