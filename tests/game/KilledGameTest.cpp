@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,16 +42,18 @@ std::pair<int, int> Pixel(float x, float y) {
     return {static_cast<int>(kWidth / 2 + x / 2), static_cast<int>(kHeight / 2 - y / 2)};
 }
 
-/// Starts a program with these arguments and these changes to the environment; its output goes nowhere.
+/// Starts a program with these arguments and these changes to the environment; its output goes to the end of that
+/// file, or nowhere.
 pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::pair<std::string, std::string>>& setting,
-            int keepOpen = -1) {
+            int keepOpen = -1, const std::string& output = "/dev/null") {
     const pid_t child = fork();
     if (child != 0) return child;
     for (const auto& [name, value] : setting) setenv(name.c_str(), value.c_str(), 1);
     const int nowhere = open("/dev/null", O_RDWR);
+    const int written = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     dup2(nowhere, STDIN_FILENO);
-    dup2(nowhere, STDOUT_FILENO);
-    dup2(nowhere, STDERR_FILENO);
+    dup2(written, STDOUT_FILENO);
+    dup2(written, STDERR_FILENO);
     if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
     std::vector<char*> pointers;
     for (const std::string& argument : arguments) pointers.push_back(const_cast<char*>(argument.c_str()));
@@ -68,7 +71,25 @@ int Finish(pid_t child) {
 /// A display of its own, so that the real program draws its window without a screen.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    VirtualDisplay() { Open(); }
+    ~VirtualDisplay() { Close(); }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Empty when the display could not be started.
+    const std::string& Name() const { return m_name; }
+
+    /// Starts it again if its server has ended, as a busy machine may see happen. True when it had to.
+    bool Revive() {
+        if (m_server <= 0 || waitpid(m_server, nullptr, WNOHANG) == 0) return false;
+        m_server = -1;
+        m_name.clear();
+        Open();
+        return true;
+    }
+
+private:
+    void Open() {
         int told[2];
         if (pipe2(told, O_CLOEXEC) != 0) return;
         m_server =
@@ -81,18 +102,12 @@ public:
             m_name = ":" + std::string(number, std::strcspn(number, "\n"));
         close(told[0]);
     }
-    ~VirtualDisplay() {
+    void Close() {
         if (m_server <= 0) return;
         kill(m_server, SIGTERM);
         Finish(m_server);
     }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-    /// Empty when the display could not be started.
-    const std::string& Name() const { return m_name; }
-
-private:
     pid_t m_server = -1;
     std::string m_name;
 };
@@ -112,14 +127,17 @@ protected:
     }
     void TearDown() override {
         if (m_watch >= 0) close(m_watch);
+        std::filesystem::remove(m_output);
     }
 
     /// Starts the program; with `untilLoaded`, waits until its log says which save it loaded.
     pid_t StartLife(bool untilLoaded) {
         m_logSeen = m_folder.Read("quorvi.log").value_or("").size();
+        if (m_display.Revive()) std::printf("The display server had ended and was started again\n");
+        std::filesystem::remove(m_output);
         const pid_t game =
             Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
-                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}}, -1, m_output);
         const auto started = Clock::now();
         m_ended.reset();
         while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300)) {
@@ -177,8 +195,12 @@ protected:
     std::string LogTail() const {
         constexpr size_t kTail = 3000;
         const std::string log = m_folder.Read("quorvi.log").value_or("");
-        const std::string ended =
-            m_ended ? engine::Format("\n(the program had ended by itself, status {0})", *m_ended) : "";
+        std::string ended;
+        if (m_ended) {
+            std::ifstream output(m_output);
+            const std::string said((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+            ended = engine::Format("\n(the program had ended by itself, status {0}, saying: {1})", *m_ended, said);
+        }
         return log.substr(log.size() > kTail ? log.size() - kTail : 0) + ended;
     }
 
@@ -210,7 +232,9 @@ protected:
     }
 
     std::string m_program;
-    const VirtualDisplay m_display;
+    VirtualDisplay m_display;
+    /// What the program says on its standard output and error.
+    const std::string m_output = m_folder.Root() + ".output";
     int m_watch = -1;
     size_t m_logSeen = 0;
     /// The status of a program that ended by itself while it was awaited.
