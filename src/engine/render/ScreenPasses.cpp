@@ -167,16 +167,20 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area, bool findG
 }
 
 bool ScreenPasses::FindGlow(Size size, int reach) {
-    m_readBack.resize(static_cast<size_t>(4 * size.x * size.y));
+    // The place of a texel or a cell in a list of rows that are `width` long.
+    const auto at = [](int x, int y, int width) {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    };
+    m_readBack.resize(4 * at(0, size.y, size.x));
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_readBack.data());
     const Size cells = (size + kGlowCell - 1) / kGlowCell;
-    std::vector<uint8_t> bright(static_cast<size_t>(cells.x * cells.y)), lit(bright.size());
+    std::vector<uint8_t> bright(at(0, cells.y, cells.x)), lit(bright.size());
     bool any = false;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const uint8_t* texel = &m_readBack[static_cast<size_t>(4 * (y * size.x + x))];
+            const uint8_t* texel = &m_readBack[4 * at(x, y, size.x)];
             if ((texel[0] | texel[1] | texel[2]) == 0) continue;
-            bright[static_cast<size_t>(y / kGlowCell * cells.x + x / kGlowCell)] = 1;
+            bright[at(x / kGlowCell, y / kGlowCell, cells.x)] = 1;
             any = true;
         }
     }
@@ -186,10 +190,10 @@ bool ScreenPasses::FindGlow(Size size, int reach) {
     const int around = (reach + kGlowCell - 1) / kGlowCell;
     for (int y = 0; y < cells.y; ++y)
         for (int x = 0; x < cells.x; ++x)
-            if (bright[static_cast<size_t>(y * cells.x + x)])
+            if (bright[at(x, y, cells.x)])
                 for (int ly = std::max(y - around, 0); ly <= std::min(y + around, cells.y - 1); ++ly)
                     for (int lx = std::max(x - around, 0); lx <= std::min(x + around, cells.x - 1); ++lx)
-                        lit[static_cast<size_t>(ly * cells.x + lx)] = 1;
+                        lit[at(lx, ly, cells.x)] = 1;
 
     // Each row of cells gives a rectangle for each run of lit ones. They share edges and never overlap, so that no
     // pixel has the glow added twice.
@@ -197,12 +201,12 @@ bool ScreenPasses::FindGlow(Size size, int reach) {
     const auto across = [&](int cell, int axis) { return std::min(cell * kGlowCell, size[axis]) / float(size[axis]); };
     for (int y = 0; y < cells.y; ++y) {
         for (int x = 0; x < cells.x;) {
-            if (!lit[static_cast<size_t>(y * cells.x + x)]) {
+            if (!lit[at(x, y, cells.x)]) {
                 ++x;
                 continue;
             }
             const int first = x;
-            while (x < cells.x && lit[static_cast<size_t>(y * cells.x + x)]) ++x;
+            while (x < cells.x && lit[at(x, y, cells.x)]) ++x;
             const Vec2 low(across(first, 0), across(y, 1)), high(across(x, 0), across(y + 1, 1));
             for (const Vec2& corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
                 m_patches.push_back(corner);
