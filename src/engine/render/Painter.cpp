@@ -123,7 +123,7 @@ void Painter::DrawCamera(const Camera& camera) {
     const bool smooth = m_system.m_smoothEdges.value_or(m_onGraphicsCard) && camera.m_clear == Clear::Color &&
                         !m_queue.m_meshes.empty() && !kept;
     if (smooth) m_passes.BeginSmoothing(inView.size);
-    if (kept) kept->Enter(inView.size);
+    if (kept) kept->Enter(inView.size, UsesDepth());
     if (smooth || kept) m_origin = -inView.origin;
     glViewport(m_origin.x + inView.origin.x, m_origin.y + inView.origin.y, inView.size.x, inView.size.y);
     Wipe(camera);
@@ -149,16 +149,27 @@ Painter::Kept* Painter::KeptFor(const Camera& camera) {
     return &kept;
 }
 
-void Painter::Kept::Enter(Size newSize) {
+bool Painter::UsesDepth() const {
+    return !m_queue.m_meshes.empty() || std::ranges::any_of(m_queue.m_batches, &BatchDraw::depthTest);
+}
+
+void Painter::Kept::Enter(Size newSize, bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    if (std::exchange(size, newSize) == newSize) return;
+    if (std::exchange(size, newSize) == newSize && std::exchange(hasDepth, withDepth) == withDepth) return;
+    hasDepth = withDepth;
     const auto attach = [newSize](const GpuObject& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
         glRenderbufferStorage(GL_RENDERBUFFER, format, newSize.x, newSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (withDepth) {
+        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 1, 1);
+    }
 }
 
 void Painter::Kept::Show(const PixelArea& area) const {
@@ -172,7 +183,7 @@ void Painter::Kept::Show(const PixelArea& area) const {
 }
 
 void Painter::Wipe(const Camera& camera) {
-    const bool usesDepth = !m_queue.m_meshes.empty() || std::ranges::any_of(m_queue.m_batches, &BatchDraw::depthTest);
+    const bool usesDepth = UsesDepth();
     m_depthWipeDue |= camera.m_clear != Clear::Nothing;
     GLbitfield buffers = camera.m_clear == Clear::Color ? GL_COLOR_BUFFER_BIT : 0;
     if (m_depthWipeDue && usesDepth) {

@@ -22,12 +22,14 @@ public:
 private:
     /// The last picture of a camera that keeps it.
     struct Kept {
-        /// Binds it, made anew at that size if it had another, and sets the viewport.
-        void Enter(Size newSize);
+        /// Binds it, made anew at that size if it had another, and sets the viewport. A picture of sprites alone
+        /// needs no depth, and then has none.
+        void Enter(Size newSize, bool withDepth);
         void Show(const PixelArea& area) const;
 
         Handle<const Camera> camera;
         Size size;
+        bool hasDepth = false;
         double drawnAt = 0;
         GpuObject framebuffer{GpuObject::Kind::Framebuffer}, color{GpuObject::Kind::Renderbuffer},
             depth{GpuObject::Kind::Renderbuffer};
@@ -36,6 +38,8 @@ private:
     void DrawCamera(const Camera& camera);
     /// None for a camera that draws every frame.
     Kept* KeptFor(const Camera& camera);
+    /// Whether what the camera has queued tests depth.
+    bool UsesDepth() const;
     void Wipe(const Camera& camera);
     void DrawQueued();
     void DrawBatch(const BatchDraw& draw);
