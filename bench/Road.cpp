@@ -206,7 +206,8 @@ public:
         Picture("battle");
         m_battleCpu = bench::CpuPercentOver(game, kCpuSeconds);
         m_battlePeak = game.PeakMiB();
-        if (!game.IsRunning() || !Grab() || ShowsBattleButton() || IsLoading()) Fail("the fight ended while measured");
+        // The night between two days is part of the fight; the campsite's battle button is not.
+        if (!game.IsRunning() || !Grab() || ShowsBattleButton()) Fail("the fight ended while measured");
         Picture("battle-end");
     }
 
