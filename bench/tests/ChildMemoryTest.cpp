@@ -27,7 +27,9 @@ void Takes64MiB() { Touched(64); }
 QUORVI_BENCH_CHILD(idle, Idle);
 QUORVI_BENCH_CHILD(takes_64_mib, Takes64MiB);
 
-// A child used to be charged the peak of the parent that started it.
+// A child used to be charged the peak of the parent that started it. Under the address sanitizer the figures are its
+// allocator's and its shadow's, not the program's, so it is not built there.
+#ifndef __SANITIZE_ADDRESS__
 TEST(ChildMemory, IsTheChildsOwnUnderALargeParent) {
     const auto held = Touched(256);
     const double idle = bench::RunChild("idle").peakMiB;
@@ -36,6 +38,7 @@ TEST(ChildMemory, IsTheChildsOwnUnderALargeParent) {
     EXPECT_NEAR(busy - idle, 64, 6);
     EXPECT_EQ(held[0], 1);
 }
+#endif
 
 TEST(ChildMemory, AFailedRoleThrows) { EXPECT_ANY_THROW(bench::RunChild("no_such_role")); }
 
