@@ -107,9 +107,8 @@ TEST(LongPlay, TheTrendIsTheSlopeOfTheLeastSquaresLineWithItsError) {
 
 // The heap is sampled at the start of a day of battle after each hour of play from the first on, and judged by the
 // trend of the samples. A single sample is off by up to 6% of the heap, by the level and what else happens to be loaded
-// then, but the trend through many of them is not:
-// it may rise by 0.25% of the first sample an hour, and by twice its own standard error more, which a short soak needs
-// and a long one hardly.
+// then, but the trend through many of them is not: it may rise by 0.25% of the first sample an hour, and by twice its
+// own standard error more, which a short soak needs and a long one hardly.
 TEST(LongPlay, MemoryStaysLevelAfterTheFirstHour) {
     constexpr double kMostGrowthPerHour = 0.0025, kSampleNoise = 0.06;
     const double hours = std::max(2.0, SoakHours());

@@ -155,7 +155,8 @@ bool Painter::UsesDepth() const {
 
 void Painter::Kept::Enter(Size newSize, bool withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    if (std::exchange(size, newSize) == newSize && std::exchange(hasDepth, withDepth) == withDepth) return;
+    if (size == newSize && hasDepth == withDepth) return;
+    size = newSize;
     hasDepth = withDepth;
     const auto attach = [newSize](const GpuObject& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());

@@ -22,8 +22,8 @@ public:
 private:
     /// The last picture of a camera that keeps it.
     struct Kept {
-        /// Binds it, made anew at that size if it had another, and sets the viewport. A picture of sprites alone
-        /// needs no depth, and then has none.
+        /// Binds it, made anew if it had another size or depth. A picture of sprites alone needs no depth, and then
+        /// has none.
         void Enter(Size newSize, bool withDepth);
         void Show(const PixelArea& area) const;
 

@@ -174,7 +174,10 @@ bool ScreenPasses::FindGlow(Size size, int reach) {
     m_readBack.resize(4 * at(0, size.y, size.x));
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_readBack.data());
     const Size cells = (size + kGlowCell - 1) / kGlowCell;
-    std::vector<uint8_t> bright(at(0, cells.y, cells.x)), lit(bright.size());
+    std::vector<uint8_t>& bright = m_brightCells;
+    std::vector<uint8_t>& lit = m_litCells;
+    bright.assign(at(0, cells.y, cells.x), 0);
+    lit.assign(bright.size(), 0);
     bool any = false;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {

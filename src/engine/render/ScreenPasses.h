@@ -49,7 +49,8 @@ private:
     Program m_brightParts, m_blur, m_copy, m_addPatches, m_saturate;
     Target m_whole, m_small, m_glow, m_halfBlurred;
     GpuObject m_noVertices{GpuObject::Kind::VertexArray};
-    std::vector<uint8_t> m_readBack;
+    /// Kept from frame to frame: the glow read back, and its squares that are bright and that the blur lights.
+    std::vector<uint8_t> m_readBack, m_brightCells, m_litCells;
     std::vector<Vec2> m_patches;
     GpuObject m_patchLayout{GpuObject::Kind::VertexArray}, m_patchBuffer{GpuObject::Kind::Buffer};
 
