@@ -126,6 +126,28 @@ TEST_F(Options, TheCreditsStopAtTwoBoxesAndAFalseEndAndSaveEachPrizeAtOnce) {
     driver.WaitUntil([&] { return player.IsGetedSecretReward(60002); }, "the false end", 60);
 }
 
+TEST_F(Options, CreditsWithEveryPrizeFoundHideTheFirstBoxAndRollToTheRealEnd) {
+    const auto credits = [] { return PopUpManager::Instance()->GetPopUpUI<UICredit>(UI_CREDIT); };
+    const auto shown = [&](const char* node) { return credits()->GetNode().FindDescendant(node)->IsActive(); };
+    const auto rolledTo = [&] { return credits()->GetNode().FindDescendant("Roll")->LocalPosition().y; };
+    player.SetTutorialComplete(FTP_Training);
+    for (const int found : {60000, 60001}) player.SetSecretReward(found);
+    Open<UIOption>(UI_OPTION);
+    driver.Tap("Credits");
+    driver.WaitUntil([&] { return player.IsGetedSecretReward(60002); }, "the false end", 90);
+    EXPECT_FLOAT_EQ(rolledTo(), 2900) << "the false end, at -2900, stops at the centre";
+    PressBack();
+
+    // The second roll passes what the first one showed, and goes on to the last line at -3700.
+    driver.Tap("Credits");
+    EXPECT_FALSE(shown("FirstBox"));
+    EXPECT_TRUE(shown("SecondBox") && shown("FalseEnd") && shown("TheEnd"));
+    driver.Wait(60);
+    EXPECT_LT(rolledTo(), 3700);
+    driver.Wait(15);
+    EXPECT_FLOAT_EQ(rolledTo(), 3700);
+}
+
 TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
     int ends = 0;
     Open<UIIntro>(UI_INTRO).SetIntroEvent([&] { ++ends; });

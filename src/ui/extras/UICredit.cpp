@@ -16,8 +16,9 @@ constexpr float kRollSpeed = 50, kPauseAfterReward = 10;
 
 bool IsFound(int nIndex) { return PlayerGameInfo::Instance()->IsGetedSecretReward(nIndex); }
 
-void ShowBox(UISecretReward& box, int nIndex, bool bShown) {
-    box.GetNode().SetActive(bShown);
+/// Shows a box, armed with its reward or already opened.
+void ShowBox(UISecretReward& box, int nIndex) {
+    box.GetNode().SetActive(true);
     IsFound(nIndex) ? box.OnSecreRewardDone() : box.SetInfo(nIndex);
 }
 
@@ -34,6 +35,9 @@ void UICredit::Describe(engine::Fields& fields) {
 
 void UICredit::OnCreated() {
     UIPopUp::OnCreated();
+    m_tranLast->SetActive(true);
+    for (engine::Node* hidden : {&m_UISecretReward->GetNode(), &m_UISecretReward2->GetNode(), m_tranFakeThankYou.Get()})
+        hidden->SetActive(false);
     m_UISecretReward->SetSpriteName("Item_Box_03", "Item_Box_03_1");
     m_UISecretReward2->SetSpriteName("Item_Box_02", "Item_Box_03_1");
     for (UISecretReward* box : {m_UISecretReward.Get(), m_UISecretReward2.Get()})
@@ -60,16 +64,24 @@ void UICredit::SetInfo() {
 }
 
 void UICredit::AimAtNextStop() {
-    const bool bFirstFound = IsFound(kFirstBox), bBothFound = bFirstFound && IsFound(kSecondBox),
-               bAllFound = bBothFound && IsFound(kFalseEnd);
-    ShowBox(*m_UISecretReward, kFirstBox, !bAllFound);
-    ShowBox(*m_UISecretReward2, kSecondBox, bFirstFound && !bAllFound);
-    m_tranFakeThankYou->SetActive(bBothFound && !bAllFound);
-
-    const engine::Node& stop = bAllFound    ? *m_tranLast
-                               : bBothFound ? *m_tranFakeThankYou
-                                            : (bFirstFound ? m_UISecretReward2 : m_UISecretReward)->GetNode();
-    m_fStopY = -stop.LocalPosition().y;
+    const engine::Node* stop = m_tranLast.Get();
+    if (!IsFound(kFirstBox)) {
+        ShowBox(*m_UISecretReward, kFirstBox);
+        stop = &m_UISecretReward->GetNode();
+    } else if (!IsFound(kSecondBox)) {
+        ShowBox(*m_UISecretReward, kFirstBox);
+        ShowBox(*m_UISecretReward2, kSecondBox);
+        stop = &m_UISecretReward2->GetNode();
+    } else if (!IsFound(kFalseEnd)) {
+        ShowBox(*m_UISecretReward, kFirstBox);
+        ShowBox(*m_UISecretReward2, kSecondBox);
+        m_tranFakeThankYou->SetActive(true);
+        stop = m_tranFakeThankYou.Get();
+    } else {
+        // Only the first box goes; what an earlier roll showed further down stays, opened and unarmed.
+        m_UISecretReward->GetNode().SetActive(false);
+    }
+    m_fStopY = -stop->LocalPosition().y;
     m_bActive = true;
 }
 
