@@ -164,13 +164,13 @@ int LoadLanguageData(const std::optional<engine::Bytes>& bytes, TABLE language) 
         engine::LogError("TemplateDataLanguage is null");
         return kLanguageMissing;
     }
+    LanguageCode::Set(language);
     if (!ReadIntoStore(*bytes, true) || !SetLanguage(language)) {
         // A file that held another language than it should must not stand in the way of that language's own file.
         for (const TABLE other : LanguageCode::m_arrayLanguage) theManagerData::Method()->ClearTable(other);
         engine::LogError("TemplateData_Language Load Error");
         return kLanguageUnreadable;
     }
-    LanguageCode::Set(language);
     return kLanguageLoaded;
 }
 

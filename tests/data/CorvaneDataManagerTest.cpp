@@ -96,15 +96,20 @@ TEST_F(DataManager, LanguagesChangeBackAndForthAndReachTheLabels) {
     EXPECT_EQ(ToLocalize("no such key"), "no such key");
 }
 
-TEST_F(DataManager, ABadLanguageFileKeepsTheOldTextsAndTheOldChoice) {
+// The choice is written before the file is read, so that it is the one asked for even when the file fails.
+TEST_F(DataManager, ABadLanguageFileKeepsTheOldTextsButNotesTheNewChoice) {
     LoadGameTables();
     for (const engine::Bytes& file : {engine::Bytes("damaged"), LanguageFile(TABLE::LanguageKorean, {"a", "b"}),
                                       LanguageFile(TABLE::LanguageRussia, {"a"})}) {
+        LanguageCode::Set("English");
         EXPECT_EQ(LoadLanguageData(file, TABLE::LanguageKorean), kLanguageUnreadable);
         EXPECT_EQ(HeroName(), "Wanderer");
-        EXPECT_EQ(LanguageCode::Get(), "English");
+        EXPECT_EQ(GetLanguage(), TABLE::LanguageEnglish);
+        EXPECT_EQ(LanguageCode::Get(), "Korean");
     }
-    EXPECT_EQ(LoadLanguageData(TABLE::LanguageKorean, true), kLanguageLoaded);
+    // Whatever the file, the built-in one is what the next start reads for that choice.
+    EXPECT_EQ(LoadLanguageData(LanguageCode::GetToTable(), true), kLanguageLoaded);
+    EXPECT_EQ(HeroName(), "방랑자");
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageRussia, true), kLanguageLoaded);
 }
 
