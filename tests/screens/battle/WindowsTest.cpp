@@ -74,6 +74,25 @@ TEST_F(Windows, AnEnchantCostsWhatItShowsAndBringsWhatItPromised) {
     }
 }
 
+TEST_F(Windows, TheHeroRowsShowWhatTheLastEnchantInTheWindowLeft) {
+    ShowHud();
+    TapMenu("Hero");
+    const int level = player.GetUnitEnchantLevel(MAT_Attack);
+    const std::string before = Text("MAT_Attack/Now");
+    // An enchant that the window is not told of, as the record may change under it.
+    Have(GT_GOLD, 1e6);
+    ASSERT_TRUE(ContentsManager::Instance()->OnUnitEnchantStart(
+        Hero().GetPlayerUnitInfo().get(), MAT_Attack, GlobalFuntion::GetUnitUpGradeGoldCost(MAT_Attack, level)));
+    TapMenu("Hero");
+    TapMenu("Hero");
+    EXPECT_EQ(Text("MAT_Attack/Level"), engine::Format("Lv.{0} (+0)", level)) << "opening refreshes nothing";
+    EXPECT_EQ(Text("MAT_Attack/Now"), before);
+
+    driver.TapAt(Place("MAT_HP/Enchant"));
+    EXPECT_EQ(Text("MAT_Attack/Level"), engine::Format("Lv.{0} (+0)", level + 1)) << "every row, after an enchant";
+    EXPECT_NE(Text("MAT_Attack/Now"), before);
+}
+
 TEST_F(Windows, HoldingEnchantsUntilTheGoldRunsShort) {
     ShowHud();
     TapMenu("Hero");

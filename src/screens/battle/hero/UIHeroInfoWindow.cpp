@@ -51,12 +51,6 @@ void UIHeroInfoWindow::SetInfo(GAME_MODE_TYPE eGameModeType) {
     UpdateEnchant();
 }
 
-void UIHeroInfoWindow::Open(bool bOpened) {
-    UIMenuInGameWindow::Open(bOpened);
-    // Levels, buffs and titles change the stats too.
-    UpdateEnchant();
-}
-
 void UIHeroInfoWindow::CreateEnchantItem() {
     if (!m_listEnchant.empty()) return;
     const char* strTemplate = m_eGameModeType == GMT_BOSS_DUNGEON ? "UI_EnchantForBossDungeon" : "UI_Enchant";

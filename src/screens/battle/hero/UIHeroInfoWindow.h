@@ -20,7 +20,6 @@ public:
               CorvaneEventListenerMainAbilityTypeDoubleParam enchantEvent,
               CorvaneEventListenerMenuInGameTypeBoolParam alramEvent, CorvaneEventListener closeEvent);
     void SetInfo(GAME_MODE_TYPE eGameModeType) override;
-    void Open(bool bOpened) override;
     void UpdateEnchant();
     bool OnEnchantStart(UIEnchant* select);
     bool IsDefenceEnchantReady() const;
