@@ -303,14 +303,20 @@ void UICampsiteMode::AfterSkillChange() {
     m_getPlayerGameInfo->SaveData();
 }
 
+// The lobby builds its preview anew each time it opens, so a change of slots need not reach it here.
+void UICampsiteMode::AfterSlotChange() {
+    m_UISkillInfo->RefreshInfo();
+    m_getPlayerGameInfo->SaveData();
+}
+
 void UICampsiteMode::OnSkillEquip(int nSkillIndex, int nSlotIndex) {
     ContentsManager::Instance()->OnSkillEquip(m_getPlayerUnitInfo.get(), nSkillIndex, nSlotIndex);
-    AfterSkillChange();
+    AfterSlotChange();
 }
 
 void UICampsiteMode::OnSkillUnEquip(int nSlotIndex) {
     ContentsManager::Instance()->OnSkillUnEquip(m_getPlayerUnitInfo.get(), nSlotIndex);
-    AfterSkillChange();
+    AfterSlotChange();
 }
 
 void UICampsiteMode::OnChangeRune(int nSkillIndex, int nRuneIndex) {

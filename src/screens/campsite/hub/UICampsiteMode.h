@@ -108,6 +108,7 @@ private:
     void OnRefreshArtifactBuyProductItem(int nRefreshPrice);
     void AfterGearChange();
     void AfterSkillChange();
+    void AfterSlotChange();
 
     void UpdateEventReward();
     engine::Routine ClaimEventReward();
