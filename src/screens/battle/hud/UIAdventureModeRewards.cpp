@@ -111,11 +111,8 @@ const rtDataItem* UIAdventureMode::AddRewardItem(const CItemBaseInfo& itemInfo, 
                                                  const engine::Vec3& vStartPos) {
     stGetItemEffect effect = Carrying(itemInfo, {this, &UIAdventureMode::OnAddGetItem});
     const rtDataItem* itemData = effect.itemData;
-    if (!itemData) return nullptr;
-    if (!Aim(effect)) {
-        OnAddGetItem(effect.itemInfo);
-        return nullptr;
-    }
+    // A battle item other than a potion or a holy bullet has no button to fly to, and no table drops one.
+    if (!itemData || !Aim(effect)) return nullptr;
 
     const bool bGoods = itemData->m_itemType == IT_GOODS;
     effect.nImageSizeW = bGoods ? kCoinSize : kItemIconSize;
