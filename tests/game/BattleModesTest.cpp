@@ -1,12 +1,16 @@
 #include "PlayedGame.h"
 #include "battle/units/Monster.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/widgets/Label.h"
 #include "flow/campsite/CampsiteManager.h"
 #include "flow/leads/UITutorialLead.h"
 #include "foundation/resources/ResourceManager.h"
 #include "player/items/GameItemInfo.h"
 #include "player/levels/LevelInfoManager.h"
 #include "player/records/ItemRecords.h"
+#include "presentation/sound/AudioManager.h"
 #include "ui/options/OptionManager.h"
+#include "ui/text/UIFuntion.h"
 
 using testing::ElementsAre;
 
@@ -19,6 +23,15 @@ protected:
     static rtDataStage& EditStage() { return EditRow<rtDataStage>(Record().GetCurStageIndex()); }
     static rtDataSurvivalStageMode& FirstDays() {
         return EditRow<rtDataSurvivalStageMode>((*CorvaneDataManager::Rows<rtDataSurvivalStageMode>().begin())->Index);
+    }
+
+    /// Whether any music is heard, whatever it is.
+    static bool MusicPlays() {
+        for (const engine::SoundSource* source : AudioManager::Instance()->GetNode().GetAllBelow<engine::SoundSource>())
+            if (source->IsPlaying() && source->Volume() > 0 && source->GetSound() &&
+                source->GetSound()->Name().starts_with("BGM_"))
+                return true;
+        return false;
     }
 
     static Unit* LivingMonster() {
@@ -91,6 +104,13 @@ TEST_F(Battle, TheBossComesByItselfWhenAskedToAndEvenWhereTheWayEnds) {
     EXPECT_EQ(Units().GetBoss().size(), 1u);
 }
 
+TEST_F(Battle, EachDayIsAnnouncedByItsNumberAndTheWordForDay) {
+    StartDay(2, Strengthen, [] { FirstDays().m_ClearPoint = 2; });
+    PlayUntil(GMP_Warp);
+    game->WaitFor("3 · Day");
+    Picture("DayBanner");
+}
+
 TEST_F(Battle, DeathOutsideABossFightReplaysTheDay) {
     StartDay(2, Strengthen);
     PlayUntil([] { return Mode()->GetGamePoint() > 0; }, "a kill");
@@ -118,6 +138,7 @@ TEST_F(Battle, DeathInABossFightIsUndoneForGemsOrDeclined) {
     EXPECT_EQ(Record().GetGem(), gems - 20);
     game->Wait(3);
     EXPECT_TRUE(IsIn(GMP_Play) && Mode()->IsBossBattle() && !Hero().IsDead());
+    EXPECT_FALSE(MusicPlays()) << "the music that the death faded out stays silent after a revival";
 
     Kill(&Hero());
     game->WaitUntil([] { return IsOpen(UI_REVIVAL); }, "the second offer");

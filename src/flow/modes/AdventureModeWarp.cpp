@@ -3,6 +3,7 @@
 #include "battle/units/Player.h"
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataStage.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "flow/modes/AdventureMode.h"
 #include "flow/modes/GamePlayManager.h"
@@ -54,8 +55,8 @@ void AdventureMode::OnRevival(bool bPaymentCompleted) {
         ContentsManager::Instance()->UpdateSubGem(-CorvaneDataManager::Tuning("IngameRevivalCost"));
         OnlineServices::Get().GemUseLog(GUT_Revival, CorvaneDataManager::TuningInt("IngameRevivalCost"), 0);
     }
+    // The music that the death faded out stays silent until the boss falls.
     OnPlayerRevivalForContinue();
-    PlayBossBGM(0.5f);
     BlockScreenEnd();
 }
 
@@ -122,7 +123,7 @@ std::string AdventureMode::GetWarpMessage() const {
 void AdventureMode::ShowStageStartName(CorvaneEventListener callback) {
     std::string title = GetWarpMessage(), subtitle;
     if (title.empty()) {
-        title = ToLocalize("$strKey_UI_Bar_SurvivalDay", GameInfo().GetSurvivalModeLiveDay());
+        title = engine::ToText(GameInfo().GetSurvivalModeLiveDay()) + " " + ToLocalize("$strKey_UI_Day");
         subtitle = ToLocalize(Stage().strViewName);
     }
     m_UIAdventureMode->ShowNextStageName(title, subtitle, GetWarpColor(), std::move(callback));
