@@ -2,6 +2,7 @@
 #include "battle/units/Monster.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "flow/campsite/CampsiteManager.h"
 #include "flow/leads/UITutorialLead.h"
 #include "foundation/resources/ResourceManager.h"
@@ -102,6 +103,17 @@ TEST_F(Battle, TheBossComesByItselfWhenAskedToAndEvenWhereTheWayEnds) {
     PlayUntil(GMP_BossSpawn);
     Mode()->StartBossBattle();
     EXPECT_EQ(Units().GetBoss().size(), 1u);
+}
+
+TEST_F(Battle, TheBossBarIsFilledTheMomentTheBossComes) {
+    StartDay(5, Strengthen, [] { FirstDays().m_ClearPoint = 2; });
+    PlayUntil([this] { return game->CanTap("CallBoss"); }, "the boss's button");
+    const auto bar = [this] { return game->Find("BossHealth"); };
+    Mode()->StartBossBattle();
+    EXPECT_EQ(bar()->Get<engine::ProgressBar>()->GetValue(), 1) << "before the boss's first update";
+    game->Step();
+    const std::string full = UIFuntion::GetMeasureString(Units().GetBossFirst()->GetMaxHp());
+    EXPECT_EQ(game->Find("BossHealth/Text")->Get<engine::Label>()->PlainText(), full + "/" + full);
 }
 
 TEST_F(Battle, EachDayIsAnnouncedByItsNumberAndTheWordForDay) {

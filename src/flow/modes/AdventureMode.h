@@ -153,6 +153,8 @@ private:
     void ReportToScreen(Actor& actor, DeathHandler onDead);
     /// Links a new monster to the mode and gives it its name and gauge. None stays none.
     Monster* Introduce(Monster* monster, DeathHandler onDead);
+    /// Shows a new monster's HP at once. Others wait for their first update, and their gauges start full.
+    void ReportHp(Monster* monster);
     void CreateBossTroopMonster();
 
     void UpdatePhase();

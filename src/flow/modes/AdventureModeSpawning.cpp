@@ -119,8 +119,11 @@ Monster* AdventureMode::Introduce(Monster* monster, DeathHandler onDead) {
     ReportToScreen(*monster, onDead);
     m_UIAdventureMode->OnUnitViewName(monster, GetMonsterNameColor(*monster));
     m_UIAdventureMode->OnUnitGage(monster);
-    m_UIAdventureMode->OnUnitHpGage(monster, monster->GetCurHp(), monster->GetMaxHp());
     return monster;
+}
+
+void AdventureMode::ReportHp(Monster* monster) {
+    if (monster) m_UIAdventureMode->OnUnitHpGage(monster, monster->GetCurHp(), monster->GetMaxHp());
 }
 
 int AdventureMode::GetMonsterLevel() const { return Stage().m_nStageLevel; }
@@ -180,10 +183,11 @@ void AdventureMode::ShowBossUI() {
 void AdventureMode::CreateBoss() {
     m_nSpawnGroupIndex = GetNextGroupIndex();
     const Vec3 center = CenterOf(GroupOrLast(Level(), m_nSpawnGroupIndex), m_spawnPlayer.m_vPos);
-    Introduce(m_UnitManager.CreateMonster(Stage().m_nIndexBoss, GetMonsterLevel(), center,
-                                          engine::Normalized(m_Player->GetPosition() - center), nullptr, true,
-                                          IsUseBossSpawnEffect()),
-              &AdventureMode::OnBossDead);
+    // The boss's bar is filled at once, before the boss's first update reports its HP.
+    ReportHp(Introduce(m_UnitManager.CreateMonster(Stage().m_nIndexBoss, GetMonsterLevel(), center,
+                                                   engine::Normalized(m_Player->GetPosition() - center), nullptr, true,
+                                                   IsUseBossSpawnEffect()),
+                       &AdventureMode::OnBossDead));
 }
 
 void AdventureMode::CreateBossTroopMonster() {
@@ -194,9 +198,9 @@ void AdventureMode::CreateBossTroopMonster() {
     for (int i = 0; i < nCount; ++i) {
         if (troop[i] == 0) continue;
         const Vec3 position = center + VelmorFuntion::GetRoundDirection(i + nCount / 2, 2 * nCount, facing) * kDistance;
-        Introduce(
+        ReportHp(Introduce(
             m_UnitManager.CreateMonster(troop[i], GetMonsterLevel(), position, facing, m_UnitManager.GetBossFirst()),
-            &AdventureMode::OnBossTroopDead);
+            &AdventureMode::OnBossTroopDead));
     }
 }
 
