@@ -131,14 +131,22 @@ TEST_F(Leads, RebirthIsExplainedThenPaidAndItsTokensShown) {
     game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the tokens", 60);
     EXPECT_EQ(Record().GetSurvivalModeLiveDay(), 1);
     EXPECT_EQ(Record().GetUnitEnchantLevel(MAT_Attack), 1);
-    EXPECT_EQ(Record().GetGold(), 0);
+    const double reward =
+        Record().m_dRebirthGoldReward * CorvaneDataManager::Tuning("SurvivalModeRebirthGoldMonsterCount");
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(Record().GetGold(), reward) << "the run's gold is gone, and the video's is in";
     const double tokens = Record().GetToken();
     EXPECT_GT(tokens, 0);
-    const auto token = FindShared(Saved()->m_listItem, 1003, &CItemBaseInfo::m_nDataIndex);
-    EXPECT_EQ(token->m_dCount, tokens) << "quitting on the popup must not lose them";
+    // The run is reset and saved before the campsite, and nothing in the save says that its rewards are owed: what is
+    // not saved with the first popup is lost to a player who closes the game on it.
+    const auto saved = Saved();
+    EXPECT_EQ(FindShared(saved->m_listItem, 1003, &CItemBaseInfo::m_nDataIndex)->m_dCount, tokens);
+    EXPECT_EQ(FindShared(saved->m_listItem, 1001, &CItemBaseInfo::m_nDataIndex)->m_dCount, reward);
 
     game->Tap("UI_BaseReward/OK");
-    game->WaitUntil([] { return Record().GetGold() > 0; }, "the gold");
+    game->WaitUntil([] { return !IsOpen(UI_BASE_REWARD); }, "the tokens to go");
+    game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the gold");
+    EXPECT_EQ(Record().GetGold(), reward) << "and shown, not paid a second time";
     game->Tap("UI_BaseReward/OK");
     FollowLead("sbbs");
     EXPECT_TRUE(Saved()->m_listFirstTutorialInfo[FTP_TokenPassive].m_bDone);

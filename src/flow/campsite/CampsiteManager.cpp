@@ -44,10 +44,9 @@ engine::Duration TimeSinceAttendance() {
     return TimeManager::Instance()->GetCurUtcTimeZone() - GameInfo().GetAttendanceInfo().m_NextRewardDate;
 }
 
-/// Grants one of a rebirth's two rewards and shows it.
-UIBaseReward* PayRebirthReward(GOODS_TYPE eType, double dCount, std::string_view textKey) {
-    ContentsManager& contents = *ContentsManager::Instance();
-    eType == GT_TOKEN ? contents.UpdateAddToken(dCount) : contents.UpdateAddGold(dCount);
+/// Shows one of a rebirth's two rewards, which the record holds already.
+UIBaseReward* ShowRebirthReward(GOODS_TYPE eType, double dCount, std::string_view textKey) {
+    ContentsManager::Instance()->UpdateItemInfo();
     auto* popup = PopUpManager::Instance()->OpenPopUpUI<UIBaseReward>(UI_BASE_REWARD);
     if (!popup) return nullptr;
     popup->SetInfo(GameInfo().GetItemGoods(eType), dCount, ToLocalize("$strKey_UI_Rebirth_Complete"),
@@ -174,19 +173,23 @@ engine::Routine CampsiteManager::OpenRebirthComplete() {
                         gameInfo.GetRebirthUpgradeRewardRate(gameInfo.m_nRebirthLiveDay);
     const double dGold =
         gameInfo.m_dRebirthGoldReward * CorvaneDataManager::Tuning("SurvivalModeRebirthGoldMonsterCount");
+    const double dTokens = std::trunc(dBaseTokens * fRate);
+    ContentsManager& contents = *ContentsManager::Instance();
+    contents.AddToken(dTokens);
     const engine::Handle<UIBaseReward> tokenPopup =
-        PayRebirthReward(GT_TOKEN, std::trunc(dBaseTokens * fRate), "$strKey_UI_Rebirth_Complete_Description");
+        ShowRebirthReward(GT_TOKEN, dTokens, "$strKey_UI_Rebirth_Complete_Description");
     gameInfo.m_bCheckedRebirth = false;
     gameInfo.InitAccrueGold();
     gameInfo.InitGoldExchangeCount();
-    // The run that earned the tokens is gone from the save already, so they cannot wait for the popup.
+    // The run that earned them is gone from the save already, and nothing marks them as owed: both rewards are in the
+    // record before it is saved, so that closing the game on the first popup loses neither.
+    if (dGold > 0) contents.AddGold(dGold);
     gameInfo.SaveData();
     if (!(dGold > 0)) co_return;
 
     co_await engine::Until([&tokenPopup] { return !tokenPopup || !tokenPopup->IsOpened(); });
-    if (UIBaseReward* popup = PayRebirthReward(GT_GOLD, dGold, "$strKey_UI_Rebirth_Complete2_Description"))
+    if (UIBaseReward* popup = ShowRebirthReward(GT_GOLD, dGold, "$strKey_UI_Rebirth_Complete2_Description"))
         popup->SetEvent(CorvaneEventListener(this, &CampsiteManager::RebirthRewardDone));
-    gameInfo.SaveData();
 }
 
 engine::Routine CampsiteManager::CheckTimeZoneContens() {
