@@ -6,7 +6,9 @@
 #include "engine/scene/Resources.h"
 #include "pipeline/tables/TableFileWriter.h"
 #include "player/records/ItemRecords.h"
+#include "player/stats/PlayerUnitInfo.h"
 #include "support/LoopbackServer.h"
+#include "ui/ports/GameSystemState.h"
 
 using engine::Duration;
 using engine::HttpReply;
@@ -156,6 +158,21 @@ TEST_F(Returning, HoursAfterQuittingTheRestBonusComesBeforeTheAttendance) {
     EXPECT_GE(Record().GetGold(), gold + bonus);
     ReachCampsite();
     EXPECT_FALSE(IsOpen(UI_REST_BONUS_REWARD));
+}
+
+TEST_F(Returning, TheCampsitesHeroHasStatsButNoSkillsAndThePageShowsTheSlots) {
+    WriteSave([](PlayerGameInfo& record) {
+        Strengthen(record);
+        record.EquipSkill(10200, 0);
+    });
+    ReachCampsite();
+    const PlayerUnitInfo& hero = *GameSystemState::Get().m_getPlayerUnitInfo;
+    EXPECT_THAT(hero.GetActiveSkills(), testing::IsEmpty()) << "the learned skills are not given to it";
+    EXPECT_GT(hero.GetAttackValue(), 0);
+    game->Tap("SkillMenu");
+    game->Wait(0.5f);
+    EXPECT_TRUE(game->Find("Socket0/Icon")) << "the page reads the slots from the record";
+    Picture("CampsiteSkills");
 }
 
 TEST_F(Returning, OnlyALongPauseLeadsBackToTheTitle) {

@@ -107,7 +107,7 @@ void CampsiteManager::CreatePlayerInfo() {
 
     m_PlayerUnitInfo->SetModelInfo(CharacterModelInfoManager().GetClientCharacter(row->m_strTemplate));
     m_PlayerUnitInfo->SetInfo(row);
-    m_PlayerUnitInfo->SetLearnSkillInfo(gameInfo.m_listLearnSkill);
+    // The hub's hero fights nowhere: its stats are what the screens and the rewards read, and its slots stay empty.
     m_PlayerUnitInfo->SetActiveSkillInfo(gameInfo.GetSlotSkillInfo());
     m_PlayerUnitInfo->SetEnchant(gameInfo.m_listUnitEnchant);
     m_PlayerUnitInfo->SetEquipItem(gameInfo.m_dicEquipedItemInfo);
