@@ -148,6 +148,12 @@ TEST_F(Leads, RebirthIsExplainedThenPaidAndItsTokensShown) {
     game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the gold");
     EXPECT_EQ(Record().GetGold(), reward) << "and shown, not paid a second time";
     game->Tap("UI_BaseReward/OK");
+    // The lead's overlay lies over every popup, so a question to quit could be answered neither by touch nor by key.
+    game->WaitFor("TutorialLeadUI/Guide");
+    game->WaitUntil([] { return !PopUpManager::Instance()->GetTopPopUpUI(); }, "the gold's popup to go");
+    game->PressBack();
+    game->Wait(1);
+    EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSENO));
     FollowLead("sbbs");
     EXPECT_TRUE(Saved()->m_listFirstTutorialInfo[FTP_TokenPassive].m_bDone);
 }
