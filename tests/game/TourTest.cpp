@@ -341,7 +341,9 @@ TEST_F(Tour, Campsite) {
     Explore();
     CloseTo(Scene());
     TapAndSettle("CampsiteMenuBar/ArtifactMenu");
-    for (int buys = 0; buys < 6 && !Seen(UI_ARTIFACT_LEVEL_UP); ++buys) TapAndSettle("Offer0/Buy");
+    // Which artifacts are offered, and where a bought one's next level stands, is drawn: each offer is bought in turn.
+    for (int buys = 0; buys < 9 && !Seen(UI_ARTIFACT_LEVEL_UP); ++buys)
+        TapAndSettle(engine::Format("Offer{0}/Buy", buys % 3));
     CloseTo(Scene());
     TapAndSettle("CampsiteMenuBar/CampsiteMenu");
     TapAndSettle("MenuRight/Options");
