@@ -146,6 +146,7 @@ TEST_F(Options, CreditsWithEveryPrizeFoundHideTheFirstBoxAndRollToTheRealEnd) {
     EXPECT_LT(rolledTo(), 3700);
     driver.Wait(15);
     EXPECT_FLOAT_EQ(rolledTo(), 3700);
+    Inspect("CreditsAtTheEnd");
 }
 
 TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
