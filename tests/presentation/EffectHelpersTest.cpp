@@ -63,6 +63,15 @@ TEST_F(EffectHelpers, RotatorsTurnAndSwingBack) {
     EXPECT_NEAR(engine::AngleBetween(swung.LocalRotation(), engine::kNoRotation), 0, 2.5f);
 }
 
+TEST_F(EffectHelpers, ASwingCountsFromTheGameTimeAndItsOffset) {
+    driver.Wait(1);
+    // From 1.02 to 1.5 seconds t runs from 1.53 to 2.01: 24 steps with the whole part odd, a degree forward each,
+    // then one back.
+    Node& late = Spawn("RotationAnimation: {rotationCurve: 1, speed: 1, intensity: 1, timeOffset: 0.51}");
+    driver.Wait(0.5f);
+    EXPECT_NEAR(late.LocalAngles().z, 23, 1.5f);
+}
+
 TEST_F(EffectHelpers, ADelayRunsAgainEachTimeItIsShown) {
     Node& node = Spawn("DelayTimer: {delayTime: 1}\nchildren: [{name: Late}]");
     for (int round = 0; round < 2; ++round) {

@@ -94,7 +94,9 @@ TEST_F(Effects, WhatCannotBeShownIsSkipped) {
 
     const AniEventInfo ofTheWrongKind;
     EXPECT_FALSE(effects.OnEvent_CreateEffect(ofTheWrongKind) || effects.OnEvent_DeleteEffect(ofTheWrongKind) ||
-                 effects.OnEvent_SoundStop(ofTheWrongKind) || effects.OnEvent_PlayCameraEffect(ofTheWrongKind));
+                 effects.OnEvent_PlayCameraEffect(ofTheWrongKind));
+    // The sound manager's answer, which takes a stop without a name as done.
+    EXPECT_TRUE(effects.OnEvent_SoundStop(ofTheWrongKind));
 }
 
 TEST_F(Effects, TheCommonOnesAreTakenAndReturnedWithoutAllocating) {

@@ -75,18 +75,48 @@ TEST_F(Sounds, MusicRepeatsAndFadesOutBeforeTheNextTrack) {
     EXPECT_TRUE(HeardAfter(0.2f, 0, 0.3f));
 }
 
-TEST_F(Sounds, ATrackAskedForDuringAStopWaitsForTheFadeAndNoSpeedCuts) {
+TEST_F(Sounds, ATrackAskedForDuringAStopFollowsTheOldOneAndNoSpeedCuts) {
     audio.SetSoundSetting({"High", 0.5f});
     const auto low = ResourceManager::Instance()->GetAudioClip("Low");
     audio.PlayBGM(low, 1);
     Run(0.2f);
     audio.StopBGM(true, true);
     Run(0.3f);
+    // Six frames of the fade have taken 0.3 off; the old track keeps that level to its end at 2 seconds.
     audio.PlayBGM("High", 9);
-    EXPECT_TRUE(HeardAfter(0.3f, 0.4f, 0));
-    EXPECT_TRUE(HeardAfter(0.6f, 0, 0.5f));
+    EXPECT_TRUE(HeardAfter(0.3f, 0.7f, 0));
+    EXPECT_TRUE(HeardAfter(1.0f, 0.7f, 0));
+    EXPECT_TRUE(HeardAfter(0.4f, 0, 0.5f));
     audio.PlayBGM(low, 0);
     EXPECT_TRUE(HeardAfter(0.15f, 1, 0));
+}
+
+TEST_F(Sounds, LoggingOutLetsTheTrackPlayOutAndResetsTheSettings) {
+    audio.AddSoundSetting("High", 1);
+    audio.PlayBGM("Low", 1);
+    Run(0.5f);
+    audio.SoundPlay("High", true);
+    audio.SoundPlay("High", true);
+    EXPECT_TRUE(HeardAfter(0.1f, 1, 1));
+
+    audio.LogOut();
+    EXPECT_TRUE(HeardAfter(0.5f, 1, 0));
+    // The track ends at 2 seconds, and nothing follows it.
+    EXPECT_TRUE(HeardAfter(1.2f, 0, 0));
+    audio.SoundPlay("High");
+    audio.SoundPlay("High");
+    EXPECT_TRUE(HeardAfter(0.1f, 0, 2));
+}
+
+TEST_F(Sounds, TheFirstSettingOfANameStaysInForce) {
+    audio.AddSoundSetting("Low", 1);
+    audio.AddSoundSetting("Low", 3);
+    audio.AddSoundSetting("FX_mon_normal_hit", 3);
+    for (int i = 0; i < 3; ++i) {
+        audio.SoundPlay("Low");
+        audio.SoundPlay("FX_mon_normal_hit");
+    }
+    EXPECT_TRUE(HeardAfter(0.2f, 1, 1));
 }
 
 TEST_F(Sounds, TheMusicSwitchRemembersTheTrack) {
@@ -118,20 +148,34 @@ TEST_F(Sounds, CopiesAreLimitedAndTheSwitchLetsThemPlayOut) {
     EXPECT_TRUE(HeardAfter(0.2f, 0, 0));
 }
 
-TEST_F(Sounds, AnEventPlaysOneOfItsNamesAndItsUndoStopsThemAll) {
+TEST_F(Sounds, AnEventPlaysOneOfItsNamesAndAStopTakesTheWholeValue) {
     AniEvent_String event;
     event.m_strValue = "Low;High";
     int lows = 0;
     for (int i = 0; i < 20; ++i) {
-        audio.OnEvent_SoundPlay(event);
+        EXPECT_TRUE(audio.OnEvent_SoundPlay(event));
         EXPECT_NE(audio.IsSoundPlaying("Low"), audio.IsSoundPlaying("High"));
         lows += audio.IsSoundPlaying("Low");
-        audio.OnEvent_SoundStop(event);
+        audio.SoundStop("Low");
+        audio.SoundStop("High");
     }
     EXPECT_NEAR(lows, 10, 8);
     event.m_strValue = ";Low";
     for (int i = 0; i < 10; ++i) audio.OnEvent_SoundPlay(event);
     EXPECT_FALSE(audio.IsSoundPlaying("Low"));
+
+    audio.SoundPlay("Low");
+    audio.SoundPlay("High");
+    event.m_strValue = "Low;High";
+    EXPECT_TRUE(audio.OnEvent_SoundStop(event));
+    EXPECT_TRUE(audio.IsSoundPlaying("Low") && audio.IsSoundPlaying("High"));
+    event.m_strValue = "High";
+    EXPECT_TRUE(audio.OnEvent_SoundStop(event));
+    EXPECT_TRUE(audio.IsSoundPlaying("Low") && !audio.IsSoundPlaying("High"));
+
+    // An event of another kind has no name to play, which is logged and handled.
+    EXPECT_TRUE(audio.OnEvent_SoundPlay(AniEventInfo{}));
+    EXPECT_TRUE(log.Contains("Sound Event : Empty Sound Name"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ToolTest.h"
 #include "data/serializers/SerializerLib.h"
 #include "engine/animation/AnimatorGraph.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/text/TextLayout.h"
 #include "pipeline/presentation/ModelInfoSource.h"
 #include "support/FileSizeLimit.h"
 #include "tools/character/CharacterToolInfoLoadSave.h"
@@ -138,6 +141,33 @@ TEST_F(CharacterTool, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFileWhole) {
     driver.Tap("Message/OK");
     EXPECT_EQ(sources.Read(kHeroSource), before);
     driver.GetLog().Clear();
+}
+
+TEST_F(CharacterTool, ABlendFieldShowsTheTimeItHolds) {
+    OpenHero();
+    const engine::Node& blend = *driver.Find("Attack01")->Parent()->FindChild("Blend");
+    const auto& input = *blend.Get<engine::TextInput>();
+    const engine::Label& shown = *input.GetLabel();
+    driver.Tap(blend);
+    driver.PressKey(Key::Control, Key::A);
+    driver.Type("0.1234567");
+    Photograph("blend-typed");
+    EXPECT_TRUE(shown.Text().size() > 3 && std::string("0.1234567").ends_with(shown.Text()) && !shown.Layout().IsCut())
+        << shown.Text();
+    driver.PressKey(Key::Home);
+    EXPECT_TRUE(shown.Text().starts_with("0.12") && !shown.Layout().IsCut()) << shown.Text();
+    driver.PressKey(Key::Enter);
+    EXPECT_EQ(Attack().m_fBlendTime, 0.1234567f);
+
+    driver.Tap(blend);
+    driver.PressKey(Key::Control, Key::A);
+    Photograph("blend-selected");
+    driver.Type("fast");
+    driver.PressKey(Key::Enter);
+    Photograph("blend-not-a-number");
+    EXPECT_EQ(input.GetValue(), "0");
+    EXPECT_EQ(Attack().m_fBlendTime, 0);
+    EXPECT_FALSE(Attack().m_bBlend);
 }
 
 TEST_F(CharacterTool, WritingAnyShippedModelInfoKeepsWhatTheGameLoads) {

@@ -244,6 +244,24 @@ TEST_F(MapTool, OptionsGiveTheCameraTheTypedSpeedsOnlyOnOK) {
     EXPECT_EQ(camera.GetZoomSpeed(), 0) << "a word is no number";
 }
 
+TEST_F(MapTool, ANumberFieldShowsTheNumberItIsReadAsOnceLeft) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"fast", "0"}, {"", "0"}, {"2,5", "25"}, {"1.50", "1.5"}};
+    driver.Tap("Levels/Options");
+    const auto& field = *driver.Find("MoveSpeed")->Get<engine::TextInput>();
+    for (const auto& [typed, taken] : cases) {
+        driver.Tap("MoveSpeed");
+        driver.PressKey(Key::Control, Key::A);
+        typed.empty() ? driver.PressKey(Key::Backspace) : driver.Type(typed);
+        EXPECT_EQ(field.GetValue(), typed);
+        driver.Tap("ZoomSpeed");
+        EXPECT_EQ(field.GetValue(), taken) << typed;
+        if (typed == "fast") Photograph("number-field-left");
+    }
+    driver.Tap("Option/OK");
+    EXPECT_EQ(driver.GetWorld().FindInScene<ToolCamera>()->GetMoveSpeed(), 1.5f);
+}
+
 // One notch of the wheel is an axis of 0.1, which the map editor's scene doubles, so in a frame of 1/30 s at the zoom
 // speed of 300 the camera comes 0.1 x 2 x 300 / 30 = 2 closer.
 TEST_F(MapTool, TheWheelZoomsOverAWindowButScrollsAList) {

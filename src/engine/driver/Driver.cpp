@@ -212,6 +212,13 @@ void Driver::PressKey(Key key) {
     Release(key);
 }
 
+void Driver::PressKey(Key held, Key key) {
+    Give({.kind = Kind::Down, .key = held, .position = m_pointer});
+    Step();
+    PressKey(key);
+    Release(held);
+}
+
 void Driver::Suspend(Duration away) {
     m_world->SetPaused(true);
     ShiftWallClock(away);

@@ -78,6 +78,8 @@ public:
 
     void Type(std::string_view text);
     void PressKey(Key key);
+    /// Presses the key while another is held, as Control and A.
+    void PressKey(Key held, Key key);
     void PressBack() { PressKey(Key::Escape); }
     /// Pauses the application, lets that much wall time pass, and resumes it.
     void Suspend(Duration away);

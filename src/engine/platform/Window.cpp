@@ -59,10 +59,11 @@ Window::Window(const std::string& title, Size shape, Size size) : m_native(std::
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         throw std::runtime_error("Cannot open a window: there is no display");
 
-    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        constexpr int kRoomForFrame = 64;
-        size = FitShape(m_shape, glm::min(size, Size(room.w, room.h) - kRoomForFrame));
-    }
+    // A window too large for the display's free area becomes the largest of its own shape that it holds; the view
+    // inside keeps the design's shape.
+    std::optional<Size> room;
+    if (SDL_Rect bounds; SDL_GetDisplayUsableBounds(0, &bounds) == 0) room = Size(bounds.w, bounds.h);
+    if (room) size = FitShape(size, glm::min(size, *room));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -73,6 +74,12 @@ Window::Window(const std::string& title, Size shape, Size size) : m_native(std::
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_native->window) m_native->context = SDL_GL_CreateContext(m_native->window);
     if (!m_native->context) throw std::runtime_error(Format("OpenGL ES 3 is not available: {0}", SDL_GetError()));
+    // The frame that a window manager puts around it is known once it is shown, and must fit in as well.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (room && SDL_GetWindowBordersSize(m_native->window, &top, &left, &bottom, &right) == 0) {
+        const Size fitted = FitShape(size, glm::min(size, *room - Size(left + right, top + bottom)));
+        if (fitted != size) SDL_SetWindowSize(m_native->window, fitted.x, fitted.y);
+    }
     SDL_SetWindowMinimumSize(m_native->window, m_shape.x / 4, m_shape.y / 4);
     // The frame loop keeps the pace itself.
     SDL_GL_SetSwapInterval(0);

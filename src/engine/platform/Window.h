@@ -11,7 +11,8 @@ namespace engine {
 /// A resizable desktop window. Its view keeps its shape, with black bars around it.
 class Window : public Surface {
 public:
-    /// The window shrinks to fit the display. Throws one clear line when there is no display or no OpenGL ES 3.
+    /// The window is the size asked for, or shrinks to fit the display. Throws one clear line when there is no display
+    /// or no OpenGL ES 3.
     Window(const std::string& title, Size shape, Size size);
     ~Window() override;
 

@@ -102,8 +102,10 @@ void World::Step(float seconds, bool draw) {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->BeginFrame();
     RunFirstFrames();
 
-    for (m_fixedTime += m_clock.Delta(); m_fixedTime >= Clock::kFixedStep; m_fixedTime -= Clock::kFixedStep)
+    for (m_fixedTime += m_clock.Delta(); m_fixedTime >= Clock::kFixedStep; m_fixedTime -= Clock::kFixedStep) {
+        ++m_fixedSteps;
         RunWalk(Component::kFixedStep, &Component::OnFixedStep);
+    }
     RunWalk(Component::kFrame, &Component::OnFrame);
     m_routines.ResumeDue();
     // What came to life in this frame is set up before it is first drawn.

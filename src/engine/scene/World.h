@@ -97,6 +97,8 @@ public:
     /// Asks the surface for a view of that size; without a surface the view takes it.
     void SetResolution(Size size);
     int FrameRate() const { return m_frameRate; }
+    /// The game time that the fixed steps have reached; in a fixed step, the time at which that step falls.
+    double FixedTime() const { return static_cast<double>(m_fixedSteps) * Clock::kFixedStep; }
     void SetFrameRate(int framesPerSecond) { m_frameRate = framesPerSecond > 0 ? framesPerSecond : 1; }
 
     /// The world's one T, made on first use. This is where singletons, ports and whatever would be a global live.
@@ -184,6 +186,7 @@ private:
     std::array<std::vector<Handle<Component>>, Component::kWalkCount> m_walks;
 
     double m_fixedTime = 0;
+    int64_t m_fixedSteps = 0;
     int m_frameRate = 30;
     bool m_paused = false, m_quitRequested = false, m_quitting = false;
 };

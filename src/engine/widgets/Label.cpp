@@ -147,6 +147,13 @@ const TextLayout& Label::Layout() const {
     return *m_layout;
 }
 
+TextLayout Label::LayOutLine(std::string_view text) const {
+    TextLayout layout;
+    layout.Shape(text, m_markup, TheWorld().Get<Localizer>().Language(), m_font ? m_font->Family() : "");
+    layout.Arrange({{}, m_fontSize, 1, m_spacing, false});
+    return layout;
+}
+
 Vec2 Label::TextSize() const { return Layout().Extent(); }
 
 Size Label::GetSize() const {

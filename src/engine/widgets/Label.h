@@ -70,6 +70,8 @@ public:
 
     /// The lines as they are set now.
     const TextLayout& Layout() const;
+    /// A text set as this label would set it, at its full size on one line without a limit, to measure it by.
+    TextLayout LayOutLine(std::string_view text) const;
     /// Where the lines lie, in the label's space.
     Rect TextRect() const;
 

@@ -10,7 +10,9 @@ namespace engine {
 class Label;
 class Widget;
 
-/// One line of text that the player edits. A touch gives it the focus, and one elsewhere takes it away.
+/// One line of text that the player edits. A touch gives it the focus, and one elsewhere takes it away. Control and A
+/// select the whole value, which what is typed next replaces. While it has the focus, a value wider than its label
+/// shows the part around the caret.
 class TextInput : public TouchArea {
 public:
     void Describe(Fields& fields) override;
@@ -32,6 +34,8 @@ public:
 
     /// Raised after what the template bound.
     Listener<void()> OnChanged, OnSubmitted;
+    /// Raised when it gives up the focus, before `submit`.
+    Listener<void()> OnFocusLost;
 
 private:
     void OnCreated() override;
@@ -41,15 +45,17 @@ private:
     void TakeKey(Key key);
     void Replace(size_t first, size_t count, std::string_view text);
     void Show();
+    std::string InView(const Label& label, const std::string& shown);
     void PlaceCaret(Label& label);
 
     Handle<Label> m_label;
-    Handle<Widget> m_caretMark;
+    Handle<Widget> m_caretMark, m_selectionMark;
     std::string m_value, m_hint, m_composition;
-    size_t m_caret = 0;
+    /// In characters; the first character shown.
+    size_t m_caret = 0, m_scroll = 0;
     int m_limit = 64;
     float m_blink = 0;
-    bool m_focused = false;
+    bool m_focused = false, m_allSelected = false;
     Binding m_change, m_submit;
 };
 

@@ -26,6 +26,12 @@ SoundSettingItem& AudioManager::GetSoundSetting(std::string_view strName) {
     return m_listSoundSetting[std::string(strName)] = {std::string(strName)};
 }
 
+void AudioManager::AddSoundSetting(std::string_view strName, int nOverCount) {
+    SoundSettingItem item{std::string(strName)};
+    item.m_MaxOverlapCount = nOverCount;
+    m_listSoundSetting.try_emplace(item.m_SoundName, std::move(item));
+}
+
 void AudioManager::SoundPlay(std::string_view strSoundName, bool bLoop, bool bOneShot) {
     m_EffectSound.SoundPlay(GetSoundSetting(strSoundName), nullptr, bLoop, bOneShot);
 }
@@ -67,7 +73,7 @@ void AudioManager::SetBGMSoundPlayActive(bool bActive) {
 
 void AudioManager::LogOut() {
     m_EffectSound.LogOut();
-    StopBGM(false, false);
+    m_BGMSound.ForgetNextBGM();
     ResetSoundSettings();
 }
 
@@ -85,7 +91,7 @@ bool AudioManager::OnEvent_SoundPlay(const AniEventInfo& eventInfo) {
     const auto* event = eventInfo.As<AniEvent_String>();
     if (!event) {
         engine::LogError("Sound Event : Empty Sound Name");
-        return false;
+        return true;
     }
     SplitSoundNames(event->m_strValue, m_listEventNames);
     SoundPlay(m_listEventNames[m_random.Int(0, static_cast<int>(m_listEventNames.size()))]);
@@ -93,9 +99,7 @@ bool AudioManager::OnEvent_SoundPlay(const AniEventInfo& eventInfo) {
 }
 
 bool AudioManager::OnEvent_SoundStop(const AniEventInfo& eventInfo) {
-    const auto* event = eventInfo.As<AniEvent_String>();
-    if (!event) return false;
-    SplitSoundNames(event->m_strValue, m_listEventNames);
-    for (const std::string_view name : m_listEventNames) SoundStop(name);
+    // The whole value is the name, ';' and all.
+    if (const auto* event = eventInfo.As<AniEvent_String>()) SoundStop(event->m_strValue);
     return true;
 }

@@ -36,14 +36,14 @@ public:
     /// A name without a setting gets the default one.
     SoundSettingItem& GetSoundSetting(std::string_view strName);
     void SetSoundSetting(const SoundSettingItem& item) { GetSoundSetting(item.m_SoundName) = item; }
-    void AddSoundSetting(std::string_view strName, int nOverCount) {
-        GetSoundSetting(strName).m_MaxOverlapCount = nOverCount;
-    }
-    /// Stops all sounds, forgets the next track and resets the settings.
+    /// A name that has a setting already keeps it.
+    void AddSoundSetting(std::string_view strName, int nOverCount);
+    /// Stops the effect sounds, forgets the next track and resets the settings; the playing track plays out.
     void LogOut();
 
-    /// Handlers of animation events, whose value is a sound's name or several joined by ';'.
+    /// Handler of the animation event, whose value is a sound's name or several joined by ';'.
     bool OnEvent_SoundPlay(const AniEventInfo& eventInfo);
+    /// Stops the sound named by the whole value.
     bool OnEvent_SoundStop(const AniEventInfo& eventInfo);
     /// The names in such a value.
     static void SplitSoundNames(std::string_view value, std::vector<std::string_view>& names);

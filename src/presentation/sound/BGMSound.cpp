@@ -11,8 +11,13 @@ void BGMSound::Update() {
 
 void BGMSound::PlayBGMSound(const SoundSettingItem& setting, engine::Asset<engine::Sound> clip, float fEndBlendSpeed) {
     if (m_NextBGMClip && m_NextBGMClip->Name() == clip->Name()) return;
-    // Without a next track the music is silent or fading already, and that fade runs to its end.
-    if (m_NextBGMClip) FadeOut(fEndBlendSpeed);
+    if (m_NextBGMClip) {
+        FadeOut(fEndBlendSpeed);
+    } else {
+        // The music is silent or fading after a stop: a fade ends here, its track plays out at the volume it has
+        // reached, and this one follows it.
+        m_eCurStateType = BST_PLAY;
+    }
     ReleaseNextBGM();
     m_NextBGMClip = std::move(clip);
     m_NextSoundSettingItem = setting;

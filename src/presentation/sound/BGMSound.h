@@ -13,6 +13,8 @@ public:
     /// The speed is the volume that the old track loses in a second; at 0 or less it is cut.
     void PlayBGMSound(const SoundSettingItem& setting, engine::Asset<engine::Sound> clip, float fEndBlendSpeed);
     void StopBGM(bool bFadeOut);
+    /// Leaves the playing track to play out, and nothing after it.
+    void ForgetNextBGM() { ReleaseNextBGM(); }
     void PauseBGM(bool bPause);
     void SetVolumeRate(float fRate);
     float GetVolumeRate() const { return m_fVolumeRate; }

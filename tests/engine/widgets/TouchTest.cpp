@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TextInput.h"
+#include "engine/widgets/text/TextLayout.h"
 #include "support/TestScreen.h"
 
 using namespace engine;
@@ -131,6 +132,50 @@ TEST_F(Touch, AFieldEditsCharactersWhileItHasTheFocus) {
     driver.TapAt({0, 300});
     EXPECT_FALSE(field.HasFocus());
     EXPECT_FALSE(driver.GetWorld().GetInput().IsTyping());
+}
+
+// The label holds a few letters at its size, and the value is six times as long.
+TEST_F(Touch, AFieldSelectsAllWithControlAAndShowsThePartAroundItsCaret) {
+    Node& screen = SpawnScreen(R"(
+- {name: Field, Widget: {size: [300, 60]}, TextInput: {limit: 40}, children: [{Label: {size: [100, 50]}}]})");
+    auto& field = PartOf<TextInput>(screen, "Field");
+    const Label& label = *field.GetLabel();
+    int left = 0;
+    field.OnFocusLost = [&] { ++left; };
+    const std::string value = "abcdefghijklmnopqrstuvwxyz0123";
+
+    driver.Tap("Field");
+    driver.Type(value);
+    const auto showsWhole = [&](bool fromStart) {
+        const std::string& shown = label.Text();
+        const bool part = fromStart ? value.starts_with(shown) : value.ends_with(shown);
+        return part && shown.size() > 2 && shown.size() < value.size() && !label.Layout().IsCut();
+    };
+    EXPECT_TRUE(showsWhole(false)) << label.Text();
+    driver.PressKey(Key::Home);
+    EXPECT_TRUE(showsWhole(true)) << label.Text();
+
+    driver.PressKey(Key::Control, Key::A);
+    driver.Type("xy");
+    EXPECT_EQ(field.GetValue(), "xy");
+    EXPECT_EQ(label.Text(), "xy");
+    driver.PressKey(Key::A);
+    driver.Type("z");
+    EXPECT_EQ(field.GetValue(), "xyz") << "A alone is a letter";
+
+    driver.PressKey(Key::Control, Key::A);
+    driver.PressKey(Key::Left);
+    driver.Type("1");
+    driver.PressKey(Key::Control, Key::A);
+    driver.TapAt({0, 0});
+    driver.Type("2");
+    EXPECT_EQ(field.GetValue(), "1xyz2") << "a move or a touch ends the selection";
+    driver.PressKey(Key::Control, Key::A);
+    driver.PressKey(Key::Backspace);
+    EXPECT_EQ(field.GetValue(), "");
+
+    driver.PressKey(Key::Enter);
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void RotationAnimation::Describe(engine::Fields& fields) {
 }
 
 void RotationAnimation::OnFixedStep() {
-    const double time = (static_cast<double>(++m_nSteps) * engine::Clock::kFixedStep + timeOffset) * speed;
+    // Swingers that share an offset swing together, however late each came.
+    const double time = (engine::TheWorld().FixedTime() + timeOffset) * speed;
     const float sign = static_cast<int64_t>(time) % 2 == 0 ? -1.0f : 1.0f;
     engine::Vec3 axis;
     axis[static_cast<int>(RotationVector)] = 1;

@@ -31,6 +31,4 @@ private:
     engine::Curve rotationCurve;
     RotationVectorEnum RotationVector = RotationVectorEnum::Z;
     float speed = 0.25f, intensity = 2, timeOffset = 0;
-    /// Counted, so that each swing takes as many steps as the one back.
-    int64_t m_nSteps = 0;
 };
