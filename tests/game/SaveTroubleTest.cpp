@@ -3,10 +3,16 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "PlayedGame.h"
+#include "RealProgram.h"
 #include "data/serializers/SerializerLib.h"
+#include "engine/platform/Cipher.h"
 #include "online/cloud/CloudDataManager.h"
 #include "support/SmallDisk.h"
 
@@ -14,6 +20,11 @@ namespace {
 
 /// What the player is told when the save cannot be read or written.
 class SaveTrouble : public PlayedGame {};
+
+/// What a failure prints of a file, which is too long to print whole.
+std::string Digest(const std::optional<engine::Bytes>& bytes) {
+    return bytes ? engine::ToHex(engine::Md5(*bytes)) : "nothing";
+}
 
 /// Makes a file immutable or not, as chattr does: not even the super-user may then write, rename or remove it.
 bool SetImmutable(const std::string& path, bool immutable) {
@@ -114,13 +125,81 @@ TEST_F(SaveTrouble, AnUnreadableSaveThatCannotBeSetAsideIsToldAndNeverStandsInFo
         Record().SaveDataEverywhere();
         game->Wait(1);
         EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE)) << game->DescribeScreen();
-        EXPECT_EQ(disk.Files().Read("Cloud/LastQuorviData"), cloudCopy);
-        EXPECT_EQ(disk.Files().Read("playergame.bytes"), damaged);
+        EXPECT_EQ(Digest(disk.Files().Read("Cloud/LastQuorviData")), Digest(cloudCopy));
+        EXPECT_EQ(Digest(disk.Files().Read("playergame.bytes")), Digest(damaged));
         // The save that could not be saved over is in the log; the player has been told.
         game->GetLog().Clear();
         Close();
         SetImmutable(save, false);
     }
+}
+
+/// The same, met on the real program by clicks: the box at the title closed, then upload, apply and yes where the
+/// cloud's choice offers them, as the player did; then through the intro and out of the training to the campsite.
+TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) {
+    const std::string program = engine::ProgramFolder() + "/quorvi";
+    ASSERT_TRUE(std::filesystem::exists(program)) << "the game has not been built beside the tests";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "no display server can be started";
+    WriteSave([](PlayerGameInfo& record) {
+        record.SetUniqueID("2122ABCDEFGHIJKL");
+        record.GetGameData()->m_nSurvivalStageLiveDay = 5;
+    });
+    const engine::Bytes cloudCopy = *m_folder.Read("playergame.bytes");
+    const engine::TemporaryFolder cloud;
+    ASSERT_TRUE(cloud.Write("LastQuorviData", cloudCopy));
+    const SmallDisk disk(16 << 20);
+    ASSERT_TRUE(disk.IsMounted()) << "mounting a small file system takes root, or unshare --map-root-user --mount";
+    const engine::Bytes damaged = SerializerLib::EncryptByte("{\"AccrueGold\": 5,");
+    const std::string save = disk.Root() + "/playergame.bytes";
+    ASSERT_TRUE(disk.Files().Write("playergame.bytes", damaged));
+    ASSERT_TRUE(SetImmutable(save, true)) << "the file system does not keep a file immutable";
+
+    const pid_t game = Start({program, "--data", disk.Root(), "--cloud-folder", cloud.Root(), "--size",
+                              engine::Format("{0}x{1}", kWidth, kHeight)},
+                             {{"DISPLAY", display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    // The program runs on real time, so its log tells when it has come so far.
+    const auto logged = [&](std::string_view line, int times, int seconds) {
+        for (int tries = 0; tries < seconds * 10; ++tries) {
+            const std::string log = disk.Files().Read("quorvi.log").value_or("");
+            int found = 0;
+            for (size_t at = log.find(line); at != log.npos; at = log.find(line, at + 1)) ++found;
+            if (found >= times) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    const auto pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+    ASSERT_TRUE(logged("cannot be read, nor set aside", 1, 120));
+    ASSERT_TRUE(logged("Signed in!", 1, 60));
+    pause(3);
+    Click(display, 0, -130);
+    pause(1);
+    for (const auto& [x, y] : {std::pair{-172, -312}, {0, -486}}) {
+        Click(display, x, y);
+        pause(1);
+    }
+    Click(display, 144, -136);
+    pause(2);
+    // The title, and the intro's pages.
+    for (int page = 0; page < 12; ++page) {
+        Click(display, 0, -200);
+        pause(1.5);
+    }
+    EXPECT_TRUE(logged("LoadingManager.Loading() - exit", 1, 120)) << "the training did not begin";
+    pause(3);
+    Click(display, 236, 580);
+    pause(1);
+    Click(display, 144, -136);
+    // The campsite asks again whether this build is the latest.
+    EXPECT_TRUE(logged("check version", 2, 120)) << "the campsite was not reached";
+    pause(2);
+    kill(game, SIGTERM);
+    EXPECT_TRUE(WIFEXITED(Finish(game)));
+
+    EXPECT_EQ(Digest(cloud.Read("LastQuorviData")), Digest(cloudCopy));
+    EXPECT_EQ(Digest(disk.Files().Read("playergame.bytes")), Digest(damaged));
+    SetImmutable(save, false);
 }
 
 }  // namespace
