@@ -14,6 +14,7 @@
 #include "data/serializers/SerializerLib.h"
 #include "engine/platform/Cipher.h"
 #include "online/cloud/CloudDataManager.h"
+#include "support/GameLayout.h"
 #include "support/SmallDisk.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_F(SaveTrouble, AnUnreadableSaveThatCannotBeSetAsideIsToldAndNeverStandsInFo
         if (std::string_view(language) == "English") {
             EXPECT_TRUE(game->Shows("could not be read"));
         }
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
         Picture(engine::Format("Unmovable{0}", language));
         game->Tap("OK");
         game->WaitUntil([] { return !IsOpen(UI_MESSAGEBOX_YSE); }, "the box to close");
@@ -118,6 +120,7 @@ TEST_F(SaveTrouble, AnUnreadableSaveThatCannotBeSetAsideIsToldAndNeverStandsInFo
         game->Wait(1);
         EXPECT_FALSE(IsOpen(UI_CLOUDDATA)) << game->DescribeScreen();
         EXPECT_TRUE(game->Shows(save)) << game->DescribeScreen();
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
         Picture(engine::Format("UnmovableCloud{0}", language));
 
         // Whatever the new game does, neither file changes, and no box gives the wrong reason.
