@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -158,47 +159,51 @@ TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) 
     ASSERT_TRUE(disk.Files().Write("playergame.bytes", damaged));
     ASSERT_TRUE(SetImmutable(save, true)) << "the file system does not keep a file immutable";
 
-    const pid_t game = Start({program, "--data", disk.Root(), "--cloud-folder", cloud.Root(), "--size",
-                              engine::Format("{0}x{1}", kWidth, kHeight)},
-                             {{"DISPLAY", display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    pid_t game = Start({program, "--data", disk.Root(), "--cloud-folder", cloud.Root(), "--size",
+                        engine::Format("{0}x{1}", kWidth, kHeight)},
+                       {{"DISPLAY", display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    // A test that stops early takes the program with it.
+    const std::unique_ptr<const pid_t, void (*)(const pid_t*)> running(&game, [](const pid_t* child) {
+        if (*child > 0 && kill(*child, SIGKILL) == 0) Finish(*child);
+    });
     // The program runs on real time, so its log tells when it has come so far.
     const auto logged = [&](std::string_view line, int times, int seconds) {
-        for (int tries = 0; tries < seconds * 10; ++tries) {
+        for (int tries = 0;; ++tries) {
             const std::string log = disk.Files().Read("quorvi.log").value_or("");
             int found = 0;
             for (size_t at = log.find(line); at != log.npos; at = log.find(line, at + 1)) ++found;
             if (found >= times) return true;
+            if (tries >= seconds * 10) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        return false;
     };
     const auto pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+    // Clicks these places in turn, again and again, until the log tells of the next step.
+    const auto clickUntil = [&](const std::vector<std::pair<int, int>>& places, std::string_view line, int times) {
+        for (int round = 0; round < 40 && !logged(line, times, 0); ++round) {
+            for (const auto& [x, y] : places) {
+                Click(display, static_cast<float>(x), static_cast<float>(y));
+                pause(1.5);
+            }
+        }
+        return logged(line, times, 0);
+    };
     ASSERT_TRUE(logged("cannot be read, nor set aside", 1, 120));
     ASSERT_TRUE(logged("Signed in!", 1, 60));
     pause(3);
-    Click(display, 0, -130);
-    pause(1);
-    for (const auto& [x, y] : {std::pair{-172, -312}, {0, -486}}) {
+    // The box at the title, then upload, apply and yes.
+    for (const auto& [x, y] : {std::pair{0, -130}, {-172, -312}, {0, -486}, {144, -136}}) {
         Click(display, x, y);
         pause(1);
     }
-    Click(display, 144, -136);
-    pause(2);
-    // The title, and the intro's pages.
-    for (int page = 0; page < 12; ++page) {
-        Click(display, 0, -200);
-        pause(1.5);
-    }
-    EXPECT_TRUE(logged("LoadingManager.Loading() - exit", 1, 120)) << "the training did not begin";
+    // The title and the intro's pages, up to the training.
+    EXPECT_TRUE(clickUntil({{0, -200}}, "LoadingManager.Loading() - exit", 1)) << "the training did not begin";
     pause(3);
-    Click(display, 236, 580);
-    pause(1);
-    Click(display, 144, -136);
-    // The campsite asks again whether this build is the latest.
-    EXPECT_TRUE(logged("check version", 2, 120)) << "the campsite was not reached";
+    // Out of it by its skip button and the question's quit; the campsite asks again whether this build is the latest.
+    EXPECT_TRUE(clickUntil({{236, 580}, {144, -136}}, "check version", 2)) << "the campsite was not reached";
     pause(2);
     kill(game, SIGTERM);
-    EXPECT_TRUE(WIFEXITED(Finish(game)));
+    EXPECT_TRUE(WIFEXITED(Finish(std::exchange(game, -1))));
 
     EXPECT_EQ(Digest(cloud.Read("LastQuorviData")), Digest(cloudCopy));
     EXPECT_EQ(Digest(disk.Files().Read("playergame.bytes")), Digest(damaged));
