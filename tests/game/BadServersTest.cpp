@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <latch>
 #include <thread>
 
@@ -195,6 +197,42 @@ TEST_F(BadServers, ATimeFarAheadOrBehindHoldsTheDailyRewardBackOneDayAtMost) {
         EXPECT_TRUE(rewarded) << game->DescribeScreen();
         EXPECT_EQ(Saved()->m_AttendanceInfo.m_NextRewardDate, (today + Duration::FromDays(2)).Midnight());
     }
+}
+
+/// The driver program plays each script as the real program plays a life, its end included.
+TEST_F(BadServers, ATimeFarAheadHoldsTheDailyRewardBackOneDayAtMostUnderTheDriverProgram) {
+    WriteSave();
+    const std::string drive = engine::ProgramFolder() + "/quorvi-drive";
+    ASSERT_TRUE(std::filesystem::exists(drive)) << "the driver program has not been built beside the tests";
+    const auto play = [&](const std::string& steps, const std::string& flags = {}) {
+        const std::string script = m_folder.Root() + ".script", said = m_folder.Root() + ".said";
+        EXPECT_TRUE(engine::WriteFileAtomically(script, steps));
+        const int status =
+            std::system(engine::Format("SDL_AUDIODRIVER=dummy '{0}' --no-draw --data '{1}' {2} '{3}' >'{4}' 2>&1",
+                                       drive, m_folder.Root(), flags, script, said)
+                            .c_str());
+        const std::string output = engine::ReadFile(said).value_or("");
+        std::filesystem::remove(script);
+        std::filesystem::remove(said);
+        return status == 0 ? std::string() : output + engine::Format(" (status {0})", status);
+    };
+    static const std::string toCampsite = "wait-scene 01_Title\ntap GameStart 60\nwait-scene Map_Campsite 60\n";
+    {
+        // The driver's own clock reads 2 March; the service says the year 9999, and the day's reward is paid then.
+        const LoopbackServer server([](std::string_view) { return TimeOfYear(9999); });
+        EXPECT_EQ(play(toCampsite + "wait-for UI_Attendance\nwait 3\n", "--time-service " + server.Address()), "");
+    }
+    // From here the clock is true. The first day after is the one held back; the next pays, after the rest bonus.
+    const auto clock = [this](int day) {
+        return "clock " + (m_settings.wallClock + Duration::FromDays(day)).ToIso() + "\n" + toCampsite;
+    };
+    EXPECT_EQ(play(clock(1) + "wait 8\n"), "");
+    EXPECT_EQ(
+        play(clock(2) +
+             "wait-for UI_RestBonusReward/Frame/OK\ntap UI_RestBonusReward/Frame/OK\nwait-for UI_Attendance\nwait 6\n"),
+        "");
+    const engine::Driver reader(m_settings);
+    EXPECT_EQ(Saved()->m_AttendanceInfo.m_NextRewardDate, (m_settings.wallClock + Duration::FromDays(2)).Midnight());
 }
 
 TEST_F(BadServers, GiftsOfAbsurdAmountsOrUnknownRowsKeepTheGoldWholeAndFinite) {

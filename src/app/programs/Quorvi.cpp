@@ -21,19 +21,27 @@ int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     AddGameFlags(flags, options);
 
     return RunProgram(flags, count, arguments, [&] {
-        engine::Window window("Quorvi", kDesignSize, size);
-        // The night that the splashes begin with shows at once, while the title loads.
-        constexpr engine::Vec3 kNight(11 / 255.0f, 7 / 255.0f, 24 / 255.0f);
-        window.ShowLaunchColour(kNight);
-        const engine::FolderLock lock(dataFolder);
-        engine::OpenLogFile(dataFolder + "/quorvi.log");
-        engine::World world({.contentFolders = {engine::InstalledContentFolder()},
-                             .dataFolder = dataFolder,
-                             .seed = std::random_device()(),
-                             .device = engine::Device::ThisMachine(),
-                             .surface = &window,
-                             .sound = true});
-        StartGame(world, options);
-        engine::RunFrameLoop(world, window);
+        bool started = false;
+        try {
+            engine::Window window("Quorvi", kDesignSize, size);
+            // The night that the splashes begin with shows at once, while the title loads.
+            constexpr engine::Vec3 kNight(11 / 255.0f, 7 / 255.0f, 24 / 255.0f);
+            window.ShowLaunchColour(kNight);
+            const engine::FolderLock lock(dataFolder);
+            engine::OpenLogFile(dataFolder + "/quorvi.log");
+            engine::World world({.contentFolders = {engine::InstalledContentFolder()},
+                                 .dataFolder = dataFolder,
+                                 .seed = std::random_device()(),
+                                 .device = engine::Device::ThisMachine(),
+                                 .surface = &window,
+                                 .sound = true});
+            StartGame(world, options);
+            started = true;
+            engine::RunFrameLoop(world, window);
+        } catch (const std::exception& error) {
+            // One started from a desktop entry has no terminal; the line on standard error follows once it is closed.
+            if (!started) engine::Window::ShowRefusal("Quorvi cannot start", error.what());
+            throw;
+        }
     });
 }

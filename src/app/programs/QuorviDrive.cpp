@@ -40,8 +40,10 @@ int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
             for (const std::string& line : printLog ? driver.GetLog().Lines() : driver.GetLog().Errors())
                 std::cerr << line << '\n';
         };
+        // The script's end is the program's end, which runs all that the real program runs as its window closes.
         try {
             engine::RunScript(driver, *script, scriptFile);
+            driver.GetWorld().Leave();
         } catch (const std::exception&) {
             showLog();
             throw;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -120,6 +121,12 @@ Vec2 Window::ToView(int windowX, int windowY) const {
 }
 
 void Window::KeepDisplayAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void Window::ShowRefusal(const std::string& title, const std::string& text) {
+    // A program started from a desktop entry has no terminal to read, so the box is all its player sees.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
 
 void Window::Poll(Input& input, float waitSeconds) {
     if (input.IsTyping() != static_cast<bool>(SDL_IsTextInputActive()))

@@ -31,9 +31,7 @@ void RunFrameLoop(World& world, Window& window) {
             std::max(nextFrame + std::chrono::nanoseconds(std::chrono::seconds(1)) / world.FrameRate(), Time::now());
         std::this_thread::sleep_until(nextFrame);
     }
-    // Closing the window is leaving the application, which on a phone always begins with a pause.
-    world.SetPaused(true);
-    world.Quit();
+    world.Leave();
 }
 
 }  // namespace engine

@@ -187,6 +187,11 @@ void World::Quit() {
     GetPreferences().Save();
 }
 
+void World::Leave() {
+    SetPaused(true);
+    Quit();
+}
+
 Node* World::FindNode(std::string_view name) const {
     const auto search = [name](const std::vector<Node*>& nodes, const auto& self) -> Node* {
         for (Node* node : nodes)

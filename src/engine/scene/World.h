@@ -77,6 +77,9 @@ public:
     bool IsQuitRequested() const { return m_quitRequested; }
     /// Runs every quit hook, then destroys every node.
     void Quit();
+    /// Ends the game as a program ends when its window closes: leaving an application, which on a phone always
+    /// begins with the pause, and then the quit.
+    void Leave();
     bool IsQuitting() const { return m_quitting; }
 
     const WorldSettings& Settings() const { return m_settings; }

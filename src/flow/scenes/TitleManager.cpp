@@ -102,6 +102,9 @@ engine::Routine TitleManager::StartLoading() {
     if (const auto keptAs = SaveEntry::Get().TakeSetAsideSave())
         UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
                            ToLocalize("$strKey_UI_Message_Save_SetAside", *keptAs), ToLocalize("$strKey_UI_OK"));
+    if (const auto stuck = SaveEntry::Get().TakeUnmovableSave())
+        UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
+                           ToLocalize("$strKey_UI_Message_Save_Unmovable", *stuck), ToLocalize("$strKey_UI_OK"));
     co_await SignIn();
 
     co_await Until([this] { return !m_faderLoadingProgress.IsDoing() && !m_faderDataCheckProgress.IsDoing(); });

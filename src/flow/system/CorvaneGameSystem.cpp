@@ -35,8 +35,9 @@ int LanguageId() { return static_cast<int>(LanguageCode::GetToTable()); }
 bool CorvaneGameSystem::Entry::SavePlayerGameInfo(GameData& saveData) {
     if (SaveEntry::SavePlayerGameInfo(saveData)) return true;
     // A cloud copy that cannot be written tells of that itself; this is for the progress of play.
+    // A save that could be neither read nor set aside was told of at the title, with where it lies.
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    if (!m_bToldOfFailure && player && &saveData == player->GetGameData())
+    if (!m_bToldOfFailure && GetUnmovableSave().empty() && player && &saveData == player->GetGameData())
         m_bToldOfFailure =
             UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
                                ToLocalize("$strKey_UI_Message_Save_Failed", TheWorld().DataFolder().Root()),

@@ -82,6 +82,14 @@ void CloudDataManager::LoadDataFromSocial(Handler resultCallBack) {
     const auto record = std::make_shared<GameData>();
     record->Init();
     const auto onResult = [this, record, resultCallBack, strAccountID = AccountID()](stResultCloudData result) {
+        if (const std::string& stuck = SaveEntry::Get().GetUnmovableSave(); !stuck.empty()) {
+            // The record here is a new game standing in for a save that could not be read: it is no ground to
+            // compare ids on, nor to offer in place of the cloud copy, which stays as it is.
+            UIScreenBlock::Hide();
+            if (resultCallBack == &CloudDataManager::callbackLoadCloudData)
+                UIMessageString::Show(CorvaneDataManager::ToLocalize("$strKey_UI_Message_Save_Unmovable", stuck));
+            return OnReadyCloudData();
+        }
         // What a late reply says of another account's slot is no ground for any decision.
         result.m_bSuccess = result.m_bSuccess && strAccountID == AccountID();
         if (result.m_bSuccess) {

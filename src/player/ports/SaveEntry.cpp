@@ -44,7 +44,7 @@ std::unique_ptr<GameData> SaveEntry::LoadPlayerGameInfo() {
         const SerializerLib::FileLoad load = ReadFile(name, *record);
         if (std::string_view(name) == GlobalFuntion::strGameDataName) {
             if (load.outcome == Outcome::SetAside) m_strSetAsideSave = folder.Locate(load.keptAs).value_or(load.keptAs);
-            m_bKeepsUnreadableSave = m_bKeepsUnreadableSave || load.outcome == Outcome::Stuck;
+            if (load.outcome == Outcome::Stuck) m_strUnmovableSave = folder.Locate(name).value_or(name);
         }
         if (!IsRead(load)) continue;
         engine::LogInfo("[Save] Loaded {0}, digest {1}", name, load.digest);
@@ -59,8 +59,13 @@ std::optional<std::string> SaveEntry::TakeSetAsideSave() {
     return std::exchange(m_strSetAsideSave, {});
 }
 
+std::optional<std::string> SaveEntry::TakeUnmovableSave() {
+    if (m_strUnmovableSave.empty() || std::exchange(m_bToldOfUnmovableSave, true)) return std::nullopt;
+    return m_strUnmovableSave;
+}
+
 bool SaveEntry::SavePlayerGameInfo(GameData& saveData) {
-    if (m_bKeepsUnreadableSave) {
+    if (!m_strUnmovableSave.empty()) {
         engine::LogError("{0} is not saved: the unreadable one in its place could not be set aside.",
                          GlobalFuntion::strGameDataName);
         return false;

@@ -23,12 +23,17 @@ public:
     virtual bool SavePlayerGameInfo(GameData& saveData);
     /// Where the last load set an unreadable save aside, once: the player is told of it once.
     std::optional<std::string> TakeSetAsideSave();
+    /// Where an unreadable save lies that could not be set aside either; empty unless so. The record held meanwhile
+    /// is a new game standing in for it, which is neither saved nor the player's to send anywhere.
+    const std::string& GetUnmovableSave() const { return m_strUnmovableSave; }
+    /// The same, once: the player is told of it once.
+    std::optional<std::string> TakeUnmovableSave();
 
     /// The rest-bonus stamp has a copy of its own, which a pause can write without writing the whole record.
     virtual void LoadRestBonusRewardInfo(CRestBonusRewardInfo& rewardInfo);
     virtual void SaveRestBonusRewardInfo(const CRestBonusRewardInfo& rewardInfo);
 
 private:
-    std::string m_strSetAsideSave;
-    bool m_bKeepsUnreadableSave = false;
+    std::string m_strSetAsideSave, m_strUnmovableSave;
+    bool m_bToldOfUnmovableSave = false;
 };
