@@ -227,11 +227,13 @@ private:
     bool Grab() { return m_screen.Grab("Quorvi"); }
 
     /// The splashes before the title are night all over, as the loading screen is. The title then checks its data
-    /// for a few seconds before it asks for a touch.
+    /// for less than a second before it asks for a touch; 8 s after its art shows it has long been waiting for one.
+    /// The screen is taken in again then, so that a picture of it shows what is measured.
     void WaitForTitle() {
         Wait([this] { return Grab() && m_screen.ShowsAnything(); }, "the first frame", 60);
         Wait([this] { return Grab() && !IsLoading(); }, "the title", 60);
         std::this_thread::sleep_for(8s);
+        if (!Grab()) Fail("the title went");
     }
 
     void Wait(const std::function<bool()>& condition, const std::string& what, double seconds) {
