@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr engine::Size kScreenSize(720, 1280);
 constexpr double kCpuSeconds = 15;
-constexpr int kFirstFrameRuns = 5;
+constexpr int kFirstFrameRuns = 5, kAnswerRuns = 3;
 
 std::string Program(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
@@ -123,6 +123,31 @@ public:
         process.Kill();
         bench::WaitFor([this] { return !m_screen.ShowsAnything(); }, "the window to go", 10);
         return milliseconds;
+    }
+
+    /// Milliseconds from the start of the game on a fresh folder to the first touch that its title takes. Once its
+    /// art shows it is touched again and again. The wing that answers a touch at once is too faint to be told from
+    /// the moving sky, so the touch that was taken is known by what follows it: the title gives way to the intro 2.1 s
+    /// later (the wing comes after 0.1 s and stays 2 s), and the touch taken is the last one given by then. The figure
+    /// is late rather than early, by up to one touch's round, about a fifth of a second.
+    double AnswerMilliseconds() {
+        constexpr double kTouchToIntro = 2.1;
+        const FreshFolder folder("answer");
+        const auto start = Clock::now();
+        Process game(Program("quorvi"), {"--data", folder.path}, {m_screen.Environment()});
+        Wait([this] { return Grab() && ShowsTitle(); }, "the title", 60);
+        std::vector<double> touches;
+        while (Grab() && ShowsTitle()) {
+            if (!game.IsRunning()) Fail("the game ended at its title");
+            if (Seconds(start) > 60) Fail("the title took no touch in 60 s");
+            m_screen.Tap(kIntroTouch);
+            touches.push_back(Seconds(start));
+        }
+        const double gone = Seconds(start);
+        const auto taken = std::ranges::find_if(touches, [gone](double at) { return at > gone - kTouchToIntro; });
+        if (taken == touches.begin()) Fail("the title went before it was touched");
+        game.Kill();
+        return 1000 * *std::prev(taken);
     }
 
     /// Where a new player starts, with the time over the title and its peak.
@@ -227,11 +252,13 @@ private:
     bool Grab() { return m_screen.Grab("Quorvi"); }
 
     /// The splashes before the title are night all over, as the loading screen is. The title then checks its data
-    /// for a few seconds before it asks for a touch.
+    /// for less than a second before it asks for a touch; 8 s after its art shows it has long been waiting for one.
+    /// The screen is taken in again then, so that a picture of it shows what is measured.
     void WaitForTitle() {
         Wait([this] { return Grab() && m_screen.ShowsAnything(); }, "the first frame", 60);
         Wait([this] { return Grab() && !IsLoading(); }, "the title", 60);
         std::this_thread::sleep_for(8s);
+        if (!Grab()) Fail("the title went");
     }
 
     void Wait(const std::function<bool()>& condition, const std::string& what, double seconds) {
@@ -326,6 +353,9 @@ private:
         return Share(m_screen.Box(kBattleButton + Vec2(110, 0), {40, 20}), red) > 0.5;
     }
 
+    /// The gold of the game's name at the top of the title, which no other screen shows there.
+    bool ShowsTitle() const { return Share(m_screen.Box({360, 150}, {200, 50}), IsGold) > 0.02; }
+
     /// The loading screen is night all over.
     bool IsLoading() const {
         const auto dark = [](Screen::Color color) { return color.red + color.green + color.blue < 120; };
@@ -354,12 +384,13 @@ QUORVI_BENCH(Road) {
     Screen screen(kScreenSize);
     Road road(screen);
 
-    std::vector<double> bare, game;
+    std::vector<double> bare, game, answers;
     for (int run = 0; run < kFirstFrameRuns; ++run) {
         bare.push_back(road.FirstFrameMilliseconds(Program("quorvi-bare-window"), {}));
         const FreshFolder folder("first-frame");
         game.push_back(road.FirstFrameMilliseconds(Program("quorvi"), {"--data", folder.path}));
     }
+    for (int run = 0; run < kAnswerRuns; ++run) answers.push_back(road.AnswerMilliseconds());
 
     const FreshFolder folder("road");
     {
@@ -372,5 +403,6 @@ QUORVI_BENCH(Road) {
     bench::Report("first_frame_ms", Median(game));
     bench::Report("bare_window_first_frame_ms", Median(bare));
     bench::Report("first_frame_vs_bare_window", Median(game) / Median(bare));
+    bench::Report("title_answers_ms", Median(answers));
     road.Report();
 }

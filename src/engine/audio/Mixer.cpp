@@ -1,7 +1,6 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -23,23 +22,29 @@ Mixer::Mixer(Output output) : m_on(output == Output::Caller) {
 
 void Mixer::OpenDevice() {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferFrames;
+    wanted.callback = [](void* mixer, Uint8* bytes, int size) {
+        static_cast<Mixer*>(mixer)->Render({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
+    };
+    wanted.userdata = this;
+    // With no changes allowed, the driver converts from this format to whatever the device takes.
+    if (hasDriver) m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (m_device == 0) {
         LogWarning("There is no sound device, so the game runs silent: {0}", SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    m_on = m_hasDevice = true;
-    Mix_HookMusic(
-        [](void* mixer, Uint8* bytes, int size) {
-            static_cast<Mixer*>(mixer)->Render({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
-        },
-        this);
+    m_on = true;
+    SDL_PauseAudioDevice(m_device, 0);
 }
 
 Mixer::~Mixer() {
-    if (!m_hasDevice) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    if (m_device == 0) return;
+    SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -37,7 +38,9 @@ private:
     std::vector<Vec2> m_frames;
     float m_limiterGain = 1;
     std::atomic<bool> m_paused = false;
-    bool m_on = false, m_hasDevice = false;
+    bool m_on = false;
+    /// The sound device's number, 0 while none is open.
+    uint32_t m_device = 0;
 };
 
 }  // namespace engine

@@ -36,12 +36,6 @@ void main() {
 /// The glow is looked for, and added, in squares of this many of its texels.
 constexpr int kGlowCell = 8;
 
-Program MakePass(const char* body, const char* vertexSource = kCoverSource) {
-    return {vertexSource, std::string("uniform sampler2D image; uniform vec4 object[1]; in vec2 uv; out vec4 result;\n"
-                                      "void main() { vec4 here = texture(image, uv), parameters = object[0];\n") +
-                              body + "}"};
-}
-
 void Blit(const PixelArea& from, const PixelArea& to) {
     const Size fromEnd = from.origin + from.size, toEnd = to.origin + to.size;
     glBlitFramebuffer(from.origin.x, from.origin.y, fromEnd.x, fromEnd.y, to.origin.x, to.origin.y, toEnd.x, toEnd.y,
@@ -55,18 +49,32 @@ void EnterScreen(const PixelArea& area) {
 
 }  // namespace
 
+ScreenPasses::Pass::Pass(std::string fragmentBody, const char* vertexSource)
+    : m_fragmentBody(std::move(fragmentBody)), m_vertexSource(vertexSource) {}
+
+const Program& ScreenPasses::Pass::Get() {
+    if (!m_program)
+        m_program.emplace(m_vertexSource,
+                          "uniform sampler2D image; uniform vec4 object[1]; in vec2 uv; out vec4 result;\n"
+                          "void main() { vec4 here = texture(image, uv), parameters = object[0];\n" +
+                              m_fragmentBody + "}");
+    return *m_program;
+}
+
 ScreenPasses::ScreenPasses()
-    : m_brightParts(MakePass(R"(
+    : m_brightParts(R"(
           float brightness = 0.5 * max(here.r, max(here.g, here.b)) + dot(here.rgb, vec3(0.15, 0.295, 0.055));
-          result = here * clamp((brightness - parameters.x) * parameters.y, 0.0, 1.0);)")),
-      m_blur(MakePass(R"(
+          result = here * clamp((brightness - parameters.x) * parameters.y, 0.0, 1.0);)",
+                    kCoverSource),
+      m_blur(R"(
           vec2 near = parameters.xy, far = near * 2.33;
           result = (here * 0.227 + (texture(image, uv + near) + texture(image, uv - near)) * 0.28 +
-                    (texture(image, uv + far) + texture(image, uv - far)) * 0.1065) * parameters.z;)")),
-      m_copy(MakePass("result = here;")),
-      m_addPatches(MakePass("result = here;", kPatchesSource)),
-      m_saturate(
-          MakePass("result = vec4(mix(vec3(dot(here.rgb, vec3(0.3, 0.59, 0.11))), here.rgb, parameters.x), 1);")) {}
+                    (texture(image, uv + far) + texture(image, uv - far)) * 0.1065) * parameters.z;)",
+             kCoverSource),
+      m_copy("result = here;", kCoverSource),
+      m_addPatches("result = here;", kPatchesSource),
+      m_saturate("result = vec4(mix(vec3(dot(here.rgb, vec3(0.3, 0.59, 0.11))), here.rgb, parameters.x), 1);",
+                 kCoverSource) {}
 
 void ScreenPasses::Target::Enter(Size newSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
@@ -86,7 +94,8 @@ void ScreenPasses::Target::CopyFromScreen(const PixelArea& area, Size newSize) {
     Blit(area, {{}, size});
 }
 
-void ScreenPasses::Cover(const Program& program, const Target& source, const Vec4& parameters) const {
+void ScreenPasses::Cover(Pass& pass, const Target& source, const Vec4& parameters) {
+    const Program& program = pass.Get();
     program.Use();
     program.Set(Program::kObject, {&parameters, 1});
     glActiveTexture(GL_TEXTURE0);
@@ -149,7 +158,7 @@ int ScreenPasses::AddBloom(const Bloom& bloom, const PixelArea& area, bool findG
     EnterScreen(area);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-    m_addPatches.Use();
+    m_addPatches.Get().Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_glow.texture.Id());
     glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Program.h"
@@ -41,12 +42,25 @@ private:
         GpuObject texture{GpuObject::Kind::Texture}, framebuffer{GpuObject::Kind::Framebuffer};
     };
 
-    void Cover(const Program& program, const Target& source, const Vec4& parameters) const;
+    /// A pass's program, compiled when it is first drawn with. Each compiled program holds the rasteriser's machine
+    /// code for as long as it lives, and a screen without bloom, smoothing or a grey tint draws with none of them.
+    class Pass {
+    public:
+        explicit Pass(std::string fragmentBody, const char* vertexSource);
+        const Program& Get();
+
+    private:
+        std::string m_fragmentBody;
+        const char* m_vertexSource;
+        std::optional<Program> m_program;
+    };
+
+    void Cover(Pass& pass, const Target& source, const Vec4& parameters);
     /// Reads the bright parts from the glow target, which is bound and of that size, and gives the triangles that
     /// cover what the blur can light from them, as far as `reach` texels. False when nothing is bright.
     bool FindGlow(Size size, int reach);
 
-    Program m_brightParts, m_blur, m_copy, m_addPatches, m_saturate;
+    Pass m_brightParts, m_blur, m_copy, m_addPatches, m_saturate;
     Target m_whole, m_small, m_glow, m_halfBlurred;
     GpuObject m_noVertices{GpuObject::Kind::VertexArray};
     /// Kept from frame to frame: the glow read back, and its squares that are bright and that the blur lights.
