@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <future>
@@ -234,19 +236,34 @@ TEST(Device, KeepsOneIdThatRevealsNotTheMachine) {
 }
 
 TEST(Device, TheDataFolderFollowsTheXdgRules) {
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const char* kept = std::getenv("XDG_DATA_HOME");
-    const std::string before = kept ? kept : "";
-    const std::pair<const char*, std::string> cases[] = {
-        {"/srv/games", "/srv/games/quorvi"},
-        {"relative/games", home + "/.local/share/quorvi"},
-        {"", home + "/.local/share/quorvi"},
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    for (const auto& [setting, expected] : cases) {
-        setenv("XDG_DATA_HOME", setting, 1);
-        EXPECT_EQ(DefaultDataFolder("quorvi"), expected) << setting;
+    const std::optional<std::string> keptHome = kept("HOME"), keptData = kept("XDG_DATA_HOME");
+    // Without HOME the home folder is the user's own entry, never the root of the disk.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    const std::string entry = user->pw_dir;
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/srv/games", "/home/a", "/srv/games/quorvi"},
+        {"relative/games", "/home/a", "/home/a/.local/share/quorvi"},
+        {"", "/home/a", "/home/a/.local/share/quorvi"},
+        {nullptr, "/home/a", "/home/a/.local/share/quorvi"},
+        {nullptr, nullptr, entry + "/.local/share/quorvi"},
+        {"", "", entry + "/.local/share/quorvi"},
+        {nullptr, "relative/home", entry + "/.local/share/quorvi"},
+        {"/srv/games", nullptr, "/srv/games/quorvi"},
+    };
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    for (const auto& [data, home, expected] : cases) {
+        set("XDG_DATA_HOME", data);
+        set("HOME", home);
+        EXPECT_EQ(DefaultDataFolder("quorvi"), expected)
+            << (data ? data : "(unset)") << ", " << (home ? home : "(unset)");
     }
-    kept ? setenv("XDG_DATA_HOME", before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    set("HOME", keptHome ? keptHome->c_str() : nullptr);
+    set("XDG_DATA_HOME", keptData ? keptData->c_str() : nullptr);
 }
 
 TEST(Input, AKeyTappedBetweenTwoFramesIsHeldForOne) {
