@@ -13,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
+#include "support/FileKinds.h"
 #include "support/LoopbackServer.h"
 
 namespace engine {
@@ -126,6 +127,29 @@ TEST(Files, AFileLargerThanAllowedIsRefusedUnread) {
     EXPECT_EQ(folder.Size("none"), std::nullopt);
 }
 
+TEST(Files, WhatIsNoPlainFileIsNeitherReadNorWaitedOn) {
+    const TemporaryFolder folder, elsewhere;
+    const std::string outside = elsewhere.Root() + "/outside";
+    elsewhere.Write("outside", "{}");
+    const LogCapture log;
+    for (const auto& [kind, name] : kPlantedKinds) {
+        SCOPED_TRACE(name);
+        PlantKind(folder, "file", kind, outside);
+        EXPECT_TRUE(folder.Holds("file"));
+        // Only an empty file is read, as nothing; a pipe with no writer would otherwise hold the read for ever.
+        EXPECT_EQ(folder.Read("file"), kind == FileKind::EmptyFile ? std::optional<Bytes>("") : std::nullopt);
+        // Adding to it follows no link and waits for no reader.
+        const bool added = folder.Append("file", "line\n").has_value();
+        EXPECT_EQ(added, kind == FileKind::EmptyFile || kind == FileKind::HugeSparseFile);
+        EXPECT_EQ(ReadFile(outside), "{}");
+    }
+    // A link is followed only when asked for, as by the readers of the machine's own files.
+    PlantKind(folder, "file", FileKind::LinkToAFileOutside, outside);
+    EXPECT_EQ(ReadFile(*folder.Locate("file")), "{}");
+    EXPECT_FALSE(folder.Holds("none"));
+    EXPECT_FALSE(folder.Holds("../outside"));
+}
+
 TEST(Files, OneFolderTakesOneLock) {
     const TemporaryFolder folder;
     {
@@ -153,6 +177,29 @@ TEST(Preferences, SurviveARestartAndADamagedFileIsSetAside) {
     folder.Write("preferences.json", "{\"count\":");
     EXPECT_EQ(Preferences(folder).GetInt("count", 9), 9);
     EXPECT_EQ(folder.Read("preferences.damaged"), "{\"count\":");
+}
+
+TEST(Preferences, WhatCannotBeReadIsSetAsideAndTheDefaultsHold) {
+    const TemporaryFolder folder, elsewhere;
+    const std::string outside = elsewhere.Root() + "/outside";
+    elsewhere.Write("outside", R"({"count":3})");
+    const LogCapture log;
+    for (const auto& [kind, name] : kPlantedKinds) {
+        SCOPED_TRACE(name);
+        folder.Write("preferences.damaged", "an older damaged copy");
+        PlantKind(folder, "preferences.json", kind, outside, R"({"count":3})");
+        Preferences preferences(folder);
+        EXPECT_EQ(preferences.GetInt("count", 9), 9);
+        EXPECT_FALSE(folder.Holds("preferences.json"));
+        EXPECT_TRUE(folder.Holds("preferences.damaged"));
+        EXPECT_NE(folder.Read("preferences.damaged"), "an older damaged copy");
+        preferences.SetInt("count", 4);
+        preferences.Save();
+        EXPECT_EQ(Preferences(folder).GetInt("count"), 4);
+        EXPECT_EQ(ReadFile(outside), R"({"count":3})");
+        std::filesystem::remove_all(*folder.Locate("preferences.damaged"));
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(Json, KeepsKeyOrderAndWritesShortestNumbers) {
