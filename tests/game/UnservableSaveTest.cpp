@@ -13,6 +13,7 @@ TEST_F(UnservableSave, IsSetAsideAndANewGameStarts) {
         {"hero level", [](GameData& saved) { saved.m_PlayerInfo.m_nPlayerLevel = -1; }, "There is no PlayerLevel -1"},
         {"enchant level", [](GameData& saved) { saved.m_BossRumbleInfo.m_nAddHPLevel = -3; },
          "There is no BossRumbleInfo AddHPLevel -3"},
+        {"item level", [](GameData& saved) { saved.m_listItem.back()->m_nLevel = -1; }, "There is no level -1 of item"},
         {"gold",
          [](GameData& saved) {
              for (const auto& item : saved.m_listItem)
