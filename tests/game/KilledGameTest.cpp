@@ -40,48 +40,17 @@ int Runs() {
 /// The real program, started on one data folder again and again, with its folder lock and its log, played by clicks
 /// on its window and killed at a random moment each time: while it starts, while it plays and in the middle of a
 /// save. What the folder holds is watched as it changes, so that each start can be held to the last whole save.
-class KilledGame : public PlayedGame, public testing::WithParamInterface<int> {
+class KilledGame : public RealGame, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        m_program = engine::ProgramFolder() + "/quorvi";
-        // The build makes the game with these tests, and scripts/setup installs the display server.
-        ASSERT_TRUE(std::filesystem::exists(m_program)) << "the game has not been built beside the tests";
-        ASSERT_FALSE(m_display.Name().empty()) << "no display server can be started";
+        RealGame::SetUp();
         m_watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         inotify_add_watch(m_watch, m_folder.Root().c_str(), IN_CREATE | IN_MOVED_TO);
     }
     void TearDown() override {
         if (m_watch >= 0) close(m_watch);
-        std::filesystem::remove(m_output);
+        RealGame::TearDown();
     }
-
-    /// Starts the program; with `untilLoaded`, waits until its log says which save it loaded.
-    pid_t StartLife(bool untilLoaded) {
-        m_logSeen = m_folder.Read("quorvi.log").value_or("").size();
-        if (m_display.Revive()) std::printf("The display server had ended and was started again\n");
-        std::filesystem::remove(m_output);
-        const pid_t game =
-            Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
-                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}}, -1, m_output);
-        const auto started = Clock::now();
-        m_ended.reset();
-        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300)) {
-            if (int status = 0; waitpid(game, &status, WNOHANG) == game) {
-                m_ended = status;
-                break;
-            }
-            usleep(100'000);
-        }
-        return game;
-    }
-
-    void PressBack() const {
-        Finish(Start(
-            {"xdotool", "search", "--onlyvisible", "--name", "Quorvi", "windowfocus", "--sync", "%1", "key", "Escape"},
-            {{"DISPLAY", m_display.Name()}}));
-    }
-
-    void Click(float x, float y) const { ::Click(m_display, x, y); }
 
     /// What changed in the folder since the last call: a save being written, and a save renamed into place.
     struct Changes {
@@ -100,28 +69,6 @@ protected:
             }
         }
         return changes;
-    }
-
-    /// The digest of the save that the log says the last start loaded; empty when it says none.
-    std::string LastLoaded() const {
-        const std::string log = m_folder.Read("quorvi.log").value_or("");
-        const std::string mark = "[Save] Loaded /playergame.bytes, digest ";
-        const size_t at = log.rfind(mark);
-        if (at == log.npos || at < m_logSeen) return {};
-        return log.substr(at + mark.size(), 32);
-    }
-
-    /// The last lines of the program's log, for a life that went wrong.
-    std::string LogTail() const {
-        constexpr size_t kTail = 3000;
-        const std::string log = m_folder.Read("quorvi.log").value_or("");
-        std::string ended;
-        if (m_ended) {
-            std::ifstream output(m_output);
-            const std::string said((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
-            ended = engine::Format("\n(the program had ended by itself, status {0}, saying: {1})", *m_ended, said);
-        }
-        return log.substr(log.size() > kTail ? log.size() - kTail : 0) + ended;
     }
 
     /// Plays by clicks, as a player would: the title, a back key and "No" for whatever popup stands in the way, the
@@ -151,14 +98,7 @@ protected:
         }
     }
 
-    std::string m_program;
-    VirtualDisplay m_display;
-    /// What the program says on its standard output and error.
-    const std::string m_output = m_folder.Root() + ".output";
     int m_watch = -1;
-    size_t m_logSeen = 0;
-    /// The status of a program that ended by itself while it was awaited.
-    std::optional<int> m_ended;
     int m_saves = 0;
 };
 

@@ -6,13 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// The real program, as a player starts it: on a display of its own, played by clicks on its window.
+#include "PlayedGame.h"
 
 /// The window is half the design's size: a design position of (x, y), from the centre and y up, is this pixel.
 constexpr int kWidth = 360, kHeight = 640;
@@ -98,3 +104,82 @@ inline void Click(const VirtualDisplay& display, float x, float y) {
                   std::to_string(column), std::to_string(row), "click", "1"},
                  {{"DISPLAY", display.Name()}}));
 }
+
+/// The real program, with its folder lock and its log, started on the fixture's data folder under a display of its
+/// own, and played by clicks and keys on its window.
+class RealGame : public PlayedGame {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    void SetUp() override {
+        m_program = engine::ProgramFolder() + "/quorvi";
+        // The build makes the game with these tests, and scripts/setup installs the display server.
+        ASSERT_TRUE(std::filesystem::exists(m_program)) << "the game has not been built beside the tests";
+        ASSERT_FALSE(m_display.Name().empty()) << "no display server can be started";
+    }
+    void TearDown() override { std::filesystem::remove(m_output); }
+
+    /// Starts the program; with `untilLoaded`, waits until its log says which save it loaded.
+    pid_t StartLife(bool untilLoaded) {
+        m_logSeen = m_folder.Read("quorvi.log").value_or("").size();
+        if (m_display.Revive()) std::printf("The display server had ended and was started again\n");
+        std::filesystem::remove(m_output);
+        const pid_t game =
+            Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
+                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}}, -1, m_output);
+        const auto started = Clock::now();
+        m_ended.reset();
+        while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300)) {
+            if (int status = 0; waitpid(game, &status, WNOHANG) == game) {
+                m_ended = status;
+                break;
+            }
+            usleep(100'000);
+        }
+        return game;
+    }
+
+    void PressBack() const {
+        Finish(Start(
+            {"xdotool", "search", "--onlyvisible", "--name", "Quorvi", "windowfocus", "--sync", "%1", "key", "Escape"},
+            {{"DISPLAY", m_display.Name()}}));
+    }
+
+    void Click(float x, float y) const { ::Click(m_display, x, y); }
+
+    /// The digest of the save that the log says the last start loaded; empty when it says none.
+    std::string LastLoaded() const {
+        const std::string log = m_folder.Read("quorvi.log").value_or("");
+        const std::string mark = "[Save] Loaded /playergame.bytes, digest ";
+        const size_t at = log.rfind(mark);
+        if (at == log.npos || at < m_logSeen) return {};
+        return log.substr(at + mark.size(), 32);
+    }
+
+    /// The last lines of the program's log, for a life that went wrong.
+    std::string LogTail() const {
+        constexpr size_t kTail = 3000;
+        const std::string log = m_folder.Read("quorvi.log").value_or("");
+        std::string ended;
+        if (m_ended) {
+            std::ifstream output(m_output);
+            const std::string said((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+            ended = engine::Format("\n(the program had ended by itself, status {0}, saying: {1})", *m_ended, said);
+        }
+        return log.substr(log.size() > kTail ? log.size() - kTail : 0) + ended;
+    }
+
+    /// Whether the log has said so since the last start.
+    bool LogSaysSinceTheStart(std::string_view line) const {
+        const std::string log = m_folder.Read("quorvi.log").value_or("");
+        return log.find(line, std::min(m_logSeen, log.size())) != log.npos;
+    }
+
+    std::string m_program;
+    VirtualDisplay m_display;
+    /// What the program says on its standard output and error.
+    const std::string m_output = m_folder.Root() + ".output";
+    size_t m_logSeen = 0;
+    /// The status of a program that ended by itself while it was awaited.
+    std::optional<int> m_ended;
+};

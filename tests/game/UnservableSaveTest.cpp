@@ -1,4 +1,5 @@
 #include "PlayedGame.h"
+#include "data/records/rtDataItem.h"
 
 namespace {
 
@@ -9,6 +10,18 @@ TEST_F(UnservableSave, IsSetAsideAndANewGameStarts) {
     const std::tuple<const char*, std::function<void(GameData&)>, const char*> cases[] = {
         {"hero", [](GameData& saved) { saved.m_PlayerInfo.m_nPlayerUnitIndex = 987654; }, "There is no hero 987654"},
         {"day", [](GameData& saved) { saved.m_nSurvivalStageLiveDay = 0; }, "There is no day 0 to play"},
+        {"hero level", [](GameData& saved) { saved.m_PlayerInfo.m_nPlayerLevel = -1; }, "There is no PlayerLevel -1"},
+        {"enchant level", [](GameData& saved) { saved.m_BossRumbleInfo.m_nAddHPLevel = -3; },
+         "There is no BossRumbleInfo AddHPLevel -3"},
+        {"item level", [](GameData& saved) { saved.m_listItem.back()->m_nLevel = -1; }, "There is no level -1 of item"},
+        {"gold",
+         [](GameData& saved) {
+             for (const auto& item : saved.m_listItem)
+                 if (const auto* goods = CorvaneDataManager::Row<rtDataGoods>(item->m_nDataIndex);
+                     goods && goods->m_GoodsType == GT_GOLD)
+                     item->m_dCount = -5;
+         },
+         "There is no gold -5"},
     };
     for (const auto& [what, change, reason] : cases) {
         SCOPED_TRACE(what);

@@ -3,6 +3,7 @@
 #include "online/analytics/AnalyticsService.h"
 #include "online/social/SocialManager.h"
 #include "player/ports/OnlineServices.h"
+#include "support/FileKinds.h"
 #include "support/TestScreens.h"
 
 namespace {
@@ -35,6 +36,28 @@ TEST_F(Analytics, TheFileStaysSmallAndKeepsTheNewestLinesWhole) {
     for (int i = 1; i <= 3000; ++i) analytics.GemUseLog(GAT_POTION, i);
     EXPECT_LE(Events().size(), LocalAnalytics::kMostBytes);
     EXPECT_THAT(Events(), testing::AllOf(testing::StartsWith("{\"time\""), testing::EndsWith(":3000}}\n")));
+}
+
+TEST_F(Analytics, WhatCannotBeAddedToOrReadIsReplacedByTheNewestEvent) {
+    const engine::Folder& folder = driver.GetWorld().DataFolder();
+    const engine::TemporaryFolder elsewhere;
+    elsewhere.Write("outside", "{}");
+    for (const auto& [kind, name] : kPlantedKinds) {
+        SCOPED_TRACE(name);
+        PlantKind(folder, LocalAnalytics::kFile, kind, elsewhere.Root() + "/outside");
+        analytics.GemUseLog(GAT_POTION, 7);
+        // A folder cannot be written over, and stays: the game says so, and plays on without the events.
+        if (kind == FileKind::Folder) continue;
+        EXPECT_TRUE(folder.Exists(LocalAnalytics::kFile));
+        EXPECT_THAT(Events(), testing::AllOf(testing::StartsWith("{\"time\""), testing::EndsWith(":7}}\n")));
+        EXPECT_EQ(std::ranges::count(Events(), '\n'), 1);
+    }
+    EXPECT_EQ(elsewhere.Read("outside"), "{}");
+    // Each that could not be added to was said to be so.
+    for (const std::string& error : driver.GetLog().Errors())
+        EXPECT_THAT(error, testing::AnyOf(HasSubstr("Cannot add to"), HasSubstr("Cannot write"))) << error;
+    EXPECT_EQ(driver.GetLog().Errors().size(), 5u);
+    driver.GetLog().Clear();
 }
 
 TEST_F(Analytics, EachStretchOfPlayIsCountedOnce) {

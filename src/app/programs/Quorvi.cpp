@@ -14,7 +14,7 @@ int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     constexpr engine::Size kDesignSize(720, 1280);
     CLI::App flags("Quorvi: steer a hero through day after day of monsters.");
     GameOptions options;
-    std::string dataFolder = engine::DefaultDataFolder("quorvi");
+    std::string dataFolder = engine::DefaultDataFolder("quorvi").value_or("");
     engine::Size size = kDesignSize;
     flags.add_option("--data", dataFolder, "The folder for the save, preferences and log")->capture_default_str();
     AddSizeFlag(flags, size);
@@ -23,6 +23,10 @@ int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
     return RunProgram(flags, count, arguments, [&] {
         bool started = false;
         try {
+            if (dataFolder.empty())
+                throw std::runtime_error(
+                    "No home folder is known for this user, so there is no data folder: give one "
+                    "with --data FOLDER");
             engine::Window window("Quorvi", kDesignSize, size);
             // The night that the splashes begin with shows at once, while the title loads.
             constexpr engine::Vec3 kNight(11 / 255.0f, 7 / 255.0f, 24 / 255.0f);

@@ -93,14 +93,16 @@ bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decry
 FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJson& record, bool decrypt) {
     using Outcome = FileLoad::Outcome;
     const std::optional<uint64_t> size = folder.Size(path);
-    if (!size) WarnIfMissing(std::nullopt, path);
-    if (!size || *size == 0) return {};
+    if (!folder.Holds(path)) WarnIfMissing(std::nullopt, path);
+    if (!folder.Holds(path) || size == 0) return {};
     const std::optional<Bytes> bytes = folder.Read(path, kLargestRecordBytes);
     if (bytes && LoadToBinaryJson(*bytes, record, decrypt))
         return {.outcome = Outcome::Loaded, .digest = engine::ToHex(engine::Md5(*bytes))};
 
-    // A file too large to be read is known by its size alone.
-    const Bytes digest = engine::Md5(bytes ? *bytes : engine::Format("{0} bytes", *size));
+    // A file too large to be read is known by its size alone, and what is no plain file by that.
+    const Bytes digest = engine::Md5(bytes  ? *bytes
+                                     : size ? engine::Format("{0} bytes", *size)
+                                            : std::string("not a plain file"));
     std::string copy = engine::Format("{0}.unreadable-{1}", path, engine::ToHex(digest).substr(0, 8));
     const bool keptAlready = bytes && folder.Read(copy, kLargestRecordBytes) == bytes;
     if (keptAlready ? folder.Remove(path) : folder.MoveAside(path, copy)) {

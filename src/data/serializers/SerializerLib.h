@@ -17,7 +17,7 @@ class SerializerJson;
 namespace SerializerLib {
 
 /// No save the game writes is larger; a file that is, is not read.
-constexpr uint64_t kLargestRecordBytes = 32 << 20;
+constexpr uint64_t kLargestRecordBytes = engine::kLargestFileBytes;
 
 /// What became of a record file that was to be loaded.
 struct FileLoad {
@@ -48,8 +48,9 @@ bool SaveToBinary(const engine::Folder& folder, std::string_view path, Serialize
 bool SaveToBinary(const engine::Folder& folder, std::string_view path, std::string_view bytes, bool encrypt = true);
 
 bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decrypt = true);
-/// A file that cannot be understood, or is larger than any record, is renamed to "<path>.unreadable-<digest>", where
-/// no later save overwrites it. Renaming needs no room on the disk; a file that cannot be renamed stays as it is.
+/// A file that cannot be understood, is larger than any record, or is no plain file (a folder, a pipe, a link) is
+/// renamed to "<path>.unreadable-<digest>", where no later save overwrites it. Renaming needs no room on the disk; a
+/// file that cannot be renamed stays as it is.
 FileLoad LoadRecordFile(const engine::Folder& folder, std::string_view path, SerializerJson& record,
                         bool decrypt = true);
 bool LoadToBinaryJson(const engine::Folder& folder, std::string_view path, SerializerJson& record, bool decrypt = true);

@@ -35,9 +35,14 @@ public:
 
 private:
     bool Open() {
-        m_file = open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // A pipe in the file's place would hold the open until something read it, so none is waited on or kept.
+        m_file = open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         struct stat status {};
-        if (m_file < 0 || fstat(m_file, &status) != 0) return false;
+        if (m_file >= 0 && (fstat(m_file, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(m_file);
+            m_file = -1;
+        }
+        if (m_file < 0) return false;
         m_size = status.st_size;
         Reserve();
         return true;

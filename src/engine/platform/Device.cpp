@@ -2,10 +2,13 @@
 
 #include <SDL_misc.h>
 #include <libnotify/notify.h>
+#include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Cipher.h"
@@ -76,9 +79,24 @@ bool Device::OpenLink(const std::string& address) const {
     return false;
 }
 
-std::string DefaultDataFolder(std::string_view programName) {
+std::optional<std::string> HomeFolder() {
+    if (std::string home = Environment("HOME"); home.starts_with('/')) return home;
+    // Without the variable, as under some service managers, the user's own entry tells.
+    long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(bufferSize > 0 ? bufferSize : 16384);
+    passwd entry{}, *found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found && found->pw_dir && found->pw_dir[0] == '/') return std::string(found->pw_dir);
+    return std::nullopt;
+}
+
+std::optional<std::string> DefaultDataFolder(std::string_view programName) {
     const std::string chosen = Environment("XDG_DATA_HOME");
-    return Format("{0}/{1}", chosen.starts_with('/') ? chosen : Environment("HOME") + "/.local/share", programName);
+    if (chosen.starts_with('/')) return Format("{0}/{1}", chosen, programName);
+    const std::optional<std::string> home = HomeFolder();
+    if (!home) return std::nullopt;
+    return Format("{0}/.local/share/{1}", *home, programName);
 }
 
 }  // namespace engine

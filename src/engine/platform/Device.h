@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,11 @@ struct Device {
     bool OpenLink(const std::string& address) const;
 };
 
-/// Where a program of that name keeps its data, by the XDG rules.
-std::string DefaultDataFolder(std::string_view programName);
+/// The user's home folder: HOME when it is a full path, else the one that the user database names; nothing when
+/// neither tells.
+std::optional<std::string> HomeFolder();
+
+/// Where a program of that name keeps its data, by the XDG rules; nothing when no home folder is known.
+std::optional<std::string> DefaultDataFolder(std::string_view programName);
 
 }  // namespace engine

@@ -61,8 +61,9 @@ std::optional<std::string> WriteBeside(const std::string& path, std::string_view
 
 }  // namespace
 
-std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes, bool followLink) {
+    // Opening a pipe would wait for a writer; without a wait it opens, and is then known for what it is.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
     struct stat status {};
     if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     if (static_cast<uint64_t>(status.st_size) > mostBytes) {
@@ -97,7 +98,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<uint64_t> AppendToFile(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    // A pipe without a reader would hold the open: without a wait it fails, or opens and is refused below.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     struct stat status {};
     if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || !WriteAll(file, bytes) ||
         fstat(file, &status) != 0) {
@@ -154,9 +156,15 @@ bool Folder::Exists(std::string_view path) const {
     return located && fs::is_regular_file(*located, ignored);
 }
 
+bool Folder::Holds(std::string_view path) const {
+    const auto located = Locate(path);
+    struct stat status {};
+    return located && lstat(located->c_str(), &status) == 0;
+}
+
 std::optional<Bytes> Folder::Read(std::string_view path, uint64_t mostBytes) const {
     const auto located = Locate(path);
-    return located ? ReadFile(*located, mostBytes) : std::nullopt;
+    return located ? ReadFile(*located, mostBytes, false) : std::nullopt;
 }
 
 std::optional<uint64_t> Folder::Size(std::string_view path) const {

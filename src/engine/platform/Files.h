@@ -10,8 +10,13 @@
 
 namespace engine {
 
-/// The whole file; nothing when it cannot be read, or holds more than `mostBytes`, which is then not read at all.
-std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes = UINT64_MAX);
+/// No file that the game writes is larger, and a folder's files are read only up to this size.
+constexpr uint64_t kLargestFileBytes = 32 << 20;
+
+/// The whole file; nothing when it cannot be read, is not a plain file (a pipe, a device or a folder, which are never
+/// waited on), or holds more than `mostBytes`, which is then not read at all. With `followLink` false, a link is not
+/// read either.
+std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes = UINT64_MAX, bool followLink = true);
 
 /// The size of a plain file, or of the one that a link leads to; nothing for a folder or no file.
 std::optional<uint64_t> FileSize(const std::string& path);
@@ -45,8 +50,12 @@ public:
     explicit Folder(std::string root) : m_root(std::move(root)) {}
 
     const std::string& Root() const { return m_root; }
+    /// Whether a plain file is there, or a link to one.
     bool Exists(std::string_view path) const;
-    std::optional<Bytes> Read(std::string_view path, uint64_t mostBytes = UINT64_MAX) const;
+    /// Whether anything is there under that name: a file of any kind, a folder, or a link, even one to nothing.
+    bool Holds(std::string_view path) const;
+    /// Only a plain file is read, never through a link, since the folder's files are written in place of links.
+    std::optional<Bytes> Read(std::string_view path, uint64_t mostBytes = kLargestFileBytes) const;
     std::optional<uint64_t> Size(std::string_view path) const;
     /// Atomic and durable. Missing folders on the way are made.
     bool Write(std::string_view path, std::string_view bytes) const;

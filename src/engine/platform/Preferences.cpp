@@ -12,7 +12,15 @@ constexpr std::string_view kFile = "preferences.json", kDamagedFile = "preferenc
 
 Preferences::Preferences(Folder folder) : m_folder(std::move(folder)) {
     const auto bytes = m_folder.Read(kFile);
-    if (!bytes) return;
+    if (!bytes) {
+        // What lies there and cannot be read (a folder, a pipe, a link, a file too large) goes aside whole, in place of
+        // an older damaged copy, so that the preferences can be written again.
+        if (!m_folder.Holds(kFile)) return;
+        LogWarning("[Preferences] {0} cannot be read and was set aside as {1}", kFile, kDamagedFile);
+        m_folder.Remove(kDamagedFile);
+        m_folder.MoveAside(kFile, kDamagedFile);
+        return;
+    }
     if (auto values = ParseJson(*bytes); values && values->IsMap()) {
         m_values = std::move(*values);
         return;

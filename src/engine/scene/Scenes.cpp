@@ -72,6 +72,8 @@ void Scenes::Apply(const SceneLoad::State& load) {
     }
     m_loaded.push_back(load.name);
     TreeBuilder::BringChildrenToLife(holder);
+    // The log of a player's game says how far it got.
+    LogInfo("[Scenes] {0} is loaded", load.name);
 }
 
 }  // namespace engine

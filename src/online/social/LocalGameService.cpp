@@ -179,7 +179,8 @@ void LocalGameService::OpenSlot(const std::string& strName, Reply<ServiceSlot> d
 }
 
 void LocalGameService::ReadSlot(const ServiceSlot& slot, Reply<engine::Bytes> done) {
-    AnswerLater(done, m_folder.Exists(slot.name) ? m_folder.Read(slot.name) : engine::Bytes());
+    // No slot yet is an empty one; whatever lies there and cannot be read fails as a damaged slot does.
+    AnswerLater(done, m_folder.Holds(slot.name) ? m_folder.Read(slot.name) : engine::Bytes());
 }
 
 void LocalGameService::CommitSlot(const ServiceSlot& slot, const std::string& strDescription,

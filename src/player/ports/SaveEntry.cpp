@@ -24,7 +24,7 @@ std::unique_ptr<GameData> NewGame() {
 /// A file that is not there is the usual case, and not worth a warning.
 SerializerLib::FileLoad ReadFile(std::string_view name, SerializerJson& record) {
     const engine::Folder& folder = TheWorld().DataFolder();
-    if (!folder.Exists(name)) return {};
+    if (!folder.Holds(name)) return {};
     return SerializerLib::LoadRecordFile(folder, name, record);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/CorvaneDataManager.h"
 #include "data/VersionInfo.h"
+#include "data/records/rtDataItem.h"
 #include "data/records/rtDataUnit.h"
 #include "engine/core/Format.h"
 #include "player/items/ItemManager.h"
@@ -86,6 +87,33 @@ void GameData::RefuseWhatTheTablesCannotServe() const {
         throw engine::DataError(engine::Format("There is no hero {0}", m_PlayerInfo.m_nPlayerUnitIndex));
     if (m_nSurvivalStageLiveDay < 1)
         throw engine::DataError(engine::Format("There is no day {0} to play", m_nSurvivalStageLiveDay));
+    // The game never writes a level or gold below zero, and would play on from it as from any other.
+    const std::pair<const char*, int> levels[] = {
+        {"PlayerLevel", m_PlayerInfo.m_nPlayerLevel},
+        {"AddAttackLevel", m_PlayerInfo.m_nAddAttackLevel},
+        {"AddSkillAttackLevel", m_PlayerInfo.m_nAddSkillAttackLevel},
+        {"AddHPLevel", m_PlayerInfo.m_nAddHPLevel},
+        {"AddDefenceLevel", m_PlayerInfo.m_nAddDefenceLevel},
+        {"FixedAddAttackLevel", m_PlayerInfo.m_nFixedAddAttackLevel},
+        {"FixedAddSkillAttackLevel", m_PlayerInfo.m_nFixedAddSkillAttackLevel},
+        {"FixedAddHPLevel", m_PlayerInfo.m_nFixedAddHPLevel},
+        {"FixedAddDefenceLevel", m_PlayerInfo.m_nFixedAddDefenceLevel},
+        {"BossRumbleInfo AddAttackLevel", m_BossRumbleInfo.m_nAddAttackLevel},
+        {"BossRumbleInfo AddSkillAttackLevel", m_BossRumbleInfo.m_nAddSkillAttackLevel},
+        {"BossRumbleInfo AddHPLevel", m_BossRumbleInfo.m_nAddHPLevel},
+        {"BossRumbleInfo AddDefenceLevel", m_BossRumbleInfo.m_nAddDefenceLevel},
+    };
+    for (const auto& [name, level] : levels)
+        if (level < 0) throw engine::DataError(engine::Format("There is no {0} {1}", name, level));
+    for (const auto& item : m_listItem) {
+        if (item->m_nLevel < 0)
+            throw engine::DataError(
+                engine::Format("There is no level {0} of item {1}", item->m_nLevel, item->m_nDataIndex));
+        const auto* goods = CorvaneDataManager::IsLoaded() ? Row<rtDataGoods>(item->m_nDataIndex) : nullptr;
+        if (goods && goods->m_GoodsType == GT_GOLD && item->m_dCount < 0)
+            throw engine::DataError(engine::Format("There is no gold {0}", item->m_dCount));
+    }
+    if (m_dAccrueGold < 0) throw engine::DataError(engine::Format("There is no gold {0} earned", m_dAccrueGold));
 }
 
 void GameData::JsonValues(JsonCoder& json) {

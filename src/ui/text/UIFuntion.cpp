@@ -1,9 +1,13 @@
 #include "ui/text/UIFuntion.h"
 
+#include <algorithm>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataItem.h"
+#include "engine/platform/Files.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/helpers/ValueTexts.h"
 #include "foundation/resources/ResourceManager.h"
@@ -162,7 +166,19 @@ void ShowItemIcon(engine::Sprite* sprite, const rtDataItem* itemData) {
 }
 
 void CreateLevelEffectObject(int nLevel, engine::Node* tranParent) {
-    while (nLevel >= 1 && !CreateUIObject(engine::Format("UI_LevelEffect{0}", nLevel), tranParent)) --nLevel;
+    // The level may come from a file, so the levels tried are those of the emblems there are, never a count down.
+    constexpr std::string_view kStem = "UI_LevelEffect";
+    std::vector<int> levels;
+    for (const std::string& path : ResourceManager::Instance()->m_UITemplateResource.ListAll()) {
+        const std::string_view name = engine::BareName(path);
+        if (!name.starts_with(kStem)) continue;
+        const std::optional<int> level = engine::ParseInt(name.substr(kStem.size()));
+        if (level && *level >= 1 && *level <= nLevel && engine::Format("{0}{1}", kStem, *level) == name)
+            levels.push_back(*level);
+    }
+    std::ranges::sort(levels, std::greater());
+    for (const int level : levels)
+        if (CreateUIObject(engine::Format("{0}{1}", kStem, level), tranParent)) return;
 }
 
 engine::Node* CreateUIObject(std::string_view strTemplateName, engine::Node* tranParent) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,21 @@ TEST(LogFile, DoesNotFollowALinkInItsPlace) {
         LogError("A line that must not land in the link's target");
     });
     EXPECT_EQ(elsewhere.Read("precious"), "mine");
+}
+
+TEST(LogFile, WaitsForNoReaderOfAPipeOrAnythingElseInItsPlace) {
+    const TemporaryFolder folder;
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        const std::string path = *folder.Locate(pipe ? "pipe.log" : "folder.log");
+        ASSERT_TRUE(pipe ? mkfifo(path.c_str(), 0644) == 0 : std::filesystem::create_directory(path));
+        InChild([&path] {
+            // A child held by the open is ended by the alarm, and the test fails.
+            alarm(20);
+            OpenLogFile(path);
+            LogError("A line with nowhere to go");
+        });
+    }
 }
 
 TEST(LogFile, KeepsOneOlderPartOnceItIsFull) {

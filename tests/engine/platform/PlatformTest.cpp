@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <future>
@@ -11,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
+#include "support/FileKinds.h"
 #include "support/LoopbackServer.h"
 
 namespace engine {
@@ -124,6 +127,29 @@ TEST(Files, AFileLargerThanAllowedIsRefusedUnread) {
     EXPECT_EQ(folder.Size("none"), std::nullopt);
 }
 
+TEST(Files, WhatIsNoPlainFileIsNeitherReadNorWaitedOn) {
+    const TemporaryFolder folder, elsewhere;
+    const std::string outside = elsewhere.Root() + "/outside";
+    elsewhere.Write("outside", "{}");
+    const LogCapture log;
+    for (const auto& [kind, name] : kPlantedKinds) {
+        SCOPED_TRACE(name);
+        PlantKind(folder, "file", kind, outside);
+        EXPECT_TRUE(folder.Holds("file"));
+        // Only an empty file is read, as nothing; a pipe with no writer would otherwise hold the read for ever.
+        EXPECT_EQ(folder.Read("file"), kind == FileKind::EmptyFile ? std::optional<Bytes>("") : std::nullopt);
+        // Adding to it follows no link and waits for no reader.
+        const bool added = folder.Append("file", "line\n").has_value();
+        EXPECT_EQ(added, kind == FileKind::EmptyFile || kind == FileKind::HugeSparseFile);
+        EXPECT_EQ(ReadFile(outside), "{}");
+    }
+    // A link is followed only when asked for, as by the readers of the machine's own files.
+    PlantKind(folder, "file", FileKind::LinkToAFileOutside, outside);
+    EXPECT_EQ(ReadFile(*folder.Locate("file")), "{}");
+    EXPECT_FALSE(folder.Holds("none"));
+    EXPECT_FALSE(folder.Holds("../outside"));
+}
+
 TEST(Files, OneFolderTakesOneLock) {
     const TemporaryFolder folder;
     {
@@ -151,6 +177,29 @@ TEST(Preferences, SurviveARestartAndADamagedFileIsSetAside) {
     folder.Write("preferences.json", "{\"count\":");
     EXPECT_EQ(Preferences(folder).GetInt("count", 9), 9);
     EXPECT_EQ(folder.Read("preferences.damaged"), "{\"count\":");
+}
+
+TEST(Preferences, WhatCannotBeReadIsSetAsideAndTheDefaultsHold) {
+    const TemporaryFolder folder, elsewhere;
+    const std::string outside = elsewhere.Root() + "/outside";
+    elsewhere.Write("outside", R"({"count":3})");
+    const LogCapture log;
+    for (const auto& [kind, name] : kPlantedKinds) {
+        SCOPED_TRACE(name);
+        folder.Write("preferences.damaged", "an older damaged copy");
+        PlantKind(folder, "preferences.json", kind, outside, R"({"count":3})");
+        Preferences preferences(folder);
+        EXPECT_EQ(preferences.GetInt("count", 9), 9);
+        EXPECT_FALSE(folder.Holds("preferences.json"));
+        EXPECT_TRUE(folder.Holds("preferences.damaged"));
+        EXPECT_NE(folder.Read("preferences.damaged"), "an older damaged copy");
+        preferences.SetInt("count", 4);
+        preferences.Save();
+        EXPECT_EQ(Preferences(folder).GetInt("count"), 4);
+        EXPECT_EQ(ReadFile(outside), R"({"count":3})");
+        std::filesystem::remove_all(*folder.Locate("preferences.damaged"));
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(Json, KeepsKeyOrderAndWritesShortestNumbers) {
@@ -234,19 +283,34 @@ TEST(Device, KeepsOneIdThatRevealsNotTheMachine) {
 }
 
 TEST(Device, TheDataFolderFollowsTheXdgRules) {
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const char* kept = std::getenv("XDG_DATA_HOME");
-    const std::string before = kept ? kept : "";
-    const std::pair<const char*, std::string> cases[] = {
-        {"/srv/games", "/srv/games/quorvi"},
-        {"relative/games", home + "/.local/share/quorvi"},
-        {"", home + "/.local/share/quorvi"},
+    const auto kept = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    for (const auto& [setting, expected] : cases) {
-        setenv("XDG_DATA_HOME", setting, 1);
-        EXPECT_EQ(DefaultDataFolder("quorvi"), expected) << setting;
+    const std::optional<std::string> keptHome = kept("HOME"), keptData = kept("XDG_DATA_HOME");
+    // Without HOME the home folder is the user's own entry, never the root of the disk.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    const std::string entry = user->pw_dir;
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"/srv/games", "/home/a", "/srv/games/quorvi"},
+        {"relative/games", "/home/a", "/home/a/.local/share/quorvi"},
+        {"", "/home/a", "/home/a/.local/share/quorvi"},
+        {nullptr, "/home/a", "/home/a/.local/share/quorvi"},
+        {nullptr, nullptr, entry + "/.local/share/quorvi"},
+        {"", "", entry + "/.local/share/quorvi"},
+        {nullptr, "relative/home", entry + "/.local/share/quorvi"},
+        {"/srv/games", nullptr, "/srv/games/quorvi"},
+    };
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    for (const auto& [data, home, expected] : cases) {
+        set("XDG_DATA_HOME", data);
+        set("HOME", home);
+        EXPECT_EQ(DefaultDataFolder("quorvi"), expected)
+            << (data ? data : "(unset)") << ", " << (home ? home : "(unset)");
     }
-    kept ? setenv("XDG_DATA_HOME", before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    set("HOME", keptHome ? keptHome->c_str() : nullptr);
+    set("XDG_DATA_HOME", keptData ? keptData->c_str() : nullptr);
 }
 
 TEST(Input, AKeyTappedBetweenTwoFramesIsHeldForOne) {

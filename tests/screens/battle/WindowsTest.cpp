@@ -93,6 +93,21 @@ TEST_F(Windows, TheHeroRowsShowWhatTheLastEnchantInTheWindowLeft) {
     EXPECT_NE(Text("MAT_Attack/Now"), before);
 }
 
+TEST_F(Windows, EnchantFiguresOfLevelsPastAnyPlayStopAtTheLargestThatFits) {
+    // A file may hold such levels: the stats and prices they give lie past the last suffix, "az", or past any number.
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+        *player.GetGameData()->m_PlayerInfo.AddLevel(type) = 2'000'000'000;
+    player.InitUnitEnchant();
+    ShowHud();
+    TapMenu("Hero");
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence}) {
+        const std::string row(engine::EnumName(type));
+        SCOPED_TRACE(row);
+        for (const char* figure : {"/Now", "/Next", "/Enchant/Amount"}) EXPECT_EQ(Text(row + figure), "999.99az");
+        EXPECT_EQ(Text(row + "/Level"), "Lv.2000000000 (+0)");
+    }
+}
+
 TEST_F(Windows, HoldingEnchantsUntilTheGoldRunsShort) {
     ShowHud();
     TapMenu("Hero");

@@ -44,12 +44,14 @@ void UIEnchant::OnLanguageChange() {
 
 void UIEnchant::SetInfo(int nLevel, int nFixedLevel, double dAbilityValue, double dNextAbilityValue, double dCost) {
     m_dCost = dCost;
-    RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
+    // Levels far past any that play reaches, as a file may hold, give amounts past all the suffixes or past any
+    // number: these figures stop at the largest that fits, as the gold counter does.
+    RUITools::SetLabelText(m_labelCost, UIFuntion::GetCounterString(dCost));
     RUITools::SetLabelText(
         m_labelLevel, VelmorFuntion::SettingLabelStringDefaultColor(
                           engine::Format("Lv.{0} [6295b3](+{1})[-]", nLevel, nFixedLevel), GetDefaultLevelColor()));
-    RUITools::SetLabelText(m_labelAbilityValue, UIFuntion::GetMeasureString(dAbilityValue));
-    RUITools::SetLabelText(m_labelNextAbilityValue, UIFuntion::GetMeasureString(dNextAbilityValue));
+    RUITools::SetLabelText(m_labelAbilityValue, UIFuntion::GetCounterString(dAbilityValue));
+    RUITools::SetLabelText(m_labelNextAbilityValue, UIFuntion::GetCounterString(dNextAbilityValue));
 }
 
 void UIEnchant::OnClickEnchant() {

@@ -1,0 +1,62 @@
+#include <climits>
+
+#include "RealProgram.h"
+#include "engine/platform/Preferences.h"
+#include "support/FileKinds.h"
+
+namespace {
+
+using HostileFiles = RealGame;
+
+/// Files that once kept the real program from its campsite, by holding it for ever or ending it: each start must
+/// reach the campsite all the same.
+TEST_F(HostileFiles, TheRealProgramReachesTheCampsiteWhateverItsFolderHolds) {
+    struct Case {
+        const char* what;
+        int level;
+        bool signedIn;
+        FileKind kind;
+        std::vector<const char*> planted;
+    };
+    const Case cases[] = {
+        {"a hero of the highest level there is", INT_MAX, false, FileKind::EmptyFile, {}},
+        {"preferences of 100 GB", 3, false, FileKind::HugeSparseFile, {"preferences.json"}},
+        {"game service files of 100 GB",
+         3,
+         true,
+         FileKind::HugeSparseFile,
+         {"Cloud/account.json", "Cloud/scores.json", "Cloud/LastQuorviData", "Cloud/LastQuorviData.json"}},
+        {"a pipe for the preferences", 3, false, FileKind::Pipe, {"preferences.json"}},
+        {"a pipe for the game service's account", 3, true, FileKind::Pipe, {"Cloud/account.json"}},
+    };
+    const engine::TemporaryFolder elsewhere;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Root()))
+            std::filesystem::remove_all(entry.path());
+        WriteSave([&test](PlayerGameInfo& record) {
+            Strengthen(record);
+            record.GetGameData()->m_PlayerInfo.m_nPlayerLevel = test.level;
+        });
+        if (test.signedIn) {
+            engine::Preferences preferences(m_folder);
+            preferences.SetInt("GameServiceSignedIn", 1);
+            preferences.Save();
+        }
+        for (const char* path : test.planted) PlantKind(m_folder, path, test.kind, elsewhere.Root() + "/outside");
+
+        const pid_t game = StartLife(true);
+        ASSERT_FALSE(LastLoaded().empty()) << "the save was not loaded; the log ends:\n" << LogTail();
+        // The title takes a click once it shows, and the loading screen then leads to the campsite.
+        const auto until = Clock::now() + std::chrono::seconds(120);
+        while (!LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded") && Clock::now() < until) {
+            Click(0, 0);
+            usleep(1'000'000);
+        }
+        EXPECT_TRUE(LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded")) << "the log ends:\n" << LogTail();
+        kill(game, SIGTERM);
+        EXPECT_EQ(Finish(game), 0) << LogTail();
+    }
+}
+
+}  // namespace
