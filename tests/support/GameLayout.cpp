@@ -1,10 +1,12 @@
 #include "support/GameLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "engine/core/Text.h"
 #include "engine/widgets/Inspection.h"
+#include "support/GaugeOwnership.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ constexpr Allowance kFixedByDesign[] = {
 
 std::vector<std::string> CheckGameLayout(const engine::Node* under) {
     std::vector<std::string> faults = engine::CheckLayout(under, {.backdropSprites = kSoftSprites});
+    std::ranges::move(UnownedGauges(under), std::back_inserter(faults));
     const auto allowed = [](const std::string& line) {
         const auto matches = [&line](const Allowance& allowance) { return allowance.Matches(line); };
         return std::ranges::any_of(kFixedByDesign, matches);
