@@ -42,6 +42,10 @@ constexpr Allowance kFixedByDesign[] = {
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
+    // Every unit's name and bar follow its head, and its numbers rise from there, so in a crowd they cross those of
+    // the units around it; nearer units' are drawn over farther ones', and numbers over names and bars.
+    {"/HUD_", "\" lies over ", "names, bars and numbers stand over their own units"},
+    {"/HUD_", "/HUD_Gold/Label - Gold/Coin", "a gold number's coin rises with it over the crowd"},
 };
 
 }  // namespace

@@ -53,13 +53,13 @@ TEST_F(Crowd, TheCheckFindsTheBarsThatCannotBeToldAsTheirMonsters) {
     for (const float z : {1.0f, 1.3f, 1.6f}) file.push_back(&AddMonster(kSlime, {0, 0, z}));
     for (Monster* monster : file) layer.AddUnitGage(monster, HUD_GAGE);
     Step(2);
-    const auto planted_faults = [](std::string_view fault) {
+    const auto plantedFault = [](std::string_view fault) {
         return testing::Contains(
             testing::AllOf(testing::HasSubstr("RaisedGauges/RaisedGauge: "), testing::HasSubstr(fault)));
     };
     const std::vector<std::string> faults = CheckGameLayout();
-    EXPECT_THAT(faults, planted_faults("stands nearer the head of"));
-    EXPECT_THAT(faults, planted_faults("is drawn under"));
+    EXPECT_THAT(faults, plantedFault("stands nearer the head of"));
+    EXPECT_THAT(faults, plantedFault("is drawn under"));
     EXPECT_THAT(faults, testing::Each(testing::HasSubstr("RaisedGauges/")));
     EXPECT_EQ(faults.size(), 4u);
 
