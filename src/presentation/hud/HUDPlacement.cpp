@@ -113,7 +113,7 @@ void HUDPlacement::PlaceFollowers() {
 }
 
 void HUDPlacement::OrderFollowers() {
-    // Below every number and critical mark of the layer, which the templates draw at depths from 1 up.
+    // Below everything else of the layer: a name template draws its label at depth 1.
     int nDepth = -static_cast<int>(m_followers.size()) - 1;
     for (const Entry& entry : m_followers)
         if (auto* widget = entry.element->GetNode().GetBelow<engine::Widget>()) widget->SetDepth(nDepth++);
