@@ -75,7 +75,6 @@ void HUDPlacement::Gather() {
             const bool bGauge = dynamic_cast<const HUDViewUnitGage*>(element) != nullptr;
             Entry entry{.element = element,
                         .rect = Moved(element->Extent(), element->GetPlace() + offset),
-                        .offset = offset,
                         .fDistance = 0,
                         .nUnit = nSequence,
                         .nSequence = nSequence,

@@ -33,8 +33,6 @@ private:
         HUD* element;
         /// Where it would be, in this node's space.
         engine::Rect rect;
-        /// Of its layer's space in this node's.
-        engine::Vec3 offset;
         /// How far its unit stands from the battle camera, for a name or gauge.
         float fDistance;
         /// The place in the layers' lists of the first element of its unit, and of its own.
@@ -65,6 +63,8 @@ private:
     engine::Handle<CameraManager> m_rig;
     /// Names and gauges, then numbers and critical marks.
     std::vector<Entry> m_followers, m_numbers, m_marks;
+    /// The hero's gauge, when it shows.
     const HUD* m_hero = nullptr;
+    /// Of the hero's layer's space in this node's.
     engine::Vec3 m_vHeroOffset;
 };
