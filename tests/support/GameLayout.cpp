@@ -39,13 +39,18 @@ constexpr Allowance kFixedByDesign[] = {
     {"TrainingModeUI/Guides/", "/Side", "the training's shade dims all but its target"},
     {"TrainingModeUI/Guides/", "/Cover", "the training's shade dims all but its target"},
     {"TrainingModeUI/Guides/", "/TrainingPointer/Ripple", "the training's ring rides round its target"},
+    // Every unit's name and bar follow its head, and its numbers rise from there, so in a crowd they cross those of
+    // the units around it: a nearer unit's name and bar are drawn over a farther one's, numbers over names and bars,
+    // and the gold of a kill, with its coin, over all.
+    {"/Label - name: \"", "\" lies over ", "names stand over their own units"},
+    {"/Label - name: \"", "Gauge/Bar", "names stand over their own units"},
+    {"/Label - Damage: \"", "\" lies over ", "numbers rise from their units' heads"},
+    {"/Label - Heal: \"", "\" lies over ", "numbers rise from their units' heads"},
+    {"/Label - Gold: \"", "\" lies over ", "numbers rise from their units' heads"},
+    {"/Label - ", "/HUD_Gold/Label - Gold/Coin", "numbers rise from their units' heads"},
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
-    // Every unit's name and bar follow its head, and its numbers rise from there, so in a crowd they cross those of
-    // the units around it; nearer units' are drawn over farther ones', and numbers over names and bars.
-    {"/HUD_", "\" lies over ", "names, bars and numbers stand over their own units"},
-    {"/HUD_", "/HUD_Gold/Label - Gold/Coin", "a gold number's coin rises with it over the crowd"},
 };
 
 }  // namespace
