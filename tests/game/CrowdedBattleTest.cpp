@@ -2,8 +2,10 @@
 
 #include "PlayedGame.h"
 #include "battle/units/Monster.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/hud/HUDText.h"
 #include "support/FloatingTexts.h"
 
@@ -29,6 +31,7 @@ TEST_F(CrowdedBattle, EachBarIsToldAsItsMonstersTheHeroIsFoundAndEachNumberReads
     StartCrowdedDay();
     const engine::Node& display = *game->Find("AdventureModeUI");
     const engine::Node& mark = *display.FindDescendant("HeroMark");
+    const engine::Camera& camera = *CameraManager::Instance()->m_InGameCamera;
     // Rewards fly from the fallen to their counters over everything of the battle.
     const engine::Node* rewards = display.FindDescendant("FlyIns");
     // The numbers that were judged when they first showed, until they retire and are used again.
@@ -38,6 +41,11 @@ TEST_F(CrowdedBattle, EachBarIsToldAsItsMonstersTheHeroIsFoundAndEachNumberReads
         game->Step();
         ASSERT_THAT(FloatingFaults(display), testing::IsEmpty()) << "frame " << frame;
         EXPECT_GT(UncoveredShare(mark).value_or(0), 0.75f) << "frame " << frame;
+        const std::optional<engine::Vec2> ring = engine::PixelOf(*mark.FindChild("Ring"));
+        ASSERT_TRUE(ring) << "frame " << frame;
+        // A whole UI unit may lie between them, and a pixel of rounding.
+        EXPECT_LT(glm::length(*ring - engine::Vec2(camera.WorldToScreen(Hero().GetPosition()))), 3.0f)
+            << "frame " << frame;
         for (const HUDTextDamage* number : display.GetAllBelow<HUDTextDamage>(engine::Search::IncludeHidden)) {
             if (!number->IsActive()) {
                 judged.erase(number);
