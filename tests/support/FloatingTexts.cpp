@@ -1,18 +1,20 @@
 #include "support/FloatingTexts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rects.h"
+#include "engine/widgets/Stack.h"
+#include "engine/widgets/Widget.h"
 #include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDManager.h"
 #include "presentation/hud/HUDPlacement.h"
 #include "presentation/hud/HUDViewUnitGage.h"
+#include "support/GaugeOwnership.h"
 
 namespace {
-
-bool Meet(const engine::Rect& a, const engine::Rect& b) { return !engine::IsEmpty(engine::Intersection(a, b)); }
 
 std::string Describe(const FloatingText& shown) {
     return engine::Format("{0} at {1},{2} {3}x{4}", shown.gauge ? "a gauge" : "\"" + shown.text + "\"", shown.rect.x,
@@ -49,14 +51,39 @@ std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display) {
 
 std::vector<std::string> FloatingFaults(const engine::Node& display) {
     const engine::Rect safe = display.GetBelow<HUDPlacement>()->GetSafeArea();
-    const std::vector<FloatingText> shown = ShownFloatingTexts(display);
     std::vector<std::string> faults;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (engine::Intersection(shown[i].rect, safe) != shown[i].rect)
-            faults.push_back(Describe(shown[i]) + " leaves the safe area");
-        for (size_t j = i + 1; j < shown.size(); ++j)
-            if (Meet(shown[i].rect, shown[j].rect))
-                faults.push_back(Describe(shown[i]) + " lies on " + Describe(shown[j]));
-    }
+    for (const FloatingText& shown : ShownFloatingTexts(display))
+        if (engine::Intersection(shown.rect, safe) != shown.rect)
+            faults.push_back(Describe(shown) + " leaves the safe area");
+    std::ranges::move(UnownedGauges(&display), std::back_inserter(faults));
     return faults;
+}
+
+std::optional<float> UncoveredShare(const engine::Node& node, const engine::Node* passing) {
+    engine::Stack stack;
+    const auto& entries = stack.GatherWidgets();
+    std::vector<engine::Rect> own, over;
+    for (const engine::Stack::Entry& entry : entries) {
+        const bool mine = entry.node->IsInside(node);
+        if (mine)
+            own.push_back(engine::Stack::WorldRect(entry));
+        else if (!own.empty() && !entry.widget->IsBackdrop() && !(passing && entry.node->IsInside(*passing)))
+            over.push_back(engine::Stack::WorldRect(entry));
+    }
+    if (own.empty()) return std::nullopt;
+    engine::Rect whole = own.front();
+    for (const engine::Rect& rect : own)
+        whole = engine::Between(glm::min(engine::Lowest(whole), engine::Lowest(rect)),
+                                glm::max(engine::Highest(whole), engine::Highest(rect)));
+    // Sampled on a grid, since the covering rectangles overlap one another.
+    constexpr int kSteps = 16;
+    int seen = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            const engine::Vec2 point = engine::Lowest(whole) + engine::Vec2(whole.width * (i + 0.5f) / kSteps,
+                                                                            whole.height * (j + 0.5f) / kSteps);
+            seen += std::ranges::none_of(over, [&point](const engine::Rect& rect) { return rect.Contains(point); });
+        }
+    }
+    return static_cast<float>(seen) / (kSteps * kSteps);
 }

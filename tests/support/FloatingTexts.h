@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,11 @@ struct FloatingText {
 };
 std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display);
 
-/// One line for each two that overlap and each that leaves the safe area of the display's placement.
+/// One line for each that leaves the safe area of the display's placement, and for each bar that cannot be told as
+/// its unit's.
 std::vector<std::string> FloatingFaults(const engine::Node& display);
+
+/// The share of what the node's widgets cover on screen that nothing drawn over them covers, from 0 to 1; none while
+/// none of them is drawn. Pictures that only mark a place (backdrops), and what lies under the node passed over, leave
+/// what lies under them seen.
+std::optional<float> UncoveredShare(const engine::Node& node, const engine::Node* passing = nullptr);

@@ -1,10 +1,12 @@
 #include "support/GameLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "engine/core/Text.h"
 #include "engine/widgets/Inspection.h"
+#include "support/GaugeOwnership.h"
 
 namespace {
 
@@ -37,6 +39,15 @@ constexpr Allowance kFixedByDesign[] = {
     {"TrainingModeUI/Guides/", "/Side", "the training's shade dims all but its target"},
     {"TrainingModeUI/Guides/", "/Cover", "the training's shade dims all but its target"},
     {"TrainingModeUI/Guides/", "/TrainingPointer/Ripple", "the training's ring rides round its target"},
+    // Every unit's name and bar follow its head, and its numbers rise from there, so in a crowd they cross those of
+    // the units around it: a nearer unit's name and bar are drawn over a farther one's, numbers over names and bars,
+    // and the gold of a kill, with its coin, over all.
+    {"/Label - name: \"", "\" lies over ", "names stand over their own units"},
+    {"/Label - name: \"", "Gauge/Bar", "names stand over their own units"},
+    {"/Label - Damage: \"", "\" lies over ", "numbers rise from their units' heads"},
+    {"/Label - Heal: \"", "\" lies over ", "numbers rise from their units' heads"},
+    {"/Label - Gold: \"", "\" lies over ", "numbers rise from their units' heads"},
+    {"/Label - ", "/HUD_Gold/Label - Gold/Coin", "numbers rise from their units' heads"},
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
@@ -46,6 +57,7 @@ constexpr Allowance kFixedByDesign[] = {
 
 std::vector<std::string> CheckGameLayout(const engine::Node* under) {
     std::vector<std::string> faults = engine::CheckLayout(under, {.backdropSprites = kSoftSprites});
+    std::ranges::move(UnownedGauges(under), std::back_inserter(faults));
     const auto allowed = [](const std::string& line) {
         const auto matches = [&line](const Allowance& allowance) { return allowance.Matches(line); };
         return std::ranges::any_of(kFixedByDesign, matches);

@@ -64,6 +64,10 @@ Vec3 HUD::Project(const Vec3& vWorldPos) const {
     return {local.x, local.y, 0};
 }
 
+float HUD::Distance(const Vec3& vWorldPos) const {
+    return m_GameCamera ? m_GameCamera->WorldToViewport(vWorldPos).z : 0;
+}
+
 void HUD::Place(const Vec3& vLocal) {
     m_vPlace = vLocal;
     GetNode().SetLocalPosition(vLocal);

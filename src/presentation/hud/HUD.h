@@ -41,6 +41,8 @@ public:
     engine::Rect Extent();
     /// Where a point of the world is seen, in its manager's space; the origin without both cameras.
     engine::Vec3 Project(const engine::Vec3& vWorldPos) const;
+    /// How far in front of the battle camera a point of the world lies; 0 without it.
+    float Distance(const engine::Vec3& vWorldPos) const;
 
 protected:
     /// Moves it there, in its manager's space.

@@ -9,11 +9,12 @@ class CameraManager;
 class HUD;
 class HUDManager;
 
-/// Keeps what floats over a battle readable, for all the layers under it. Nothing lies on the hero or on another
-/// element: numbers stack, the newest lowest, and the older ones are pushed up, with the burst of a critical hit behind
-/// its number; a gauge or name that would cover something gives way, those nearest the hero first. Only the units
-/// nearest the hero show their names. Everything stays inside the safe area, the room between the screen's side
-/// buttons, and a number that has risen out of it goes.
+/// Keeps what floats over a battle readable, for all the layers under it, while each element stays where its layer
+/// puts it: every name and gauge over its own unit, every number on its own path. The names and gauges of a unit are
+/// drawn over those of the units that stand behind it, so that in a crowd each bar is seen whole over its own unit,
+/// and a mark at the hero's feet is drawn over the whole field, so that he is found in any crowd. Everything stays
+/// inside the safe area, the room between the screen's side buttons: a name or gauge that would leave it is hidden
+/// rather than moved off its unit, a number is moved in from the sides, and one that has risen out of it goes.
 class HUDPlacement : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -28,47 +29,42 @@ public:
     const engine::Rect& GetSafeArea() const { return m_rectSafe; }
 
 private:
-    enum class Kind { Hero, Follower, Number, Mark };
     struct Entry {
         HUD* element;
         /// Where it would be, in this node's space.
         engine::Rect rect;
-        /// Of its layer's space in this node's.
-        engine::Vec3 offset;
-        Kind kind;
-        /// Of its unit, from the hero, for a follower; gauges come before names of the same unit. Its age for a number.
-        float fNearness;
-        int nOrder;
+        /// How far its unit stands from the battle camera, for a name or gauge.
+        float fDistance;
         /// The place in the layers' lists of the first element of its unit, and of its own.
         int nUnit, nSequence;
+        bool bGauge;
     };
 
     void OnLateFrame() override;
     void Gather();
-    void PlaceHero();
-    /// Those nearest the hero, up to the last one that shows a name, or the others, which show no names.
-    void PlaceFollowers(bool bNearest);
+    /// Shows the names and gauges that lie inside the safe area.
+    void PlaceFollowers();
+    /// The farthest first, a unit's name over its gauge.
+    void OrderFollowers();
     void PlaceNumbers();
     /// Critical marks move with their numbers.
     void PlaceMarks();
+    void PlaceHeroMark();
     /// Moved inside the safe area.
     engine::Rect Clamp(engine::Rect rect) const;
-    bool IsFree(const engine::Rect& rect) const;
-    /// Takes the room, and moves and shows the element.
-    void Take(const Entry& entry, const engine::Rect& rect);
+    /// Moves the element by what its room was moved, and shows it.
+    static void Take(const Entry& entry, const engine::Rect& rect);
 
     engine::Rect m_rectSafe{-1e6f, -1e6f, 2e6f, 2e6f};
-    int m_nNamedUnits = 3;
-    float m_fGap = 4;
-    /// How far a name or gauge may be moved into the safe area; one further out is hidden.
-    float m_fMaxShift = 64;
+    /// Drawn at the hero's feet, in the space of this node; none marks nobody.
+    engine::Handle<engine::Node> m_objHeroMark;
 
     std::vector<engine::Handle<HUDManager>> m_layers;
     engine::Handle<CameraManager> m_rig;
-    std::vector<Entry> m_entries;
-    std::vector<engine::Rect> m_taken;
+    /// Names and gauges, then numbers and critical marks.
+    std::vector<Entry> m_followers, m_numbers, m_marks;
+    /// The hero's gauge, when it shows.
     const HUD* m_hero = nullptr;
-    /// The first entry of the followers that are placed after the numbers.
-    size_t m_nRest = 0;
+    /// Of the hero's layer's space in this node's.
     engine::Vec3 m_vHeroOffset;
 };

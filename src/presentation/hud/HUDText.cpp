@@ -29,7 +29,7 @@ void HUDText::OnLanguageChangeMode() { m_UILabel->SetText(CorvaneDataManager::To
 
 void HUDTextDamage::SetInfo(PresentedUnit* unit, std::string_view strText, const FontData& fontData,
                             const Vec3& vStartPos, const engine::Color& color, bool bFollow) {
-    m_fElapsedTime = m_fLift = m_fHeldLift = 0;
+    m_fElapsedTime = 0;
     HUDText::SetInfo(unit, strText, fontData, vStartPos, color, bFollow);
 }
 
@@ -38,7 +38,6 @@ void HUDTextDamage::OnUpdate() {
     Show(due);
     if (!due) return;
     UpdateFollowVisible();
-    m_fHeldLift = m_fLift;
 
     m_fElapsedTime += engine::DeltaTime();
     const FontData& style = *m_FontData;

@@ -32,13 +32,9 @@ public:
     void OnUpdate() override;
     /// Seconds since it appeared.
     float GetElapsedTime() const { return m_fElapsedTime; }
-    /// How far it was raised above its own path, so that it clears what came after it. Set for each frame, it is kept
-    /// as the least for the next one, so that a number never sinks back.
-    float GetLift() const { return m_fHeldLift; }
-    void SetLift(float fLift) { m_fLift = fLift; }
 
 private:
-    float m_fElapsedTime = 0, m_fLift = 0, m_fHeldLift = 0;
+    float m_fElapsedTime = 0;
 };
 
 /// The number of the gold that a unit dropped.

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "app/GameMenus.h"
@@ -135,48 +136,42 @@ TEST_F(Hud, ShowsWhatTheUnitsReport) {
     EXPECT_NEAR(Fill("BossHealth"), 0.25, 0.01);
 }
 
-TEST_F(Hud, NumbersStruckInOneSpotStackApartAndNeverSink) {
+/// Three critical blows on one slime in one frame: with the display's placement too, the numbers show one after another
+/// about 0.1 seconds (three frames) apart, each on the same path up from the slime's head, while the three bursts go
+/// off at once where the blows landed.
+TEST_F(Hud, BlowsStruckTogetherShowInTurnOnOnePath) {
     ShowHud();
-    Monster &first = AddMonster(kSlime, {1, 0, 1}), &second = AddMonster(kSlime, {1, 0, 1});
+    Monster& slime = AddMonster(kSlime, {1, 0, 1});
     Step(2);
-    // Two critical blows and the gold of two kills in one frame, on both layers of the display.
-    for (Monster* monster : {&first, &second}) {
-        hud->OnUnitDamaged(monster, 6400, true, DT_NORMAL);
-        hud->OnGetGold(monster, 85);
-    }
-    std::vector<float> lowest;
-    int framesWithAll = 0;
-    size_t bursts = 0;
-    for (int frame = 0; frame < 30; ++frame) {
+    const char* texts[] = {"6.40K", "7.50K", "8.60K"};
+    for (const double damage : {6400.0, 7500.0, 8600.0}) hud->OnUnitDamaged(&slime, damage, true, DT_NORMAL);
+    // Of each number, the frame that it first showed in, and where its bottom stood in each frame since.
+    std::map<std::string, int> first;
+    std::map<std::string, std::vector<float>> path;
+    for (int frame = 0; frame < 24; ++frame) {
         Step();
-        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << "frame " << frame;
-        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
-        framesWithAll += shown.size() == 4;
-        std::vector<float> bottoms;
-        for (const FloatingText& number : shown) bottoms.push_back(number.rect.y);
-        std::ranges::sort(bottoms);
-        if (bottoms.size() == lowest.size()) {
-            for (size_t i = 0; i < bottoms.size(); ++i) EXPECT_GE(bottoms[i], lowest[i]) << "frame " << frame;
+        if (frame == 0) {
+            EXPECT_EQ(hud->GetNode().GetAllBelow<HUDCritical>().size(), 3u);
         }
-        lowest = bottoms;
-        for (const HUDCritical* mark : hud->GetNode().GetAllBelow<HUDCritical>()) {
-            const HUD* number = mark->GetAccompanied();
-            ASSERT_TRUE(number);
-            // Behind its number, wherever the number was pushed.
-            const engine::Vec2 burst = engine::Middle(CoveredRect(mark->GetNode(), hud->GetNode()));
-            const engine::Rect behind = CoveredRect(number->GetNode(), hud->GetNode());
-            EXPECT_TRUE(behind.Contains(burst)) << "frame " << frame;
-            ++bursts;
+        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << "frame " << frame;
+        for (const FloatingText& number : ShownFloatingTexts(hud->GetNode())) {
+            first.try_emplace(number.text, frame);
+            path[number.text].push_back(number.rect.y);
         }
     }
-    // Four numbers stand about 220 units tall over heads at 75; rising 10 a frame, the highest leaves the top at 344
-    // after five frames.
-    EXPECT_GE(framesWithAll, 5);
-    // A burst lasts 0.4 seconds, twelve frames; the one that goes out at the top goes with its number.
-    EXPECT_GT(bursts, 12u);
+    ASSERT_EQ(first.size(), 3u);
+    for (int i = 1; i < 3; ++i) {
+        // A number takes its first step as it is added; the first, which waits for nothing, is due then, and so is
+        // first drawn a step along its path.
+        EXPECT_NEAR(first[texts[i]] - first[texts[i - 1]], 2, 1) << texts[i];
+        const std::vector<float>&earlier = path[texts[i - 1]], &later = path[texts[i]];
+        const size_t shift = i == 1 ? 1 : 0;
+        for (size_t k = 0; k + shift < later.size() && k < earlier.size(); ++k)
+            EXPECT_NEAR(later[k + shift], earlier[k], 1) << texts[i] << " in its frame " << k;
+    }
 }
 
-TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
+TEST_F(Hud, ACrowdNamesEveryUnitOverItsOwnBarAndMarksTheHero) {
     ShowHud();
     hud->OnUnitGage(&Hero());
     std::vector<Monster*> crowd;
@@ -185,7 +180,7 @@ TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
         const float reach = 1.2f + static_cast<float>(i / 8) * 2;
         crowd.push_back(&AddMonster(kSlime, {std::sin(turn) * reach, 0, std::cos(turn) * reach}));
     }
-    // Where the edge of the screen, or a side button, would cut its name.
+    // Past the side buttons, where their names and bars would leave the safe area.
     for (const float x : {-9.0f, 9.0f}) crowd.push_back(&AddMonster(kSlime, {x, 0, 4}));
     Step(2);
     for (Monster* monster : crowd) {
@@ -196,33 +191,30 @@ TEST_F(Hud, ACrowdShowsTheNamesOfTheNearestAndCoversNeitherTheHeroNorItself) {
     EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty());
     const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
     const std::string name = CorvaneDataManager::ToLocalize(crowd[0]->GetUnitViewName());
-    EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 3);
-    const auto gauges = std::ranges::count(shown, true, &FloatingText::gauge);
-    EXPECT_GT(gauges, 3);
-    EXPECT_LT(gauges, 18);
+    EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 16);
+    EXPECT_EQ(std::ranges::count(shown, true, &FloatingText::gauge), 17);
+    EXPECT_TRUE(hud->GetNode().FindDescendant("HeroMark")->IsActiveInHierarchy());
 }
 
-TEST_F(Hud, AGaugeMovedIntoTheSafeAreaKeepsItsNameAboveIt) {
+TEST_F(Hud, ANameAndBarLeavingTheSafeAreaGoRatherThanStandOffTheirUnit) {
     ShowHud();
     Monster& slime = AddMonster(kSlime, {0, 0, 0});
     hud->OnUnitViewName(&slime, engine::kWhite);
     hud->OnUnitGage(&slime);
-    const float bottom = hud->GetNode().Get<HUDPlacement>()->GetSafeArea().y;
-    int atTheEdge = 0;
-    // Walked towards the camera, it comes to stand below the safe area, until it is too far below to follow.
+    int shownFrames = 0, goneFrames = 0;
+    // Walked towards the camera, it comes to stand below the safe area.
     for (float z = 0; z > -12; z -= 0.25f) {
         slime.GetNode().SetPosition({0, 0, z});
         Step();
-        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
-        const auto gauge = std::ranges::find(shown, true, &FloatingText::gauge);
-        if (gauge == shown.end() || gauge->rect.y != bottom) continue;
-        ++atTheEdge;
-        ASSERT_EQ(shown.size(), 2u) << z;
-        const FloatingText& name = shown[gauge == shown.begin() ? 1 : 0];
-        EXPECT_GE(name.rect.y, gauge->rect.y + gauge->rect.height) << z;
         EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << z;
+        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
+        const bool gauge = std::ranges::count(shown, true, &FloatingText::gauge) > 0;
+        shownFrames += gauge;
+        goneFrames += !gauge && shownFrames > 0;
+        EXPECT_TRUE(gauge || goneFrames > 0) << z;
     }
-    EXPECT_GT(atTheEdge, 0);
+    EXPECT_GT(shownFrames, 0);
+    EXPECT_GT(goneFrames, 0);
 }
 
 TEST_F(Hud, TheFloatingTextsKeepClearOfTheButtonsAtTheSides) {
