@@ -49,10 +49,15 @@ TEST_F(FloatingTexts, NumbersOfOneUnitTakeTurnsThenRiseAndGo) {
     EXPECT_THAT(Texts(), ElementsAre("1", "9"));
     const engine::Node& first = screen.GetBelow<Label>()->GetNode();
     const float startY = first.Position().y;
-    driver.Step(3);
-    EXPECT_THAT(Texts(), ElementsAre("1", "2", "9"));
-    driver.Step(3);
-    EXPECT_THAT(Texts(), ElementsAre("1", "2", "3", "9"));
+    // Each waits 0.1 s more than the one before it, and its first update, as it is added, takes a frame off that:
+    // the second is due 0.1 - 1/30 s on, in the second frame; the third waits 0.1 s past what the second had left,
+    // 1/6 - 1/30 s, to the fourth frame. The hero's gold waits for no number of the monster's.
+    const std::vector<std::vector<std::string>> shown = {
+        {"1", "9"}, {"1", "2", "9"}, {"1", "2", "9"}, {"1", "2", "3", "9"}};
+    for (size_t frame = 0; frame < shown.size(); ++frame) {
+        driver.Step();
+        EXPECT_EQ(Texts(), shown[frame]) << "frame " << frame + 1;
+    }
     EXPECT_GT(first.Position().y, startY);
     driver.Wait(2);
     EXPECT_THAT(Texts(), IsEmpty());
@@ -69,6 +74,7 @@ TEST_F(FloatingTexts, ANameFollowsAboveTheHeadWhileItsUnitIsAliveAndInView) {
     driver.Step();
     EXPECT_THAT(Texts(), ElementsAre("Grub"));
     EXPECT_EQ(screen.GetBelow<HUD>()->GetNode().LocalPosition(), Vec3(0, 20, 0));
+    EXPECT_EQ(screen.GetBelow<Label>()->GetNode().LocalPosition(), Vec3(0)) << "the name itself stands there";
     hero.dead = true;
     driver.Step();
     EXPECT_THAT(Texts(), IsEmpty());
