@@ -18,6 +18,8 @@ void HUDText::SetInfo(PresentedUnit* unit, std::string_view strText, const FontD
         m_UILabel->GetNode().SetName(engine::Format("Label - {0}", fontData.m_Key));
         fontData.ApplyTo(*m_UILabel);
     }
+    // The text stands at the element's own place, whatever offset its template gives it.
+    m_UILabel->GetNode().SetLocalPosition({});
     m_strOrgText = strText;
     m_fOrgFontSize = static_cast<float>(fontData.m_FontSize);
     OnLanguageChangeMode();
