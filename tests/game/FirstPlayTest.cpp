@@ -148,14 +148,18 @@ TEST_F(Leads, RebirthIsExplainedThenPaidAndItsTokensShown) {
     game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the gold");
     EXPECT_EQ(Record().GetGold(), reward) << "and shown, not paid a second time";
     game->Tap("UI_BaseReward/OK");
-    // The lead's overlay lies over every popup, so a question to quit could be answered neither by touch nor by key.
+    // The back key on the campsite's page asks to quit while the lead runs. The question waits under the lead's
+    // overlay, whose guide and ring still take their taps, and is answered once the lead is over.
     game->WaitFor("TutorialLeadUI/Guide");
     game->WaitUntil([] { return !PopUpManager::Instance()->GetTopPopUpUI(); }, "the gold's popup to go");
     game->PressBack();
     game->Wait(1);
-    EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSENO));
+    EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
     FollowLead("sbbs");
     EXPECT_TRUE(Saved()->m_listFirstTutorialInfo[FTP_TokenPassive].m_bDone);
+    game->WaitUntilGone("TutorialLeadUI/Guide");
+    game->Tap("No");
+    game->WaitUntil([] { return !IsOpen(UI_MESSAGEBOX_YSENO); }, "the question to go");
 }
 
 }  // namespace

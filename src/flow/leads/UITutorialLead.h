@@ -29,7 +29,6 @@ private:
     void OnFrame() override;
     void SetLocalize() override {}
     void OnLanguageChangeMode() override {}
-    bool ForbidsQuit() const override { return m_bActive; }
     bool LeadsThePlayer() const override { return m_bActive; }
 
     static std::shared_ptr<TutorialLead> CreateTutorialLead(TutorialLeadType leadType);
