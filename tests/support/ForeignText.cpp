@@ -57,9 +57,12 @@ std::vector<std::string> LatinWords(std::string_view text) {
     return words;
 }
 
-bool IsTyped(const engine::Label& label) {
+/// What the player types, and a single word from outside, which is a player's name such as a board shows, are in
+/// no language.
+bool IsNameOrTyped(const engine::Label& label) {
     const engine::Node& node = label.GetNode();
-    return node.Get<engine::TextInput>() || (node.Parent() && node.Parent()->Get<engine::TextInput>());
+    if (node.Get<engine::TextInput>() || (node.Parent() && node.Parent()->Get<engine::TextInput>())) return true;
+    return !label.Markup() && !engine::Contains(label.Text(), " ");
 }
 
 bool IsUnder(const engine::Node& node, const engine::Node* under) {
@@ -93,7 +96,7 @@ std::vector<std::string> CheckForeignText(const engine::Node* under) {
 
     std::vector<std::string> faults;
     for (const engine::Label* label : engine::VisibleLabels()) {
-        if ((under && !IsUnder(label->GetNode(), under)) || IsTyped(*label)) continue;
+        if ((under && !IsUnder(label->GetNode(), under)) || IsNameOrTyped(*label)) continue;
         const std::string text = label->PlainText();
         bool foreign = false;
         if (latinScript) {
