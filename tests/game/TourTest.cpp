@@ -117,6 +117,7 @@ protected:
             if (m_seen.contains(id) || !OpenPopUp(id)) continue;
             m_seen.insert(id);
             for (int frames = 0; frames < kSettlingFrames && OpenPopUp(id); ++frames) game->Step();
+            if (OpenPopUp(id)) PlayOut(id);
             if (OpenPopUp(id)) {
                 m_pictures.push_back(id);
             } else {
@@ -131,6 +132,17 @@ protected:
             m_looked.insert(id);
             return true;
         });
+    }
+
+    /// Brings a popup that shows what it is for only once it has played out that far, before it is pictured: the
+    /// draw with its cards turned.
+    void PlayOut(UI_ID id) {
+        constexpr int kMostFrames = 600;
+        if (id != UI_GACHA) return;
+        for (int frames = 0; frames < kMostFrames && !game->CanTap("UI_Gacha/OpenAll"); ++frames) game->Step();
+        if (game->CanTap("UI_Gacha/OpenAll")) game->Tap("UI_Gacha/OpenAll");
+        const auto turned = [this] { return game->CanTap("UI_Gacha/OK") || game->CanTap("UI_Gacha/Leave"); };
+        for (int frames = 0; frames < kMostFrames && !turned(); ++frames) game->Step();
     }
 
     /// Expects the screen's layout to be clean, and pictures it.
@@ -381,8 +393,9 @@ TEST_F(Tour, Battle) {
     CloseTo(Scene());
     m_alsoLeftAlone = {"AdventureModeUI/MenuBar/"};
     Explore();
-    // The rebirth has a walk of its own.
-    m_alsoLeftAlone = {"UI_Rebirth/"};
+    // The rebirth has a walk of its own, and each page is opened by the walk of the pages, so that none is shut by a
+    // second touch of its button before it is pictured.
+    m_alsoLeftAlone = {"AdventureModeUI/MenuBar/", "UI_Rebirth/"};
     ExplorePages("AdventureModeUI/MenuBar", {"HeroMenu", "ItemMenu", "RebirthMenu"});
     ExpectEveryPopupOfThisWalk();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/widgets/Inspection.h"
+#include "support/ForeignText.h"
 #include "support/GaugeOwnership.h"
 
 namespace {
@@ -51,6 +52,12 @@ constexpr Allowance kFixedByDesign[] = {
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
+    // Levels are marked "Lv." in every language, as the Korean and Chinese texts mark them too.
+    {": \"Lv.", "is not in", "the level's mark is one for every language"},
+    // A store is named by its own name, which no language translates.
+    {"OT_GooglPlayLoginout/Name", "is not in", "the store's name is its own"},
+    // The title list's first tab reads "All" whatever the language, and its last "???".
+    {"UI_TitleName/Frame/Tab0/Text", "is not in", "the first tab's name is one for every language"},
 };
 
 }  // namespace
@@ -58,6 +65,7 @@ constexpr Allowance kFixedByDesign[] = {
 std::vector<std::string> CheckGameLayout(const engine::Node* under) {
     std::vector<std::string> faults = engine::CheckLayout(under, {.backdropSprites = kSoftSprites});
     std::ranges::move(UnownedGauges(under), std::back_inserter(faults));
+    std::ranges::move(CheckForeignText(under), std::back_inserter(faults));
     const auto allowed = [](const std::string& line) {
         const auto matches = [&line](const Allowance& allowance) { return allowance.Matches(line); };
         return std::ranges::any_of(kFixedByDesign, matches);

@@ -48,6 +48,7 @@ public:
     std::string PlainText() const;
     /// Turn it off for text from outside, such as a player's name.
     void SetMarkup(bool markup);
+    bool Markup() const { return m_markup; }
 
     /// Right as soon as the text is set.
     Size GetSize() const override;

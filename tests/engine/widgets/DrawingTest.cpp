@@ -104,6 +104,8 @@ TEST_F(Drawing, SpritesFillAndGrey) {
     EXPECT_THAT(At(-40, 40), IsColor(0, 0, 0));
     EXPECT_GT(At(0, -300).r, 60);
     EXPECT_NEAR(At(0, -300).r, At(0, -300).g, 1);
+    // The grey is the sprite's own shape: its clear corners stay clear.
+    EXPECT_THAT(At(-98, -202), IsColor(0, 0, 0));
 
     for (const auto& [given, kept] : {std::pair{-4.0f, 0.0f}, {4.0f, 1.0f}, {NAN, 0.0f}}) {
         PartOf<ProgressBar>(screen, "Bar").SetValue(given);

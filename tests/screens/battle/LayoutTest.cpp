@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "engine/widgets/Inspection.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/text/TextLayout.h"
 #include "online/leagues/LeagueData.h"
 #include "player/quests/QuestManager.h"
 #include "screens/battle/BattleScreens.h"
@@ -145,6 +147,19 @@ TEST_P(Layout, IsCleanOnEveryScreen) {
     CheckTraining(survival);
     survival.GetNode().SetActive(false);
     CheckRumble();
+}
+
+// The video's twin says the same word: the two captions have one size and one line, whatever the language.
+TEST_P(Layout, TheRebirthsTwoOffersSayTheirWordAlike) {
+    hud->OnClickRebirth();
+    Wait(0.6f);
+    const auto layout = [&](std::string_view target) -> const engine::TextLayout& {
+        return driver.WaitFor(target, 0).Get<engine::Label>()->Layout();
+    };
+    const engine::TextLayout &watch = layout("UI_Rebirth/Watch/Text"), &start = layout("UI_Rebirth/Start/Text");
+    EXPECT_EQ(watch.FontSize(), start.FontSize());
+    EXPECT_EQ(watch.Lines().size(), 1u);
+    EXPECT_EQ(start.Lines().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, Layout,

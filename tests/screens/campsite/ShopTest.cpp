@@ -1,8 +1,11 @@
 #include "SpendingTest.h"
+#include "engine/widgets/Inspection.h"
 #include "player/economy/ShopManager.h"
 #include "player/items/EquipItemInfo.h"
 #include "screens/campsite/shop/UIGacha.h"
 #include "screens/campsite/shop/UIShop.h"
+#include "ui/hud/UIGetItem.h"
+#include "ui/hud/UIMenuGoods.h"
 
 namespace {
 
@@ -161,6 +164,57 @@ TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
     EXPECT_EQ(player.GetGoodsCount(GT_GOLD), 40000);
     EXPECT_EQ(player.GetGem(), 75);
     EXPECT_FALSE(driver.Find("Tiles/9301"));
+}
+
+TEST_F(Shop, WhatAPurchaseBringsFliesFromItsTileToItsCounter) {
+    SetGoods(GT_GOLD, 100000);
+    SetGoods(GT_GEM, 0);
+    SetGoods(GT_MEDAL, 0);
+    OpenShop();
+    const auto flying = [&] {
+        std::vector<engine::Node*> icons;
+        for (engine::Node* icon : driver.WaitFor("UI_Shop/FlyIns", 0).Children())
+            if (icon->IsActive() && icon->Get<UIGetItem>()->IsActive()) icons.push_back(icon);
+        return icons;
+    };
+    const auto gemCounter = [&] {
+        for (UIGoods* goods : engine::TheWorld().FindAllInScene<UIGoods>())
+            if (goods->GetGoodsType() == GT_GEM) return driver.PositionOf(*goods->GetNode().FindChild("Icon"));
+        throw std::runtime_error("There is no counter of gems");
+    };
+
+    Choose(kGemsForGold);
+    const engine::Vec2 tile = driver.PositionOf(driver.WaitFor("Tiles/9301/Ware", 0));
+    DoubleTap("UI_ShopDetailItemInfo/Buy");
+    // The notice of the purchase comes first, and the gems set out once it is gone.
+    driver.Wait(1);
+    EXPECT_TRUE(flying().empty());
+    PressBack();
+    for (int frames = 0; frames < 60 && (flying().empty() || !engine::PixelOf(*flying().front())); ++frames)
+        driver.Step();
+    ASSERT_FALSE(flying().empty());
+    const engine::Node& gem = *flying().front();
+    EXPECT_EQ(gem.Get<engine::Sprite>()->GetSpriteName(), player.GetItemGoods(GT_GEM)->GetItemData()->m_strIconName);
+    EXPECT_LT(glm::distance(driver.PositionOf(gem), tile), 40);
+    // It homes in on the counter, and is gone once it is there.
+    float nearest = 1e9f;
+    for (int frames = 0; frames < 150 && gem.Get<UIGetItem>()->IsActive(); ++frames) {
+        // On its way out it may leave the screen for a moment.
+        if (engine::PixelOf(gem)) nearest = std::min(nearest, glm::distance(driver.PositionOf(gem), gemCounter()));
+        driver.Step();
+    }
+    driver.Wait(1);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_LT(nearest, 24);
+    EXPECT_EQ(player.GetGem(), 25);
+
+    // The bar has no counter of medals, so they have nowhere to fly to.
+    SetGoods(GT_GEM, 1000);
+    Buy(kMedals);
+    BackToShop();
+    driver.Wait(1);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_EQ(player.GetMedal(), 50);
 }
 
 TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {
