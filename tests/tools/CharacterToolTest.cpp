@@ -158,6 +158,9 @@ TEST_F(CharacterTool, ABlendFieldShowsTheTimeItHolds) {
     EXPECT_TRUE(shown.Text().starts_with("0.12") && !shown.Layout().IsCut()) << shown.Text();
     driver.PressKey(Key::Enter);
     EXPECT_EQ(Attack().m_fBlendTime, 0.1234567f);
+    // Left, the field is wide enough to show all that it holds.
+    Photograph("blend-left");
+    EXPECT_TRUE(shown.Text() == "0.1234567" && !shown.Layout().IsCut()) << shown.Text();
 
     driver.Tap(blend);
     driver.PressKey(Key::Control, Key::A);
