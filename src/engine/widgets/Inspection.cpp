@@ -147,6 +147,7 @@ public:
             if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckPicture(entry, *camera, scale);
         }
         CheckTouchTargets();
+        CheckRefusedLooks();
         std::ranges::stable_sort(m_shown, {}, [](const Shown& shown) { return shown.camera->m_depth; });
         ReportCuts();
         CheckOverlaps();
@@ -330,6 +331,21 @@ private:
             if (std::min(size.x, size.y) < kSmallestTouchTarget - 0.5f)
                 Report(*target.node, Format("is a touch target of {0} x {1}, under {2} x {2}", std::lround(size.x),
                                             std::lround(size.y), kSmallestTouchTarget));
+        }
+    }
+
+    /// A control whose action would be refused must look so before it is touched: a button greys itself, and any other
+    /// control that a screen says would refuse has to be drawn grey by one.
+    void CheckRefusedLooks() {
+        for (const Stack::Entry& target : m_targets) {
+            if (!target.collider || (m_under && !target.node->IsInside(*m_under))) continue;
+            const auto* area = target.node->Get<TouchArea>();
+            if (!area || !area->WouldRefuse() || !CameraOf(target)) continue;
+            auto* button = target.node->Get<Button>();
+            const Widget* face = button ? button->Target() : target.node->Get<Widget>();
+            const Stack::Entry* drawn = face ? EntryOf(m_widgets, &face->GetNode()) : nullptr;
+            if (drawn && !drawn->gray)
+                Report(*target.node, "would refuse a touch but is drawn like a control that would not");
         }
     }
 

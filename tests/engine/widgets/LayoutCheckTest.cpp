@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "support/TestScreen.h"
 
@@ -39,6 +40,21 @@ TEST_F(LayoutCheck, PassesWhatOnlyComesCloseToEachFault) {
     SpawnTemplate("UI/Fixtures/Layout/Clean");
     driver.Step();
     EXPECT_THAT(CheckLayout(), ElementsAre());
+}
+
+TEST_F(LayoutCheck, FindsAControlThatWouldRefuseButLooksReady) {
+    Node& screen = SpawnTemplate("UI/Fixtures/Layout/RefusedOffers");
+    screen.SetName("RefusedOffers");
+    bool canPay = true;
+    for (const char* offer : {"Buy", "Card"})
+        PartOf<TouchArea>(screen, offer).SetRefusal([&canPay] { return !canPay; });
+    driver.Step();
+    EXPECT_THAT(CheckLayout(), ElementsAre());
+
+    canPay = false;
+    driver.Step();
+    EXPECT_THAT(CheckLayout(),
+                ElementsAre(HasSubstr("RefusedOffers/Card: would refuse a touch but is drawn like a control that")));
 }
 
 TEST_F(LayoutCheck, LeavesWhatASheetCoversAndWhatAListScrollsAway) {
