@@ -13,10 +13,11 @@ namespace {
 constexpr char kPlainShader[] = "return vec4(color.rgb, 1.0) * color.a;";
 
 /// extra.x is 1 for grey, extra.z 1 for muted: a green and a purple button that cannot be used look the same.
+/// Texels carry their alpha in their colour, so the muted floor is taken by it too, or clear texels would show.
 constexpr char kPictureShader[] = R"(
     vec4 texel = texture(image, uv, -0.5);
     float grey = dot(texel.rgb, vec3(0.3, 0.59, 0.11));
-    grey = mix(grey, 0.32 + 0.16 * grey, extra.z);
+    grey = mix(grey, 0.32 * texel.a + 0.16 * grey, extra.z);
     vec3 rgb = mix(texel.rgb, vec3(grey), extra.x) * color.rgb;
     return vec4(rgb, texel.a) * color.a;
 )";
