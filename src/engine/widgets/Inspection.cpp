@@ -337,15 +337,18 @@ private:
     /// A control whose action would be refused must look so before it is touched: a button greys itself, and any other
     /// control that a screen says would refuse has to be drawn grey by one.
     void CheckRefusedLooks() {
-        for (const Stack::Entry& target : m_targets) {
-            if (!target.collider || (m_under && !target.node->IsInside(*m_under))) continue;
-            const auto* area = target.node->Get<TouchArea>();
-            if (!area || !area->WouldRefuse() || !CameraOf(target)) continue;
-            auto* button = target.node->Get<Button>();
-            const Widget* face = button ? button->Target() : target.node->Get<Widget>();
-            const Stack::Entry* drawn = face ? EntryOf(m_widgets, &face->GetNode()) : nullptr;
-            if (drawn && !drawn->gray)
-                Report(*target.node, "would refuse a touch but is drawn like a control that would not");
+        for (const Stack::Entry& entry : m_widgets) {
+            if (entry.gray || (m_under && !entry.node->IsInside(*m_under))) continue;
+            // The face of a control: what its button greys, or the first widget of a plain touch area.
+            const Node* control = nullptr;
+            if (Button* button = entry.node->GetAbove<Button>(); button && button->Target() == entry.widget) {
+                control = &button->GetNode();
+            } else if (!entry.node->Get<Button>() && entry.node->Get<TouchArea>() &&
+                       entry.widget == entry.node->Get<Widget>()) {
+                control = entry.node;
+            }
+            if (!control || !control->Get<TouchArea>()->WouldRefuse() || !PixelOf(*control)) continue;
+            Report(*control, "would refuse a touch but is drawn like a control that would not");
         }
     }
 
