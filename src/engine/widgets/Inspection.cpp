@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localizer.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchDispatcher.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -145,6 +146,7 @@ public:
             if (auto* sprite = dynamic_cast<const Sprite*>(entry.widget)) CheckSprite(*sprite);
             if (auto* button = entry.node->Get<Button>(); button && button->IsUsable()) CheckButton(entry, *camera);
             if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckPicture(entry, *camera, scale);
+            if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckCard(entry, scale);
         }
         CheckTouchTargets();
         CheckRefusedLooks();
@@ -282,6 +284,27 @@ private:
             }
             m_cuts.push_back(std::move(cut));
             return;
+        }
+    }
+
+    /// A card or panel, a picture that holds text, which runs past the screen's edge on one side is cut square there,
+    /// even where a clip or a control over it hides the cut. A list's cards are on their way.
+    void CheckCard(const Stack::Entry& entry, const Scale& scale) {
+        if (entry.clip == kEverywhere || IsBackdrop(*entry.widget) || entry.node->GetAbove<ScrollView>()) return;
+        const Label* text = entry.node->GetBelow<Label>();
+        if (!text || text->Text().empty()) return;
+        const Rect rect = Stack::WorldRect(entry);
+        const Rect& area = scale.safeArea;
+        if (IsEmpty(Intersection(Intersection(rect, area), entry.clip))) return;
+        const Vec2 below = (Lowest(area) - Lowest(rect)) * scale.unitsPerWorld;
+        const Vec2 beyond = (Highest(rect) - Highest(area)) * scale.unitsPerWorld;
+        constexpr std::string_view kSides[2][2] = {{"left", "right"}, {"bottom", "top"}};
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool low = below[axis] > kUnseenCut, high = beyond[axis] > kUnseenCut;
+            if (low == high) continue;
+            return Report(*entry.node, Format("is a card cut by the screen's {0} edge, {1} beyond it",
+                                              kSides[axis][low ? 0 : 1],
+                                              std::lround(low ? below[axis] : beyond[axis])));
         }
     }
 

@@ -21,6 +21,7 @@ TEST_F(LayoutCheck, NamesTheNodeAndTheFaultOfEachPlantedScreen) {
         {"ArrowOverPrice", "ArrowOverPrice/Buy/Text: \"Spare copies\" is covered by ArrowOverPrice/Arrow"},
         {"NameAtTheEdge", "NameAtTheEdge/Name: \"Soot Bat\" leaves the screen"},
         {"CardOffTheEdge", "CardOffTheEdge/Card: is cut by the screen's right edge, 40 beyond it"},
+        {"ClippedCard", "ClippedCard/View/Card: is a card cut by the screen's right edge, 276 beyond it"},
         {"ThinSwitch", "ThinSwitch/AutoBoss: is a touch target of 120 x 38, under 64 x 64"},
         {"TinyName", "TinyName/ItemName: \"Perisai Penjaga Senja\" is cut off"},
         {"BrokenBrackets", "BrokenBrackets/Skip: \"(Пропустить видео)\" breaks a line inside a pair of brackets"},
