@@ -302,9 +302,9 @@ private:
         for (int axis = 0; axis < 2; ++axis) {
             const bool low = below[axis] > kUnseenCut, high = beyond[axis] > kUnseenCut;
             if (low == high) continue;
-            return Report(*entry.node, Format("is a card cut by the screen's {0} edge, {1} beyond it",
-                                              kSides[axis][low ? 0 : 1],
-                                              std::lround(low ? below[axis] : beyond[axis])));
+            return Report(*entry.node,
+                          Format("is a card cut by the screen's {0} edge, {1} beyond it", kSides[axis][low ? 0 : 1],
+                                 std::lround(low ? below[axis] : beyond[axis])));
         }
     }
 
