@@ -133,6 +133,8 @@ protected:
         });
     }
 
+    void SeeLead(std::string_view name) override { Look(name); }
+
     /// Expects the screen's layout to be clean, and pictures it.
     void Look(std::string_view name) {
         EXPECT_THAT(CheckGameLayout(), testing::IsEmpty()) << name << " in " << m_settings.world.device.language;

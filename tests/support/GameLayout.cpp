@@ -37,6 +37,8 @@ constexpr Allowance kFixedByDesign[] = {
     {"TrainingModeUI/Guides/", "/Side", "the training's shade dims all but its target"},
     {"TrainingModeUI/Guides/", "/Cover", "the training's shade dims all but its target"},
     {"TrainingModeUI/Guides/", "/TrainingPointer/Ripple", "the training's ring rides round its target"},
+    // A lead's ring pulses round the control that it asks the player to press, over that control's own texts.
+    {"TutorialLeadUI/Ring/Pulse", "is covered by", "a lead's ring rides round its target"},
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},

@@ -153,6 +153,7 @@ public:
         std::ranges::stable_sort(m_shown, {}, [](const Shown& shown) { return shown.camera->m_depth; });
         ReportCuts();
         CheckOverlaps();
+        CheckFigures();
         return m_faults;
     }
 
@@ -396,6 +397,47 @@ private:
                                   NameOf(over.label ? under : over)));
             }
         }
+    }
+
+    /// A figure, a picture drawn to an outline of its own such as an arrow, a portrait, a medal or a banner, hides no
+    /// text that it lies over: the text shows round it and reads as cut. It covers text even when it spans it whole,
+    /// and through a shade marked as a backdrop, which the screen under it is meant to be read through. A sheet or a
+    /// solid panel between them parts the two.
+    void CheckFigures() {
+        for (size_t low = 0; low < m_shown.size(); ++low) {
+            for (size_t high = low + 1; high < m_shown.size(); ++high) {
+                const Shown& text = m_shown[low];
+                const Shown& figure = m_shown[high];
+                if (!text.label || !IsFigure(figure)) continue;
+                const Rect shared = Intersection(text.pixels, figure.pixels);
+                if (std::min(shared.width, shared.height) * figure.unitsPerPixel <= kTouching) continue;
+                const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+                if (area(shared) < kSeenShareWithAPicture * std::min(area(text.pixels), area(figure.pixels))) continue;
+                if (IsOwnBackground(*figure.entry->node, *text.entry->node)) continue;
+                // What the rule of covered text finds, it has said already.
+                if (!IsHiddenBetween(low, high, Middle(shared)) && OverlapFault(text, figure)) continue;
+                if (IsHiddenFromFigure(low, high, Middle(shared))) continue;
+                Report(*text.entry->node,
+                       Format("{0} is covered by {1}, a figure over it", Quote(*text.label), NameOf(figure)));
+            }
+        }
+    }
+
+    bool IsFigure(const Shown& shown) const {
+        const auto* sprite = dynamic_cast<const Sprite*>(shown.entry->widget);
+        return sprite && !shown.label && !shown.sheet && !sprite->IsSliced() && !IsBackdrop(*sprite) &&
+               shown.entry->alpha >= kVisible;
+    }
+
+    /// Whether a sheet, or a solid picture that is no figure itself, lies between the two there; a backdrop does not.
+    bool IsHiddenFromFigure(size_t low, size_t high, const Vec2& pixel) const {
+        for (size_t between = low + 1; between < high; ++between) {
+            const Shown& cover = m_shown[between];
+            if (cover.label || !cover.pixels.Contains(pixel) || IsBackdrop(*cover.entry->widget)) continue;
+            const float opacity = cover.entry->alpha * cover.entry->widget->GetColor().a;
+            if (cover.sheet || (opacity >= kSolid && !IsFigure(cover))) return true;
+        }
+        return false;
     }
 
     /// Whether a sheet, or a background of the upper text's own, lies between the two there.

@@ -7,6 +7,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -56,6 +57,17 @@ TEST_F(LayoutCheck, FindsAControlThatWouldRefuseButLooksReady) {
     driver.Step();
     EXPECT_THAT(CheckLayout(),
                 ElementsAre(HasSubstr("RefusedOffers/Card: would refuse a touch but is drawn like a control that")));
+}
+
+TEST_F(LayoutCheck, FindsAFigureOverTextThroughAShadeOrSpanningItWhole) {
+    Node& screen = SpawnTemplate("UI/Fixtures/Layout/FiguresOverText");
+    screen.SetName("FiguresOverText");
+    driver.Step();
+    EXPECT_THAT(
+        CheckLayout(),
+        UnorderedElementsAre(
+            HasSubstr("FiguresOverText/Tip: \"Makes the hero stronger\" is covered by FiguresOverText/Lead/Arrow"),
+            HasSubstr("FiguresOverText/Quest: \"Monsters\" is covered by FiguresOverText/LevelUp/Medal")));
 }
 
 TEST_F(LayoutCheck, LeavesWhatASheetCoversAndWhatAListScrollsAway) {
