@@ -42,6 +42,9 @@ constexpr Allowance kFixedByDesign[] = {
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
+    // The level-up crest stands over the battle for a moment, and the battle's numbers and names rise and fade under
+    // it as they would under any notice.
+    {"/HUD_", "is covered by Popups/UI_LevelUp/Level/Crest", "a level-up shows over the battle"},
 };
 
 }  // namespace
