@@ -307,6 +307,8 @@ TEST_F(RumbleLobby, AChestOpensAtOnceForThePriceShownOrByATouchWhenRipe) {
     PassMinutes(60.5);
     EXPECT_EQ(TextOf("Chest1/Amount"), "18");
     driver.Tap("Chest1");
+    // 17 gems are one short of opening it now.
+    EXPECT_TRUE(driver.Find("Choices/OpenNow")->Get<engine::Button>()->Target()->emphasis.unavailable);
     driver.Tap("Choices/OpenNow");
     DeclineShop();
     EXPECT_EQ(Chests(), 2u);
@@ -316,6 +318,7 @@ TEST_F(RumbleLobby, AChestOpensAtOnceForThePriceShownOrByATouchWhenRipe) {
         ItemManager::Instance()->CreateItem(Row<rtDataEquip>(11401), 1)};
     driver.Tap("Chest1");
     EXPECT_EQ(TextOf("OpenNow/Amount"), "18");
+    EXPECT_FALSE(driver.Find("Choices/OpenNow")->Get<engine::Button>()->Target()->emphasis.unavailable);
     DoubleTap("Choices/OpenNow");
     EXPECT_EQ(player.GetGem(), 82);
     EXPECT_EQ(player.GetItem(11401)->GetItemCount(), 1);
