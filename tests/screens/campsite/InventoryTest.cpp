@@ -1,5 +1,6 @@
 #include "data/records/rtDataEquipEnchant.h"
 #include "engine/collision/Collider.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 #include "player/economy/ContentsManager.h"
 #include "player/formulas/Formulas.h"
@@ -240,8 +241,13 @@ TEST_F(InventoryTest, ComposeTakesThreeCopiesPowderAndGems) {
     EnterCampsite();
     driver.Tap("Camp/Compose");
     const auto tap = [this](const std::string& target) { driver.Tap("UI_EquipCompose/" + target); };
+    const auto isGrey = [this] {
+        driver.Step();
+        return driver.Find("UI_EquipCompose/Start")->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
     for (int i = 0; i < 3; ++i) tap("16103");
     ExpectMessage("You have no more copies of this piece.");
+    EXPECT_TRUE(isGrey());
     tap("Start");
     ExpectMessage("Place three pieces first.");
     for (int i = 0; i < 2; ++i) tap("11101");
@@ -250,10 +256,15 @@ TEST_F(InventoryTest, ComposeTakesThreeCopiesPowderAndGems) {
     tap("Slot0");
     EXPECT_EQ(TextOf("16103/Placed/Mark"), "1");
     tap("11101");
+    EXPECT_TRUE(isGrey());
     tap("Start");
     ExpectMessage("You need more magic powder.");
 
     player.GetItem(kPowder)->m_ItemBaseInfo->m_dCount = 5;
+    SetGoods(GT_GEM, 9);
+    EXPECT_TRUE(isGrey());
+    SetGoods(GT_GEM, 10);
+    EXPECT_FALSE(isGrey());
     tap("Start");
     Back();
     EXPECT_FALSE(driver.CanTap("UI_EquipCompose/Start"));
