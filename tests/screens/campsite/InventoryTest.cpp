@@ -101,6 +101,12 @@ TEST_F(InventoryTest, RefusedActionsChargeNothingAndLeaveThePopupUsable) {
     EXPECT_TRUE(driver.Find("Lore"));
     driver.Release();
     EXPECT_FALSE(driver.Find("Lore"));
+    const auto isGrey = [this](const char* action) {
+        return driver.Find(action)->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
+    // 5 gems pay for new options, not for the enchant.
+    EXPECT_TRUE(isGrey("UI_InventoryDetailInfo/Enchant"));
+    EXPECT_FALSE(isGrey("Reroll"));
     for (const char* action : {"UI_InventoryDetailInfo/Enchant", "Reroll"}) {
         driver.Tap(action);
         EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
@@ -111,6 +117,7 @@ TEST_F(InventoryTest, RefusedActionsChargeNothingAndLeaveThePopupUsable) {
     driver.Tap(ToLocalize("$strKey_UI_YES"));
     ExpectMessage("The options have changed.");
     EXPECT_EQ(player.GetGem(), 0);
+    EXPECT_TRUE(isGrey("Reroll"));
     driver.Tap("UI_InventoryDetailInfo/Wear");
     EXPECT_TRUE(player.GetItem(kSword)->GetEquiped());
 }
