@@ -167,12 +167,15 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     driver.Tap("Day 41");
     EXPECT_EQ(Text("Jump/Amount"), "20");
     EXPECT_FALSE(driver.Find("Frame/Watch"));
+    const auto isGrey = [this] { return driver.Find("Jump")->Get<engine::Button>()->Target()->emphasis.unavailable; };
+    EXPECT_TRUE(isGrey());
     driver.Tap("Jump");
     DeclineShop();
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 21);
 
     Have(GT_GEM, 50);
     driver.Tap("Day 41");
+    EXPECT_FALSE(isGrey());
     DoubleTap("Jump");
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 41);
     EXPECT_EQ(player.GetGem(), 30);
