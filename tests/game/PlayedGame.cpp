@@ -6,6 +6,7 @@
 #include "battle/hits/HitInfo.h"
 #include "data/server/ContentServer.h"
 #include "data/text/LanguageCode.h"
+#include "engine/core/Text.h"
 #include "flow/modes/GamePlayManager.h"
 #include "player/ports/SaveEntry.h"
 #include "support/TestPlayer.h"
@@ -77,7 +78,8 @@ void PlayedGame::AnswerWhatIsAsked() {
     for (const char* target : {"UI_Intro/Shade", "TrainingModeUI/Press", "TrainingModeUI/Speech",
                                "TutorialLeadUI/Press", "TutorialLeadUI/Guide", "UI_RewardBox/Chest"}) {
         if (!game->CanTap(target)) continue;
-        Picture(engine::BareName(target));
+        engine::Contains(target, "TutorialLeadUI/") ? SeeLead(engine::BareName(target))
+                                                    : Picture(engine::BareName(target));
         return game->Tap(target);
     }
 }
@@ -102,7 +104,7 @@ void PlayedGame::FollowLead(std::string_view steps) {
         const char* target = step == 's' ? "TutorialLeadUI/Guide" : "TutorialLeadUI/Press";
         game->WaitFor(target);
         game->Wait(0.6f);
-        Picture("Lead");
+        SeeLead("Lead");
         game->Tap(target);
     }
 }

@@ -41,6 +41,9 @@ protected:
     void FollowLead(std::string_view steps);
     /// Saves a picture when QUORVI_SCREENSHOTS names a folder.
     void Picture(std::string_view name);
+    /// What is done with a lead's screen before it is touched: it is pictured, and a walk that checks layouts checks
+    /// it.
+    virtual void SeeLead(std::string_view name) { Picture(name); }
 
     static PlayerGameInfo& Record() { return *PlayerGameInfo::Instance(); }
     /// None outside a battle.

@@ -145,6 +145,8 @@ protected:
         for (int frames = 0; frames < kMostFrames && !turned(); ++frames) game->Step();
     }
 
+    void SeeLead(std::string_view name) override { Look(name); }
+
     /// Expects the screen's layout to be clean, and pictures it.
     void Look(std::string_view name) {
         EXPECT_THAT(CheckGameLayout(), testing::IsEmpty()) << name << " in " << m_settings.world.device.language;

@@ -58,6 +58,11 @@ constexpr Allowance kFixedByDesign[] = {
     {"OT_GooglPlayLoginout/Name", "is not in", "the store's name is its own"},
     // The title list's first tab reads "All" whatever the language, and its last "???".
     {"UI_TitleName/Frame/Tab0/Text", "is not in", "the first tab's name is one for every language"},
+    // A lead's ring pulses round the control that it asks the player to press, over that control's own texts.
+    {"TutorialLeadUI/Ring/Pulse", "is covered by", "a lead's ring rides round its target"},
+    // The level-up crest stands over the battle for a moment, and the battle's numbers and names rise and fade under
+    // it as they would under any notice.
+    {"/HUD_", "is covered by Popups/UI_LevelUp/Level/Crest", "a level-up shows over the battle"},
 };
 
 }  // namespace

@@ -126,14 +126,12 @@ TEST(ButtonLook, EveryKindLooksTheSameAndDimWhenItCannotBeUsed) {
 TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
     // The ring stands at `ring`, with a line of text at `text` on the screen under it and, when `around` is given, more
     // below and at both sides that far from the ring. The arrow is tried 120, 80 and 44 from the ring's middle, and is
-    // seen where its way points; with no way it is not seen at all. A lead that shades all but a square of side `clear`
-    // lets the arrow lie over the texts in its shade.
+    // seen where its way points; with no way it is not seen at all.
     struct Case {
         engine::Vec2 ring, text;
         float around;
         engine::Vec2 way;
         float distance;
-        float clear = 0;
     };
     const Case cases[] = {
         {{0, 0}, {0, 300}, 0, {0, 1}, 120},           // nothing near: above
@@ -143,8 +141,6 @@ TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
         {{0, 0}, {0, 150}, 150, {0, 1}, 80},          // text all around, but clear of the ring
         {{0, 0}, {0, 100}, 100, {0, 1}, 44},          // text all around the ring: over the target's edge
         {{0, 0}, {0, 80}, 80, {0, 0}, 0},             // text at every distance all around
-        {{0, 0}, {0, 150}, 150, {0, 1}, 120, 216},    // text all around, but in the shade
-        {{0, 0}, {0, 100}, 100, {0, 1}, 44, 216},     // text all around in the clear square still counts
     };
     for (const Case& each : cases) {
         const float around = each.around > 0 ? each.around : 2000;
@@ -158,8 +154,8 @@ TEST_F(Controls, ALeadsArrowPointsFromWhereItCoversNoText) {
 - name: Ring
   at: [{0}, {1}]
   children:
-    - {{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72, m_fClearSide: {2}}}}})",
-                                                each.ring.x, each.ring.y, each.clear),
+    - {{name: Arrow, Widget: {{size: 72}}, UILeadPointer: {{m_fDistance: 120, m_fNearDistance: 80, m_fInsideDistance: 44, m_fBounce: 24, m_fSide: 72}}}})",
+                                                each.ring.x, each.ring.y),
                                  100);
         // The game's root holds its screens, each with a widget root of its own.
         lead.SetParent(&under, engine::Keep::WorldPose);

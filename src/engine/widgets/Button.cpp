@@ -44,7 +44,8 @@ void Button::SetUsable(bool usable) {
     Initialize();
     m_collider->SetEnabled(usable);
     if (usable) SetEnabled(true);
-    if (m_target) m_target->emphasis.unavailable = !usable && m_grayWhenUnusable;
+    m_grayForUnusable = !usable && m_grayWhenUnusable;
+    if (m_target) m_target->emphasis.unavailable = m_grayForUnusable || WouldRefuse();
 }
 
 const std::string& Button::NormalSprite() {
@@ -76,7 +77,10 @@ void Button::OnDisabled() {
 }
 
 void Button::OnLateFrame() {
-    if (!m_target || m_pressed) return;
+    if (!m_target) return;
+    // A refused action is greyed like an unusable one, whatever the button's colour, so that none looks ready.
+    if (HasRefusal()) m_target->emphasis.unavailable = m_grayForUnusable || WouldRefuse();
+    if (m_pressed) return;
     float& sink = m_target->emphasis.sink;
     if (sink > 0) sink = std::max(0.0f, sink - UnscaledDeltaTime() / kRiseSeconds);
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A touch area that sinks while it is pressed and is grey while it cannot be used.
+/// A touch area that sinks while it is pressed, and is grey while it cannot be used or its action would be refused.
 class Button : public TouchArea {
 public:
     void Describe(Fields& fields) override;
@@ -35,6 +35,8 @@ private:
     Handle<Widget> m_target;
     Handle<Sprite> m_sprite;
     Handle<BoxCollider> m_collider;
+    /// Whether it is grey for being unusable, which its refusal does not undo.
+    bool m_grayForUnusable = false;
     bool m_pressed = false, m_grayWhenUnusable = true;
 };
 

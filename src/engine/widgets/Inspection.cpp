@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localizer.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchDispatcher.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -145,11 +146,14 @@ public:
             if (auto* sprite = dynamic_cast<const Sprite*>(entry.widget)) CheckSprite(*sprite);
             if (auto* button = entry.node->Get<Button>(); button && button->IsUsable()) CheckButton(entry, *camera);
             if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckPicture(entry, *camera, scale);
+            if (IsPicture(*entry.widget) && entry.alpha >= kVisible) CheckCard(entry, scale);
         }
         CheckTouchTargets();
+        CheckRefusedLooks();
         std::ranges::stable_sort(m_shown, {}, [](const Shown& shown) { return shown.camera->m_depth; });
         ReportCuts();
         CheckOverlaps();
+        CheckFigures();
         return m_faults;
     }
 
@@ -284,6 +288,27 @@ private:
         }
     }
 
+    /// A card or panel, a picture that holds text, which runs past the screen's edge on one side is cut square there,
+    /// even where a clip or a control over it hides the cut. A list's cards are on their way.
+    void CheckCard(const Stack::Entry& entry, const Scale& scale) {
+        if (entry.clip == kEverywhere || IsBackdrop(*entry.widget) || entry.node->GetAbove<ScrollView>()) return;
+        const Label* text = entry.node->GetBelow<Label>();
+        if (!text || text->Text().empty()) return;
+        const Rect rect = Stack::WorldRect(entry);
+        const Rect& area = scale.safeArea;
+        if (IsEmpty(Intersection(Intersection(rect, area), entry.clip))) return;
+        const Vec2 below = (Lowest(area) - Lowest(rect)) * scale.unitsPerWorld;
+        const Vec2 beyond = (Highest(rect) - Highest(area)) * scale.unitsPerWorld;
+        constexpr std::string_view kSides[2][2] = {{"left", "right"}, {"bottom", "top"}};
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool low = below[axis] > kUnseenCut, high = beyond[axis] > kUnseenCut;
+            if (low == high) continue;
+            return Report(*entry.node,
+                          Format("is a card cut by the screen's {0} edge, {1} beyond it", kSides[axis][low ? 0 : 1],
+                                 std::lround(low ? below[axis] : beyond[axis])));
+        }
+    }
+
     /// Reports each cut that some solid picture drawn later does not hide.
     void ReportCuts() {
         for (const Cut& cut : m_cuts) {
@@ -333,6 +358,24 @@ private:
         }
     }
 
+    /// A control whose action would be refused must look so before it is touched: a button greys itself, and any other
+    /// control that a screen says would refuse has to be drawn grey by one.
+    void CheckRefusedLooks() {
+        for (const Stack::Entry& entry : m_widgets) {
+            if (entry.gray || (m_under && !entry.node->IsInside(*m_under))) continue;
+            // The face of a control: what its button greys, or the first widget of a plain touch area.
+            const Node* control = nullptr;
+            if (Button* button = entry.node->GetAbove<Button>(); button && button->Target() == entry.widget) {
+                control = &button->GetNode();
+            } else if (!entry.node->Get<Button>() && entry.node->Get<TouchArea>() &&
+                       entry.widget == entry.node->Get<Widget>()) {
+                control = entry.node;
+            }
+            if (!control || !control->Get<TouchArea>()->WouldRefuse() || !PixelOf(*control)) continue;
+            Report(*control, "would refuse a touch but is drawn like a control that would not");
+        }
+    }
+
     /// Text must not lie over other text, nor over a picture that is not its background, nor under a picture that is
     /// not a sheet. What lies under a sheet is hidden, and is not compared with what lies on it.
     void CheckOverlaps() {
@@ -354,6 +397,47 @@ private:
                                   NameOf(over.label ? under : over)));
             }
         }
+    }
+
+    /// A figure, a picture drawn to an outline of its own such as an arrow, a portrait, a medal or a banner, hides no
+    /// text that it lies over: the text shows round it and reads as cut. It covers text even when it spans it whole,
+    /// and through a shade marked as a backdrop, which the screen under it is meant to be read through. A sheet or a
+    /// solid panel between them parts the two.
+    void CheckFigures() {
+        for (size_t low = 0; low < m_shown.size(); ++low) {
+            for (size_t high = low + 1; high < m_shown.size(); ++high) {
+                const Shown& text = m_shown[low];
+                const Shown& figure = m_shown[high];
+                if (!text.label || !IsFigure(figure)) continue;
+                const Rect shared = Intersection(text.pixels, figure.pixels);
+                if (std::min(shared.width, shared.height) * figure.unitsPerPixel <= kTouching) continue;
+                const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+                if (area(shared) < kSeenShareWithAPicture * std::min(area(text.pixels), area(figure.pixels))) continue;
+                if (IsOwnBackground(*figure.entry->node, *text.entry->node)) continue;
+                // What the rule of covered text finds, it has said already.
+                if (!IsHiddenBetween(low, high, Middle(shared)) && OverlapFault(text, figure)) continue;
+                if (IsHiddenFromFigure(low, high, Middle(shared))) continue;
+                Report(*text.entry->node,
+                       Format("{0} is covered by {1}, a figure over it", Quote(*text.label), NameOf(figure)));
+            }
+        }
+    }
+
+    bool IsFigure(const Shown& shown) const {
+        const auto* sprite = dynamic_cast<const Sprite*>(shown.entry->widget);
+        return sprite && !shown.label && !shown.sheet && !sprite->IsSliced() && !IsBackdrop(*sprite) &&
+               shown.entry->alpha >= kVisible;
+    }
+
+    /// Whether a sheet, or a solid picture that is no figure itself, lies between the two there; a backdrop does not.
+    bool IsHiddenFromFigure(size_t low, size_t high, const Vec2& pixel) const {
+        for (size_t between = low + 1; between < high; ++between) {
+            const Shown& cover = m_shown[between];
+            if (cover.label || !cover.pixels.Contains(pixel) || IsBackdrop(*cover.entry->widget)) continue;
+            const float opacity = cover.entry->alpha * cover.entry->widget->GetColor().a;
+            if (cover.sheet || (opacity >= kSolid && !IsFigure(cover))) return true;
+        }
+        return false;
     }
 
     /// Whether a sheet, or a background of the upper text's own, lies between the two there.

@@ -30,6 +30,8 @@ public:
     /// Keeps the size. An empty or unknown name draws nothing.
     void SetSpriteName(std::string_view name);
     bool IsKnown() const { return m_entry != nullptr; }
+    /// Whether it is nine-sliced, as a panel, a card or a button is, rather than drawn to an outline of its own.
+    bool IsSliced() const { return m_entry && m_entry->border != Vec4(0); }
     /// Takes the size that the sprite was drawn for.
     void SnapToSpriteSize();
 

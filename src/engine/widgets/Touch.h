@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Listener.h"
 #include "engine/scene/Fields.h"
 
@@ -56,11 +58,20 @@ public:
     /// Whether a touch does something here, rather than only keeping it from what lies below.
     bool IsBound() const { return m_click || m_doubleClick || m_press || m_drag || OnClicked; }
 
+    /// The screen's answer to whether this control's action would be refused now. A screen gives it from the very
+    /// condition with which it refuses, so that the control can be drawn as refused before it is touched; the touch
+    /// still goes through, so that the refusal can say why.
+    void SetRefusal(std::function<bool()> wouldRefuse) { m_wouldRefuse = std::move(wouldRefuse); }
+    bool HasRefusal() const { return static_cast<bool>(m_wouldRefuse); }
+    /// False when the screen gave no answer.
+    bool WouldRefuse() const { return m_wouldRefuse && m_wouldRefuse(); }
+
 protected:
     void OnCreated() override;
 
 private:
     std::optional<Vec2> m_size;
+    std::function<bool()> m_wouldRefuse;
     Binding m_click, m_doubleClick, m_press, m_drag;
 };
 

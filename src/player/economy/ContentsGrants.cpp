@@ -24,6 +24,11 @@ constexpr float kTimeServicePatience = 15;
 
 bool IsComplete(const rtDataShop* row) { return row && row->linkBuyItem.GetData() && row->linkPaymentItem.GetData(); }
 
+/// A count above 0 buys that many, each at the row's price.
+float ShopPrice(const rtDataShop& row, int nCount) {
+    return static_cast<float>(std::max(nCount, 1)) * row.m_PaymentItemCount;
+}
+
 /// A second tap, or a screen that is older than a cloud restore, may bring one that is not.
 bool IsHeld(const std::shared_ptr<COpenCoolTimeItemInfo>& chest, const PlayerGameInfo& player) {
     return Extentions::Contains(player.GetBossRumbleOpenCoolTimeRewardItem(), chest);
@@ -43,30 +48,41 @@ void ContentsManager::Congratulate(const rtDataItem& item, double dCount, std::s
                                       ToLocalize(textKey, ToLocalize(item.m_strName), amount));
 }
 
-bool ContentsManager::PayShopRow(const rtDataShop& row, float fPrice) {
+bool ContentsManager::CanPayShopRow(const rtDataShop& row, float fPrice) {
     const auto payment = Player().GetItem(row.linkPaymentItem.GetDataIndex());
-    if (!payment || payment->GetItemCount() < fPrice) return false;
-    Player().SubItem(payment, -std::trunc(fPrice));
+    return payment && payment->GetItemCount() >= fPrice;
+}
+
+bool ContentsManager::PayShopRow(const rtDataShop& row, float fPrice) {
+    if (!CanPayShopRow(row, fPrice)) return false;
+    Player().SubItem(Player().GetItem(row.linkPaymentItem.GetDataIndex()), -std::trunc(fPrice));
+    return true;
+}
+
+bool ContentsManager::RefusesShopItemBuy(const rtDataShop& row, int nCount, std::string* why) {
+    if (!IsComplete(&row)) return false;
+    const rtDataItem& payment = *row.linkPaymentItem.GetData();
+    if (Player().GetPlayerLevel() < row.m_NeedAcountLevel) {
+        if (why)
+            *why =
+                ToLocalize("$strKey_UI_Shop_LevelLimite_Description", ToLocalize(row.m_strName), row.m_NeedAcountLevel);
+        return true;
+    }
+    if (payment.m_itemType == IT_ADS || CanPayShopRow(row, ShopPrice(row, nCount))) return false;
+    if (why) *why = ToLocalize("$strKey_UI_Shop_Buy_Error_Description", ToLocalize(payment.m_strName));
     return true;
 }
 
 void ContentsManager::OnShopItemBuy(const rtDataShop* buyShopItem, int nCount) {
     if (!IsComplete(buyShopItem)) return;
     const rtDataShop& row = *buyShopItem;
-    if (Player().GetPlayerLevel() < row.m_NeedAcountLevel) {
-        return PlayerMenus::Get().OpenMessageBox(
-            ToLocalize("$strKey_UI_Shop_LevelLimite_Description", ToLocalize(row.m_strName), row.m_NeedAcountLevel));
-    }
-
-    const rtDataItem& payment = *row.linkPaymentItem.GetData();
-    if (payment.m_itemType == IT_ADS) {
+    if (std::string refusal; RefusesShopItemBuy(row, nCount, &refusal)) {
+        PlayerMenus::Get().OpenMessageBox(refusal);
+    } else if (row.linkPaymentItem.GetData()->m_itemType == IT_ADS) {
         OnlineServices::Get().ShowAds(&row, {this, &ContentsManager::AdsFinish});
-    } else if (PayShopRow(row, static_cast<float>(std::max(nCount, 1)) * row.m_PaymentItemCount)) {
+    } else if (PayShopRow(row, ShopPrice(row, nCount))) {
         ShopItemBuyStart(&row, nCount > 0 ? nCount : row.m_BuyItemCount);
         OnlineServices::Get().GemUseLog(GUT_Shop, SaturatedInt(row.m_PaymentItemCount), row.Index);
-    } else {
-        PlayerMenus::Get().OpenMessageBox(
-            ToLocalize("$strKey_UI_Shop_Buy_Error_Description", ToLocalize(payment.m_strName)));
     }
     UpdateAssignmentInfo();
 }

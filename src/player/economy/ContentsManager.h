@@ -93,6 +93,9 @@ public:
 
     /// A count of 0 buys the row as it is listed; a count above 0 buys that many items, each at the row's price.
     void OnShopItemBuy(const rtDataShop* buyShopItem, int nCount);
+    /// Whether `OnShopItemBuy` would refuse the purchase now, for the level that the row needs or a payment that is
+    /// short; `why`, when given, gets the words with which it refuses.
+    bool RefusesShopItemBuy(const rtDataShop& row, int nCount, std::string* why = nullptr);
     /// Grants a row that is paid.
     void ShopItemBuyStart(const rtDataShop* buyShopItem, int nBuyCount);
     void AdsFinish(const rtDataShop* rewardItem, int nCount);
@@ -132,6 +135,7 @@ private:
     std::shared_ptr<ItemInfo> AddItems(const ItemRecordList& records);
     /// Pays a shop row with whatever item it asks for, unless the stock is short.
     bool PayShopRow(const rtDataShop& row, float fPrice);
+    bool CanPayShopRow(const rtDataShop& row, float fPrice);
     void GrantBox(const rtDataShop& buyShopItem, const rtDataRandomBox* box, int nBuyCount);
     void AfterGrant();
     void UpdateItemsAndQuests();

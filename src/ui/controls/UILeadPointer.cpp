@@ -68,7 +68,6 @@ void UILeadPointer::Describe(engine::Fields& fields) {
     fields.Add("m_fSide", m_fSide);
     fields.Add("m_fPeriod", m_fPeriod);
     fields.Add("m_fTurn", m_fTurn);
-    fields.Add("m_fClearSide", m_fClearSide);
 }
 
 void UILeadPointer::OnEnabled() {
@@ -98,14 +97,8 @@ void UILeadPointer::ChooseSide() {
     const float pixelsPerUnit = view.height / engine::WidgetRoot::kDesignHeight;
     // Its own screen is the one its widget root scales; screens may lie inside one another.
     const auto* root = GetNode().GetAbove<engine::WidgetRoot>();
-    std::vector<Rect> texts = TextsBeside(root ? root->GetNode() : GetNode().Root());
-    if (m_fClearSide > 0) {
-        // What lies in shade may be covered: only the part of each text in the clear square counts.
-        const Vec2 half(m_fClearSide * pixelsPerUnit / 2);
-        const Rect clear = engine::Between(centre - half, centre + half);
-        for (Rect& text : texts) text = engine::Intersection(text, clear);
-        std::erase_if(texts, [](const Rect& text) { return engine::IsEmpty(text); });
-    }
+    // A lead's shade dims what lies round its target, and the player still reads it there.
+    const std::vector<Rect> texts = TextsBeside(root ? root->GetNode() : GetNode().Root());
 
     for (const float distance : {m_fDistance, m_fNearDistance, m_fInsideDistance})
         for (const Side& side : kSides) {

@@ -4,9 +4,8 @@
 
 /// An arrow that bobs towards the middle of its parent, from the first of above, below, right and left where it covers
 /// no text and stays on screen; then the same nearer, over the ring, and nearer still, over the edge of what it points
-/// at. Where each would cover text it is not shown. Where the lead shades all but a clear square round its target, only
-/// the texts in that square count: the shade dims the rest, and the arrow lies over it. It chooses when it is shown,
-/// and once more when what it points at has had time to settle.
+/// at. Where each would cover text it is not shown; text in the shade of a lead counts as much as any. It chooses when
+/// it is shown, and once more when what it points at has had time to settle.
 class UILeadPointer : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -22,8 +21,6 @@ private:
     /// arrow's side.
     float m_fDistance = 128, m_fNearDistance = 80, m_fInsideDistance = 48, m_fBounce = 28, m_fSide = 88,
           m_fPeriod = 0.8f;
-    /// In design units, the side of the square that the lead's shade leaves clear round the middle; none when 0.
-    float m_fClearSide = 0;
     /// How far the sprite must turn to point down.
     float m_fTurn = 0;
     float m_fChosenDistance = m_fDistance;

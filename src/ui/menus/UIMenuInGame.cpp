@@ -2,6 +2,7 @@
 
 #include "engine/collision/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/RUITools.h"
@@ -33,6 +34,8 @@ void UIMenuInGameButton::SetLock(bool bLock) {
     m_bLock = bLock;
     m_spriteIcon->SetAlpha(bLock ? 0.5f : 1);
     m_ColBox->SetEnabled(!bLock);
+    // A locked tab is greyed as well, so that it does not look like the others.
+    if (auto* button = m_ColBox->GetNode().Get<engine::Button>()) button->SetRefusal([bLock] { return bLock; });
 }
 
 void UIMenuInGame::Describe(engine::Fields& fields) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "support/TestScreen.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -20,6 +22,7 @@ TEST_F(LayoutCheck, NamesTheNodeAndTheFaultOfEachPlantedScreen) {
         {"ArrowOverPrice", "ArrowOverPrice/Buy/Text: \"Spare copies\" is covered by ArrowOverPrice/Arrow"},
         {"NameAtTheEdge", "NameAtTheEdge/Name: \"Soot Bat\" leaves the screen"},
         {"CardOffTheEdge", "CardOffTheEdge/Card: is cut by the screen's right edge, 40 beyond it"},
+        {"ClippedCard", "ClippedCard/View/Card: is a card cut by the screen's right edge, 276 beyond it"},
         {"ThinSwitch", "ThinSwitch/AutoBoss: is a touch target of 120 x 38, under 64 x 64"},
         {"TinyName", "TinyName/ItemName: \"Perisai Penjaga Senja\" is cut off"},
         {"BrokenBrackets", "BrokenBrackets/Skip: \"(Пропустить видео)\" breaks a line inside a pair of brackets"},
@@ -39,6 +42,32 @@ TEST_F(LayoutCheck, PassesWhatOnlyComesCloseToEachFault) {
     SpawnTemplate("UI/Fixtures/Layout/Clean");
     driver.Step();
     EXPECT_THAT(CheckLayout(), ElementsAre());
+}
+
+TEST_F(LayoutCheck, FindsAControlThatWouldRefuseButLooksReady) {
+    Node& screen = SpawnTemplate("UI/Fixtures/Layout/RefusedOffers");
+    screen.SetName("RefusedOffers");
+    bool canPay = true;
+    for (const char* offer : {"Buy", "Card"})
+        PartOf<TouchArea>(screen, offer).SetRefusal([&canPay] { return !canPay; });
+    driver.Step();
+    EXPECT_THAT(CheckLayout(), ElementsAre());
+
+    canPay = false;
+    driver.Step();
+    EXPECT_THAT(CheckLayout(),
+                ElementsAre(HasSubstr("RefusedOffers/Card: would refuse a touch but is drawn like a control that")));
+}
+
+TEST_F(LayoutCheck, FindsAFigureOverTextThroughAShadeOrSpanningItWhole) {
+    Node& screen = SpawnTemplate("UI/Fixtures/Layout/FiguresOverText");
+    screen.SetName("FiguresOverText");
+    driver.Step();
+    EXPECT_THAT(
+        CheckLayout(),
+        UnorderedElementsAre(
+            HasSubstr("FiguresOverText/Tip: \"Makes the hero stronger\" is covered by FiguresOverText/Lead/Arrow"),
+            HasSubstr("FiguresOverText/Quest: \"Monsters\" is covered by FiguresOverText/LevelUp/Medal")));
 }
 
 TEST_F(LayoutCheck, LeavesWhatASheetCoversAndWhatAListScrollsAway) {

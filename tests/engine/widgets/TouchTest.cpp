@@ -49,6 +49,25 @@ TEST_F(Touch, AButtonDisabledWhileHeldIsReleasedButNotClicked) {
     EXPECT_EQ(log.text, "down up ");
 }
 
+TEST_F(Touch, AButtonWhoseActionWouldBeRefusedIsGreyAndStillTakesTheTapThatSaysWhy) {
+    Node& screen = SpawnScreen("- {name: A, Widget: {size: 100}, Button: {}}");
+    TouchLog& log = Listen(screen, "A");
+    auto& button = PartOf<Button>(screen, "A");
+    bool refused = true;
+    button.SetRefusal([&refused] { return refused; });
+    for (const bool usable : {true, false, true}) {
+        button.SetUsable(usable);
+        for (const bool refuses : {true, false}) {
+            refused = refuses;
+            driver.Step();
+            EXPECT_EQ(button.Target()->emphasis.unavailable, refuses || !usable) << usable << refuses;
+        }
+    }
+    refused = true;
+    driver.TapAt({0, 0});
+    EXPECT_EQ(log.text, "down up click ");
+}
+
 TEST_F(Touch, AHandlerMayDestroyWhatWasTouched) {
     Node& screen = SpawnScreen("- {name: A, Widget: {size: 100}, Button: {}}");
     PartOf<Button>(screen, "A").OnClicked = [&screen] { screen.DestroyNow(); };

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "player/stats/BuffItemManager.h"
 #include "presentation/sound/AudioManager.h"
 #include "screens/battle/BattleScreens.h"
@@ -39,6 +40,7 @@ TEST_F(Revival, EveryWayOutGivesExactlyOneAnswer) {
     for (const auto& answer : ways) {
         Offer();
         EXPECT_EQ(Text("Frame/Revive/Amount"), "1,200");
+        EXPECT_FALSE(driver.Find("Frame/Revive")->Get<engine::Button>()->Target()->emphasis.unavailable);
         answer();
         Wait(1);
         EXPECT_FALSE(driver.Find("UI_Revival"));
@@ -54,6 +56,8 @@ TEST_F(Revival, DeclinesAfterFifteenSecondsOnTop) {
     Offer();
     EXPECT_FALSE(driver.Find("Frame/Watch"));
     EXPECT_NEAR(Place("Frame/Revive").x, 0, 0.5);
+    // One gem short of the price.
+    EXPECT_TRUE(driver.Find("Frame/Revive")->Get<engine::Button>()->Target()->emphasis.unavailable);
     driver.Tap("Frame/Revive");
     Wait(20);
     DeclineShop();
@@ -163,12 +167,15 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     driver.Tap("Day 41");
     EXPECT_EQ(Text("Jump/Amount"), "20");
     EXPECT_FALSE(driver.Find("Frame/Watch"));
+    const auto isGrey = [this] { return driver.Find("Jump")->Get<engine::Button>()->Target()->emphasis.unavailable; };
+    EXPECT_TRUE(isGrey());
     driver.Tap("Jump");
     DeclineShop();
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 21);
 
     Have(GT_GEM, 50);
     driver.Tap("Day 41");
+    EXPECT_FALSE(isGrey());
     DoubleTap("Jump");
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 41);
     EXPECT_EQ(player.GetGem(), 30);

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "player/formulas/Formulas.h"
 #include "player/ports/OnlineServices.h"
 #include "player/stats/PlayerUnitInfo.h"
@@ -287,6 +288,12 @@ TEST_F(Rebirth, UpgradesAreBoughtInOrderAndRaiseTheReward) {
     Have(GT_GEM, 269);
     TapMenu("Rebirth");
     const double base = std::stod(Text("Base/Value"));
+    const auto isGrey = [&](int row) {
+        return RowAt("Upgrades", row).Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
+    // The first costs 100 of the 269 gems; the second waits for the first.
+    EXPECT_FALSE(isGrey(0));
+    EXPECT_TRUE(isGrey(1));
     driver.Tap(RowAt("Upgrades", 1));
     driver.WaitFor("Buy the upgrade for day 40 first.", 1);
     Wait(0.5f);
@@ -300,6 +307,9 @@ TEST_F(Rebirth, UpgradesAreBoughtInOrderAndRaiseTheReward) {
     EXPECT_EQ(std::stod(Text("Total/Amount")), std::trunc(base * 1.1));
     driver.Tap(RowAt("Upgrades", 0));
     EXPECT_FALSE(IsAnyPopupOpen());
+    // An upgrade that is owned is no refusal; the second is now only short of gems.
+    EXPECT_FALSE(isGrey(0));
+    EXPECT_TRUE(isGrey(1));
 
     driver.Tap(RowAt("Upgrades", 1));
     driver.Tap("Yes");

@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "player/items/SoulStoneItemInfo.h"
 #include "player/stats/PlayerSkillInfo.h"
@@ -7,6 +8,9 @@
 #include "support/TestCampsite.h"
 #include "support/TestPlayer.h"
 #include "support/TestTables.h"
+#include "ui/text/UIFuntion.h"
+
+using CorvaneDataManager::ToLocalize;
 
 namespace {
 
@@ -68,6 +72,34 @@ TEST_F(GrowthPagesTest, RunesAreLearnedInOrderAndPaidOnce) {
     EXPECT_FALSE(driver.Find("10203/Runes"));
     driver.Tap("Fold");
     EXPECT_FALSE(driver.Find("10202/Runes"));
+}
+
+TEST_F(GrowthPagesTest, ARuneThatWouldBeRefusedIsGreyAndItsTapSaysWhy) {
+    for (const int rune : {11113, 11114}) EditRow<rtDataSkill>(rune).m_SkillLearnCost = 40;
+    SetGoods(GT_GEM, 39);
+    EnterCampsite();
+    driver.Tap("SkillMenu");
+    driver.Tap("10203/Rune");
+    const auto isGrey = [&](const char* learn) {
+        return driver.Find(learn)->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
+    // The first rune is 1 gem short; the second waits for the first.
+    EXPECT_TRUE(isGrey("11113/Learn") && isGrey("11114/Learn"));
+    EXPECT_THAT(CheckGameLayout(driver.Find("10203")), testing::IsEmpty());
+    driver.Tap("11113/Learn");
+    driver.Wait(0.6f);
+    EXPECT_EQ(TextOf("UI_MessageBox/Description"),
+              ToLocalize("$strKey_UI_Alram_GoodsNotEnough", UIFuntion::GetGoodsString(GT_GEM)));
+    driver.Tap("UI_MessageBox/No");
+    driver.Wait(0.6f);
+    driver.Tap("11114/Learn");
+    ExpectMessage("Learn this rune first:");
+
+    SetGoods(GT_GEM, 40);
+    driver.Step();
+    EXPECT_FALSE(isGrey("11113/Learn"));
+    EXPECT_TRUE(isGrey("11114/Learn"));
+    EXPECT_EQ(player.GetGem(), 40);
 }
 
 TEST_F(GrowthPagesTest, ArtifactsCostThePriceShownAndOffersBeyondTheTablesHide) {

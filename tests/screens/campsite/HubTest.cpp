@@ -1,5 +1,9 @@
 #include "data/CheatManager.h"
 #include "data/time/TimeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Stack.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "online/cloud/CloudDataManager.h"
 #include "online/leagues/LeagueManager.h"
 #include "online/social/SocialManager.h"
@@ -45,6 +49,28 @@ TEST_F(HubTest, PagesOfALateGameAreCleanInEveryLanguage) {
     EXPECT_EQ(TextOf("Battle/Day"), "Day 1234");
     EXPECT_TRUE(driver.CanTap("MenuBottom/TimeMachine"));
     InspectPages("Late");
+}
+
+TEST_F(HubTest, CaptionsAtTheSidesKeepAMarginOfEightFromTheEdgesInEveryLanguage) {
+    constexpr float kMargin = 8;
+    EnterCampsite();
+    // The camera sees the 720 units of the design across.
+    const engine::Rect view = engine::Stack::ViewOf(*driver.Find("HubCamera")->Get<engine::Camera>());
+    const float unitsPerWorld = engine::WidgetRoot::kDesignWidth / view.width;
+    InEveryHubLanguage([&] {
+        for (const char* side : {"MenuLeft", "MenuRight"}) {
+            for (const engine::Label* label : driver.Find(side)->GetAllBelow<engine::Label>()) {
+                if (label->Text().empty()) continue;
+                const engine::Node& node = label->GetNode();
+                const engine::Rect text = label->TextRect();
+                for (const float x : {text.x, text.x + text.width}) {
+                    const float fromMiddle = std::abs(node.ToWorld({x, 0, 0}).x - engine::Middle(view).x);
+                    EXPECT_LE(fromMiddle * unitsPerWorld, engine::WidgetRoot::kDesignWidth / 2 - kMargin)
+                        << node.Path() << " " << label->PlainText();
+                }
+            }
+        }
+    });
 }
 
 TEST_F(HubTest, ControlsLieWhereTheTutorialsPoint) {

@@ -1,5 +1,6 @@
 #include "data/records/rtDataEquipEnchant.h"
 #include "engine/collision/Collider.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 #include "player/economy/ContentsManager.h"
 #include "player/formulas/Formulas.h"
@@ -100,6 +101,12 @@ TEST_F(InventoryTest, RefusedActionsChargeNothingAndLeaveThePopupUsable) {
     EXPECT_TRUE(driver.Find("Lore"));
     driver.Release();
     EXPECT_FALSE(driver.Find("Lore"));
+    const auto isGrey = [this](const char* action) {
+        return driver.Find(action)->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
+    // 5 gems pay for new options, not for the enchant.
+    EXPECT_TRUE(isGrey("UI_InventoryDetailInfo/Enchant"));
+    EXPECT_FALSE(isGrey("Reroll"));
     for (const char* action : {"UI_InventoryDetailInfo/Enchant", "Reroll"}) {
         driver.Tap(action);
         EXPECT_TRUE(IsOpen(UI_MESSAGEBOX_YSENO));
@@ -110,6 +117,7 @@ TEST_F(InventoryTest, RefusedActionsChargeNothingAndLeaveThePopupUsable) {
     driver.Tap(ToLocalize("$strKey_UI_YES"));
     ExpectMessage("The options have changed.");
     EXPECT_EQ(player.GetGem(), 0);
+    EXPECT_TRUE(isGrey("Reroll"));
     driver.Tap("UI_InventoryDetailInfo/Wear");
     EXPECT_TRUE(player.GetItem(kSword)->GetEquiped());
 }
@@ -240,8 +248,13 @@ TEST_F(InventoryTest, ComposeTakesThreeCopiesPowderAndGems) {
     EnterCampsite();
     driver.Tap("Camp/Compose");
     const auto tap = [this](const std::string& target) { driver.Tap("UI_EquipCompose/" + target); };
+    const auto isGrey = [this] {
+        driver.Step();
+        return driver.Find("UI_EquipCompose/Start")->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
     for (int i = 0; i < 3; ++i) tap("16103");
     ExpectMessage("You have no more copies of this piece.");
+    EXPECT_TRUE(isGrey());
     tap("Start");
     ExpectMessage("Place three pieces first.");
     for (int i = 0; i < 2; ++i) tap("11101");
@@ -250,10 +263,15 @@ TEST_F(InventoryTest, ComposeTakesThreeCopiesPowderAndGems) {
     tap("Slot0");
     EXPECT_EQ(TextOf("16103/Placed/Mark"), "1");
     tap("11101");
+    EXPECT_TRUE(isGrey());
     tap("Start");
     ExpectMessage("You need more magic powder.");
 
     player.GetItem(kPowder)->m_ItemBaseInfo->m_dCount = 5;
+    SetGoods(GT_GEM, 9);
+    EXPECT_TRUE(isGrey());
+    SetGoods(GT_GEM, 10);
+    EXPECT_FALSE(isGrey());
     tap("Start");
     Back();
     EXPECT_FALSE(driver.CanTap("UI_EquipCompose/Start"));

@@ -1,6 +1,7 @@
 #include "SpendingTest.h"
 #include "data/time/TimeManager.h"
 #include "engine/platform/Http.h"
+#include "engine/widgets/Button.h"
 #include "online/ads/AdsManager.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/social/SocialManager.h"
@@ -245,12 +246,18 @@ TEST_F(RumbleLobby, KeysCostGemsAfterAQuestionOrAVideoWithout) {
     driver.Wait(1);
     if (PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID() != UI_BOSSRUMBLEBUYKEY) PressBack();
     EXPECT_THAT((std::array{TextOf("OneKey/Amount"), TextOf("FiveKeys/Amount")}), ElementsAre("80", "360"));
+    const auto isGrey = [&](const char* offer) {
+        return driver.Find(offer)->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
+    EXPECT_FALSE(isGrey("OneKey/Buy") || isGrey("FiveKeys/Buy"));
     driver.Tap("FiveKeys/Buy");
     Answer(ToLocalize("$strKey_UI_BossRumble_BuykeyQuestion", 5), "No");
     for (const char* offer : {"FiveKeys/Buy", "OneKey/Buy"}) {
         Confirm(offer);
         if (PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID() != UI_BOSSRUMBLEBUYKEY) PressBack();
     }
+    // 10 gems pay for neither.
+    EXPECT_TRUE(isGrey("OneKey/Buy") && isGrey("FiveKeys/Buy"));
     driver.Tap("OneKey/Buy");
     DeclineShop();
     Poke("VideoKey/Buy");
@@ -300,6 +307,8 @@ TEST_F(RumbleLobby, AChestOpensAtOnceForThePriceShownOrByATouchWhenRipe) {
     PassMinutes(60.5);
     EXPECT_EQ(TextOf("Chest1/Amount"), "18");
     driver.Tap("Chest1");
+    // 17 gems are one short of opening it now.
+    EXPECT_TRUE(driver.Find("Choices/OpenNow")->Get<engine::Button>()->Target()->emphasis.unavailable);
     driver.Tap("Choices/OpenNow");
     DeclineShop();
     EXPECT_EQ(Chests(), 2u);
@@ -309,6 +318,7 @@ TEST_F(RumbleLobby, AChestOpensAtOnceForThePriceShownOrByATouchWhenRipe) {
         ItemManager::Instance()->CreateItem(Row<rtDataEquip>(11401), 1)};
     driver.Tap("Chest1");
     EXPECT_EQ(TextOf("OpenNow/Amount"), "18");
+    EXPECT_FALSE(driver.Find("Choices/OpenNow")->Get<engine::Button>()->Target()->emphasis.unavailable);
     DoubleTap("Choices/OpenNow");
     EXPECT_EQ(player.GetGem(), 82);
     EXPECT_EQ(player.GetItem(11401)->GetItemCount(), 1);

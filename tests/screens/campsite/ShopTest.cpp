@@ -1,4 +1,5 @@
 #include "SpendingTest.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "player/economy/ShopManager.h"
 #include "player/items/EquipItemInfo.h"
@@ -142,6 +143,32 @@ TEST_F(Shop, RefusalsAndSecondThoughtsChangeNothing) {
     EXPECT_EQ(Bought(kGameSpeed) + Bought(kMedals), 0);
 }
 
+TEST_F(Shop, WhatWouldBeRefusedIsGreyBeforeTheTapAndTheTapSaysWhy) {
+    const auto isGrey = [&](std::string_view control) {
+        return driver.Find(control)->Get<engine::Button>()->Target()->emphasis.unavailable;
+    };
+    SetGoods(GT_GOLD, 300);
+    SetGoods(GT_GEM, 6);
+    OpenShop();
+    driver.Wait(0.1f);
+    // Gold pays the first; 6 gems pay neither the medals (100) nor the crate (30); the second needs level 8.
+    const std::pair<int, bool> tiles[] = {{kAutoSkill, false}, {kMedals, true}, {kCrate, true}, {kGameSpeed, true}};
+    for (const auto& [offer, grey] : tiles) EXPECT_EQ(isGrey(engine::Format("Tiles/{0}", offer)), grey) << offer;
+    Inspect("shop-6-gems");
+
+    Choose(kMedals);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(isGrey("UI_ShopDetailItemInfo/Buy"));
+    Inspect("medals-6-gems");
+    driver.Tap("UI_ShopDetailItemInfo/Buy");
+    ExpectGemsShort();
+    EXPECT_EQ(player.GetGem(), 6);
+
+    SetGoods(GT_GEM, 100);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(isGrey(engine::Format("Tiles/{0}", kMedals)));
+}
+
 TEST_F(Shop, ASoldOutOfferGoesAndItsGroupWithTheLast) {
     for (const int offer : {9101, 9102, 9103, kMedals, 9105}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
     SetGoods(GT_GOLD, 1000);
@@ -236,6 +263,7 @@ TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {
     driver.WaitFor("Again/OneMore");
     EXPECT_TRUE(IsOpened(Card(0)) && IsOpened(Card(4)));
 
+    EXPECT_TRUE(driver.Find("Again/OneMore")->Get<engine::Button>()->Target()->emphasis.unavailable);
     driver.Tap("Again/OneMore");
     ExpectGemsShort();
     driver.Tap("Again/Leave");

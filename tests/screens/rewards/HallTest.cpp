@@ -1,4 +1,5 @@
 #include "MiniGameTest.h"
+#include "engine/widgets/Button.h"
 #include "presentation/sound/AudioManager.h"
 #include "screens/rewards/minigames/darts/UIMiniGameDart.h"
 #include "support/TestPlayer.h"
@@ -102,11 +103,18 @@ TEST_F(Hall, RefusedStartCanBeTriedAgainAndAPaidRoundCannotBeLeftOrRaised) {
     for (const MiniGameType eType : {MGT_Roulette, MGT_Slot, MGT_CardGame}) {
         OpenHall(1);
         Choose(eType);
+        const auto isGrey = [this] {
+            return driver.WaitFor("Start").Get<engine::Button>()->Target()->emphasis.unavailable;
+        };
+        // One medal pays for no game.
+        EXPECT_TRUE(isGrey()) << eType;
         driver.Tap("Start", 6);
         EXPECT_EQ(std::exchange(refusals, 0), 1);
         EXPECT_EQ(player.GetMedal(), 1);
 
         SetMedals(100);
+        driver.Step();
+        EXPECT_FALSE(isGrey()) << eType;
         driver.Tap("Bet/More");
         const int nPrice = std::stoi(TextOf("Start/Amount"));
         const engine::Vec2 start = driver.PositionOf(driver.WaitFor("Start"));

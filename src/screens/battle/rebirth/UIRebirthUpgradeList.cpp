@@ -3,8 +3,10 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataStage.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "player/economy/ContentsManager.h"
 #include "player/state/PlayerGameInfo.h"
 #include "ui/RUITools.h"
 #include "ui/messages/UIMessage.h"
@@ -53,16 +55,28 @@ void UIRebirthUpgradeList::SetInfo(PlayerGameInfo* gameInfo) {
         RUITools::ChangeLayers(&row, "UIOver1");
         row.OnBuyRebirthUpgradeEvent = {this, &UIRebirthUpgradeList::OnClickRebirthUpgrade};
         row.SetInfo(upgrades[i], i, gameInfo->IsExistRebirthUpgrade(upgrades[i]->Index));
+        // Greyed while it would be refused, for an upgrade before it or the gems; a tap still says why.
+        if (auto* button = row.GetNode().Get<engine::Button>())
+            button->SetRefusal([upgrade = upgrades[i]] {
+                return !PlayerGameInfo::Instance()->IsExistRebirthUpgrade(upgrade->Index) &&
+                       (MissingBefore(upgrade->Index) ||
+                        !ContentsManager::Instance()->OnCheckGoods(GT_GEM, upgrade->m_Cost, false));
+            });
         row.SetCheck(gameInfo->GetSurvivalModeLiveDay() >= upgrades[i]->m_ApplyDay);
     });
 }
 
-void UIRebirthUpgradeList::OnClickRebirthUpgrade(int nIndex) {
+const rtDataRebirthUpgrade* UIRebirthUpgradeList::MissingBefore(int nIndex) {
     for (const rtDataRebirthUpgrade* upgrade : CorvaneDataManager::Rows<rtDataRebirthUpgrade>()) {
         if (upgrade->Index == nIndex) break;
-        if (!PlayerGameInfo::Instance()->IsExistRebirthUpgrade(upgrade->Index))
-            return UIMessageString::Show(ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Error", upgrade->m_ApplyDay));
+        if (!PlayerGameInfo::Instance()->IsExistRebirthUpgrade(upgrade->Index)) return upgrade;
     }
+    return nullptr;
+}
+
+void UIRebirthUpgradeList::OnClickRebirthUpgrade(int nIndex) {
+    if (const rtDataRebirthUpgrade* upgrade = MissingBefore(nIndex))
+        return UIMessageString::Show(ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Error", upgrade->m_ApplyDay));
     UIMessageBox* box = UIMessageBox::Show(UI_MESSAGEBOX_YSENO, ToLocalize("$strKey_UI_Information"),
                                            ToLocalize("$strKey_UI_Rebirth_RebirthUpgrade_Description"), {},
                                            {this, &UIRebirthUpgradeList::OnBuyRebirthUpgrade});

@@ -38,6 +38,8 @@ class UIRebirthUpgradeList : public UIListBase {
 public:
     void SetInfo(PlayerGameInfo* gameInfo);
     void OnClickRebirthUpgrade(int nIndex);
+    /// The first upgrade before this one that is not bought yet, which has to be bought first; none when all are.
+    static const rtDataRebirthUpgrade* MissingBefore(int nIndex);
     void OnBuyRebirthUpgrade(UIMessageBox* box);
 
     /// The player has confirmed the purchase of that upgrade.

@@ -6,6 +6,7 @@
 #include "data/records/rtDataShop.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "foundation/helpers/ValueTexts.h"
@@ -57,6 +58,9 @@ void UIRevival::Init(CorvaneEventListener stageRestartEvent, CorvaneEventListene
 
 void UIRevival::SetInfo() {
     RUITools::SetLabelText(m_labelRevivalCount, VelmorFuntion::PositionalNumber(RevivalCost()));
+    // Greyed while the gems are short, as a tap then asks the player to the shop instead.
+    if (auto* button = m_tranBtnRevival ? m_tranBtnRevival->Get<engine::Button>() : nullptr)
+        button->SetRefusal([this] { return !OnCheckGoodsEvent(GT_GEM, RevivalCost(), false); });
     VideoOffer::Arrange(UIOnline::Get().ForceCheckAds(), m_objADSRevival, *m_tranBtnRevival, m_vInitBtnRevivalPos);
 }
 

@@ -2,7 +2,9 @@
 
 #include "data/CorvaneDataManager.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "player/economy/ContentsManager.h"
 #include "player/economy/GoodsText.h"
 #include "screens/battle/VideoOffer.h"
 #include "ui/RUITools.h"
@@ -41,6 +43,9 @@ void UITimeMachineInfoBox::SetInfo(int nCurDay, int nNextDay, double dCost) {
     RUITools::SetLabelText(m_labelCurDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nCurDay));
     RUITools::SetLabelText(m_labelNextDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nNextDay));
     RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
+    // Greyed while the gems are short, as the jump then asks the player to the shop instead.
+    if (auto* jump = m_tranOK ? m_tranOK->Get<engine::Button>() : nullptr)
+        jump->SetRefusal([dCost] { return !ContentsManager::Instance()->OnCheckGoods(GT_GEM, dCost, false); });
     VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().ForceCheckAds(), m_objADS, *m_tranOK,
                         m_vInitBtnRevivalPos);
 }

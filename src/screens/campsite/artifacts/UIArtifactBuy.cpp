@@ -4,9 +4,11 @@
 #include "data/records/rtDataItem.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/helpers/VelmorFuntion.h"
+#include "player/economy/ContentsManager.h"
 #include "player/records/ItemRecords.h"
 #include "presentation/effects/EffectManager.h"
 #include "ui/RUITools.h"
@@ -66,6 +68,10 @@ void UIArtifactBuy::Init(CorvaneEventListenerUIArtifactBuyItemParam buyEvent,
     OnRefreshItemEvent = std::move(refreshEvent);
     m_nRefreshCost = CorvaneDataManager::TuningInt("IngameArtifactRefreshCost");
     SetLabelText(m_labelRefreshPrice, VelmorFuntion::PositionalNumber(m_nRefreshCost));
+    // Greyed while the gems are short, as the refresh then asks the player to the shop instead.
+    if (m_btnEffect && m_btnEffect->m_Btn)
+        m_btnEffect->m_Btn->SetRefusal(
+            [this] { return !ContentsManager::Instance()->OnCheckGoods(GT_GEM, m_nRefreshCost, false); });
 }
 
 void UIArtifactBuy::SetInfo(const ItemRecordList& offers, double dTokens) {

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/CorvaneEventListener.h"
@@ -53,6 +54,13 @@ void UIEquipCompose::OnCreated() {
     m_EquipItemList->SetEvent({this, &UIEquipCompose::SelectEquipComposeItem});
     for (int nSlot = 0; UIListItemBase * slot : m_arrayComposeSlotItem)
         slot->SetInfo(nSlot++, {}, {this, &UIEquipCompose::OnClickEquipComposeSlotItem}, {});
+    // Grey while a compose would be refused, for the pieces, the powder or the gems; a tap still says which.
+    if (auto* start = m_btnEquipCompose ? m_btnEquipCompose->GetNode().GetBelow<engine::Button>() : nullptr)
+        start->SetRefusal([this] {
+            return m_EquipComposeData &&
+                   (!m_btnEquipCompose->IsEnable() || GetPowderCount() < m_EquipComposeData->m_nMagicPowderCount ||
+                    !ContentsManager::Instance()->OnCheckGoods(GT_GEM, m_EquipComposeData->m_nCost, false));
+        });
 }
 
 void UIEquipCompose::UpdateAndroidKey(AndroidKeyReult keyState) {

@@ -147,6 +147,7 @@ void UIInventory::OnClickShowItemDetailInfo(UIInventoryItem* slot) {
     popup->SetInfo(slot->GetItemInfo(), slot->GetItemData());
     popup->SetEvent({this, &UIInventory::OnClickItemEquip}, {this, &UIInventory::OnClickItemEnchant},
                     {this, &UIInventory::OnClickItemOptionChange});
+    popup->ShowRefusals(OnCheckGoodsEvent);
 }
 
 void UIInventory::OnClickItemEnchant(UIInventoryDetailInfo* popup) {

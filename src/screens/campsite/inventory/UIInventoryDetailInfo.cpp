@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/helpers/VelmorFuntion.h"
@@ -158,6 +159,19 @@ void UIInventoryDetailInfo::ShowSubAbilities() {
     SetLabelText(m_labelAbilityTip, strDescription);
     SetActive(m_objAbilityTipButton, !lines.empty());
     SetActive(m_objAbilityTip, false);
+}
+
+void UIInventoryDetailInfo::ShowRefusals(CorvaneEventListenerCheckGoods checkGoodsEvent) {
+    OnCheckGoodsEvent = std::move(checkGoodsEvent);
+    const auto refuse = [this](const engine::Handle<UIButtonEffect>& effect, int32_t rtDataEquipEnchant::*cost) {
+        if (!effect || !effect->m_Btn) return;
+        effect->m_Btn->SetRefusal([this, cost] {
+            const rtDataEquipEnchant* enchant = m_ItemInfo ? m_ItemInfo->GetEquipEnchantData() : nullptr;
+            return enchant && !OnCheckGoodsEvent(GT_GEM, enchant->*cost, false);
+        });
+    };
+    refuse(m_btnUpgradeEffect, &rtDataEquipEnchant::m_EnchantCost);
+    refuse(m_btnOptionChangeEffect, &rtDataEquipEnchant::m_SubAbilityChangeCost);
 }
 
 bool UIInventoryDetailInfo::CanChangeOptions() const {

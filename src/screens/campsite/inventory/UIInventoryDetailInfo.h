@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "player/PlayerEnums.h"
+#include "player/PlayerListeners.h"
 #include "screens/campsite/inventory/UIInventoryItem.h"
 #include "ui/popups/UIPopUp.h"
 #include "ui/popups/UI_ID.h"
@@ -58,6 +59,9 @@ public:
     void ShowEnchantEffect();
     const std::shared_ptr<EquipItemInfo>& GetItemInfo() const { return m_ItemInfo; }
     bool CanChangeOptions() const;
+    /// Greys the enchant and the option change while the gems, as the page checks them, are short for either; a tap
+    /// still asks, and the page offers the shop.
+    void ShowRefusals(CorvaneEventListenerCheckGoods checkGoodsEvent);
     /// Lifts the cover that an action put over the popup.
     void DoneHoldScreen();
     void OnClickUpgrade() { StartAction(OnItemEnchantStartEvent); }
@@ -78,6 +82,7 @@ private:
     engine::Handle<engine::Label> m_labelSubAbilityInfo, m_labelUpgradePrice, m_labelOptionChangePrice,
         m_labelAbilityTip;
     engine::Handle<UIButtonEffect> m_btnUpgradeEffect, m_btnOptionChangeEffect, m_btnEquipEffect;
+    CorvaneEventListenerCheckGoods OnCheckGoodsEvent;
     engine::Handle<engine::Node> m_objAbilityTipButton, m_objAbilityTip, m_objHoldScreen;
     engine::Handle<UIButtonPress> m_UIAbilityTipPress;
     CorvaneEventListenerUIInventoryItemParam OnEquipItemEvent;

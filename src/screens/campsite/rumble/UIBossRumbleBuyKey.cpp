@@ -4,6 +4,7 @@
 #include "data/records/rtDataItem.h"
 #include "data/records/rtDataShop.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "player/items/GoodsItemInfo.h"
@@ -66,8 +67,14 @@ void UIBossRumbleBuyKey::SetEvent(CorvaneEventListenerShopItemDataIntParam buyIt
 
 void UIBossRumbleBuyKey::SetInfo(std::shared_ptr<ChargeItemInfo> keyItem) {
     m_KeyItemInfo = std::move(keyItem);
-    m_btn1Buy->SetInfo(CorvaneDataManager::Row<rtDataShop>(kOneKeyOffer), {this, &UIBossRumbleBuyKey::OnBuyKey});
-    m_btn5Buy->SetInfo(CorvaneDataManager::Row<rtDataShop>(kFiveKeysOffer), {this, &UIBossRumbleBuyKey::OnBuyKey});
+    for (const auto& [item, index] : {std::pair{m_btn1Buy.Get(), kOneKeyOffer}, {m_btn5Buy.Get(), kFiveKeysOffer}}) {
+        const auto* offer = CorvaneDataManager::Row<rtDataShop>(index);
+        item->SetInfo(offer, {this, &UIBossRumbleBuyKey::OnBuyKey});
+        // Greyed while the gems are short, as a tap then asks the player to the shop instead.
+        if (item->m_btnEffect && item->m_btnEffect->m_Btn)
+            item->m_btnEffect->m_Btn->SetRefusal(
+                [this, offer] { return offer && !OnCheckGoodsEvent(GT_GEM, offer->m_PaymentItemCount, false); });
+    }
     m_btnADS->SetInfo(CorvaneDataManager::Row<rtDataShop>(kVideoKeyOffer), OnBuyKeyEvent);
     OnFrame();
 }

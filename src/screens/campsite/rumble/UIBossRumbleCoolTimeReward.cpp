@@ -7,9 +7,11 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "online/ads/AdsManager.h"
+#include "player/economy/ContentsManager.h"
 #include "player/formulas/Formulas.h"
 #include "player/records/ItemRecords.h"
 #include "screens/battle/VideoOffer.h"
@@ -76,6 +78,13 @@ void UIBossRumbleCoolTimeRewardCheck::SetInfo(std::shared_ptr<COpenCoolTimeItemI
                                                       : ToLocalize("$strKey_UI_BossRumble_OpenCheckDescription"));
     SetActive(m_objUnlock, !bAnotherOpened && !bStarted);
     m_objOpenImmediately->SetLocalPosition({bStarted ? -100 : 0, 0, 0});
+    // Greyed while the gems are short, as a tap then asks the player to the shop instead.
+    if (auto* button = m_objOpenImmediately->Get<engine::Button>())
+        button->SetRefusal([this] {
+            return m_CoolTimeItemInfo && m_dataRewardItem &&
+                   !ContentsManager::Instance()->OnCheckGoods(
+                       GT_GEM, ChestWait::Of(*m_CoolTimeItemInfo, *m_dataRewardItem).m_nTimeCost, false);
+        });
     AdsManager::Instance()->ForceCheckAds();
     OnFrame();
 }

@@ -4,8 +4,10 @@
 #include "data/records/rtDataShop.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "player/economy/ContentsManager.h"
 #include "player/state/PlayerGameInfo.h"
 #include "ui/RUITools.h"
 #include "ui/hud/UIMenuGoods.h"
@@ -24,6 +26,7 @@ void UIGacha::Describe(engine::Fields& fields) {
     fields.Add("m_GachaList", m_GachaList);
     fields.Add("m_labelOneMorePayCount", m_labelOneMorePayCount);
     fields.Add("m_spriteOneMorePayItem", m_spriteOneMorePayItem);
+    fields.Add("m_btnOneMore", m_btnOneMore);
     fields.Operation("OnClickOpenStart", &UIGacha::OnClickOpenStart);
     fields.Operation("OnClickOneMore", &UIGacha::OnClickOneMore);
 }
@@ -32,6 +35,11 @@ void UIGacha::SetInfo(GachaResults results, const rtDataShop* shopData, int nCou
     m_rtShopData = shopData;
     m_nShopItemCount = nCount;
     m_bEquipGachaOnlyOne = bEquipGachaOnlyOne;
+    // Greyed while the shop would refuse the same purchase again; a tap still asks, and the shop says why.
+    if (m_btnOneMore)
+        m_btnOneMore->SetRefusal([this] {
+            return m_rtShopData && ContentsManager::Instance()->RefusesShopItemBuy(*m_rtShopData, m_nShopItemCount);
+        });
     SetLabelText(m_labelOneMorePayCount, shopData->m_PaymentItemCount);
     UIFuntion::ShowItemIcon(m_spriteOneMorePayItem, shopData->linkPaymentItem.GetData());
     if (const engine::Node* bar = m_MenuGoods ? nullptr : UIFuntion::CreateUIObject("Menu_Goods", m_tranGoods)) {

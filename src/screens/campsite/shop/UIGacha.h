@@ -7,6 +7,7 @@
 #include "ui/popups/UI_ID.h"
 
 namespace engine {
+class Button;
 class Label;
 class Node;
 class Sprite;
@@ -41,6 +42,7 @@ private:
     engine::Handle<UIGachaList> m_GachaList;
     engine::Handle<engine::Label> m_labelOneMorePayCount;
     engine::Handle<engine::Sprite> m_spriteOneMorePayItem;
+    engine::Handle<engine::Button> m_btnOneMore;
     engine::Handle<UIMenuGoods> m_MenuGoods;
     const rtDataShop* m_rtShopData = nullptr;
     int m_nShopItemCount = 0;

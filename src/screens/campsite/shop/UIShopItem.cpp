@@ -6,9 +6,11 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/helpers/VelmorFuntion.h"
+#include "player/economy/ContentsManager.h"
 #include "ui/RUITools.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/text/UIFuntion.h"
@@ -27,6 +29,16 @@ int CountOf(const rtDataShop& offer) {
     int nDraws = 0;
     for (const int nCount : BoxOf(offer)->m_GachaCount) nDraws += nCount;
     return nDraws;
+}
+
+/// A count of 0 buys the offer at the price shown. A box keeps its count, which the gacha screen repeats.
+int BuyCount(const rtDataShop& offer) { return BoxOf(offer) ? offer.m_BuyItemCount : 0; }
+
+/// Greys the button while the shop would refuse the offer; a tap still goes through, and the shop says why.
+void ShowRefusal(engine::Button* button, const rtDataShop* const& offer) {
+    if (button)
+        button->SetRefusal(
+            [&offer] { return offer && ContentsManager::Instance()->RefusesShopItemBuy(*offer, BuyCount(*offer)); });
 }
 
 }  // namespace
@@ -64,6 +76,7 @@ void UIShopItem::Describe(engine::Fields& fields) {
 
 void UIShopItem::SetInfo(const rtDataShop* shopItemData, int nAccountLevel) {
     m_ShopItemData = shopItemData;
+    ShowRefusal(GetNode().Get<engine::Button>(), m_ShopItemData);
     GetNode().SetName(engine::ToText(shopItemData->Index));
     m_Offer.Show(*shopItemData);
     const bool bSpecial = shopItemData->m_ShopCategoryType == SCT_SpecialPriceGoods;
@@ -85,18 +98,19 @@ void UIShopDetailItemInfo::Describe(engine::Fields& fields) {
     UIPopUp::Describe(fields);
     fields.Add("m_Offer", m_Offer);
     fields.Add("m_labelShopItemDescription", m_labelShopItemDescription);
+    fields.Add("m_btnBuy", m_btnBuy);
     fields.Operation("OnClickBuyItem", &UIShopDetailItemInfo::OnClickBuyItem);
 }
 
 void UIShopDetailItemInfo::SetInfo(const rtDataShop* shopItemData, CorvaneEventListenerShopItemDataIntParam buyEvent) {
     m_ShopItemData = shopItemData;
+    ShowRefusal(m_btnBuy, m_ShopItemData);
     OnBuyItemEvent = std::move(buyEvent);
     m_Offer.Show(*shopItemData);
     m_labelShopItemDescription->SetKey(shopItemData->m_strItemDescription);
 }
 
 void UIShopDetailItemInfo::OnClickBuyItem() {
-    // A count of 0 buys the offer at the price shown. A box keeps its count, which the gacha screen repeats.
-    OnBuyItemEvent(m_ShopItemData, BoxOf(*m_ShopItemData) ? m_ShopItemData->m_BuyItemCount : 0);
+    OnBuyItemEvent(m_ShopItemData, BuyCount(*m_ShopItemData));
     Close();
 }

@@ -6,6 +6,7 @@
 #include "ui/popups/UI_ID.h"
 
 namespace engine {
+class Button;
 class Label;
 class Node;
 class Sprite;
@@ -52,5 +53,6 @@ private:
     const rtDataShop* m_ShopItemData = nullptr;
     ShopOfferView m_Offer;
     engine::Handle<engine::Label> m_labelShopItemDescription;
+    engine::Handle<engine::Button> m_btnBuy;
     CorvaneEventListenerShopItemDataIntParam OnBuyItemEvent;
 };

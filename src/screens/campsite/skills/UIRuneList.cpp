@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/helpers/VelmorFuntion.h"
@@ -24,7 +25,15 @@ void UIRuneItem::Describe(engine::Fields& fields) {
     fields.Add("m_labelRuneCost", m_labelRuneCost);
     fields.Add("m_objSelect", m_objSelect);
     fields.Add("m_objLock", m_objLock);
+    fields.Add("m_btnLearn", m_btnLearn);
     fields.Operation("OnClickLearn", &UIRuneItem::OnClickLearn);
+}
+
+void UIRuneItem::SetEvent(CorvaneEventListenerUIListItemBaseParam learnRuneEvent, RuneRefusal wouldRefuse) {
+    OnLearnRuneEvent = std::move(learnRuneEvent);
+    m_wouldRefuse = std::move(wouldRefuse);
+    // Greyed while its skill would refuse it; a tap still asks, and hears why.
+    if (m_btnLearn) m_btnLearn->SetRefusal([this] { return m_RuneData && m_wouldRefuse && m_wouldRefuse(*this); });
 }
 
 void UIRuneItem::SetData(const rtDataSkill* runeData, bool bLearn, bool bEquip) {
@@ -53,9 +62,10 @@ void UIRuneList::Describe(engine::Fields& fields) {
 }
 
 void UIRuneList::Init(CorvaneEventListenerIntParam selectRuneEvent,
-                      CorvaneEventListenerUIListItemBaseParam learnRuneEvent) {
+                      CorvaneEventListenerUIListItemBaseParam learnRuneEvent, RuneRefusal wouldRefuse) {
     OnSelectRuneEvent = std::move(selectRuneEvent);
     OnLearnRuneEvent = std::move(learnRuneEvent);
+    m_wouldRefuse = std::move(wouldRefuse);
 }
 
 void UIRuneList::SetInfo(const rtDataPlayerSkill& skillData, const rtDataSkill* selectRune,
@@ -63,7 +73,7 @@ void UIRuneList::SetInfo(const rtDataPlayerSkill& skillData, const rtDataSkill* 
     const auto& runes = skillData.m_linkSkillRune.ToList();
     FillAll<UIRuneItem>(runes.size(), [&](UIRuneItem& row, int i) {
         const bool bInUse = skill && runes[i] == selectRune;
-        row.SetEvent(OnLearnRuneEvent);
+        row.SetEvent(OnLearnRuneEvent, m_wouldRefuse);
         row.SetData(runes[i], skill && skill->IsLearnRune(runes[i]->Index), bInUse);
         if (bInUse) m_nSelectItemIndex = i;
     });

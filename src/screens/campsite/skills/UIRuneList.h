@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/lists/UIListItemBase.h"
 
 namespace engine {
+class Button;
 class Label;
 class Node;
 class Sprite;
@@ -19,15 +21,16 @@ class rtDataPlayerSkill;
 class rtDataSkill;
 
 using CorvaneEventListenerUIListItemBaseParam = engine::Listener<void(UIListItemBase*)>;
+class UIRuneItem;
+/// Whether learning the rune of a row would be refused now.
+using RuneRefusal = std::function<bool(const UIRuneItem&)>;
 
 /// One rune of a skill, with its price while it is not learned.
 class UIRuneItem : public UIListItemBase {
 public:
     void Describe(engine::Fields& fields) override;
 
-    void SetEvent(CorvaneEventListenerUIListItemBaseParam learnRuneEvent) {
-        OnLearnRuneEvent = std::move(learnRuneEvent);
-    }
+    void SetEvent(CorvaneEventListenerUIListItemBaseParam learnRuneEvent, RuneRefusal wouldRefuse);
     void SetData(const rtDataSkill* runeData, bool bLearn, bool bEquip);
     void SelectItem() override { SelectRune(true); }
     void NonSelectItem() override { SelectRune(false); }
@@ -42,8 +45,10 @@ private:
     engine::Handle<engine::Sprite> m_spriteBG, m_spriteRuneIcon;
     engine::Handle<engine::Label> m_labelRuneName, m_labelRuneCost;
     engine::Handle<engine::Node> m_objSelect, m_objLock;
+    engine::Handle<engine::Button> m_btnLearn;
     bool m_bEquip = false, m_bLearn = false;
     CorvaneEventListenerUIListItemBaseParam OnLearnRuneEvent;
+    RuneRefusal m_wouldRefuse;
 };
 
 /// The strip of a skill's runes, which unfolds under its row.
@@ -52,7 +57,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     using UIListBase::Init;
-    void Init(CorvaneEventListenerIntParam selectRuneEvent, CorvaneEventListenerUIListItemBaseParam learnRuneEvent);
+    void Init(CorvaneEventListenerIntParam selectRuneEvent, CorvaneEventListenerUIListItemBaseParam learnRuneEvent,
+              RuneRefusal wouldRefuse);
     /// `skill` is none while it is not learned.
     void SetInfo(const rtDataPlayerSkill& skillData, const rtDataSkill* selectRune, const PlayerSkillInfo* skill);
     void CloseRuneList();
@@ -67,4 +73,5 @@ private:
     std::vector<engine::Handle<engine::Node>> m_objNextRuneArrow;
     CorvaneEventListenerIntParam OnSelectRuneEvent;
     CorvaneEventListenerUIListItemBaseParam OnLearnRuneEvent;
+    RuneRefusal m_wouldRefuse;
 };

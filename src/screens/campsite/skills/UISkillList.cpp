@@ -41,7 +41,8 @@ void UISkillItem::Init(SkillRowEvents events, CorvaneEventListeneUISkillItemPara
     m_Events = std::move(events);
     OnRuneListClickEvent = std::move(runeListClickEvent);
     OnCloseRuneListEvent = std::move(closeRuneListEvent);
-    m_RuneList->Init({this, &UISkillItem::OnSelectRuneItem}, {this, &UISkillItem::OnLearnRuneItem});
+    m_RuneList->Init({this, &UISkillItem::OnSelectRuneItem}, {this, &UISkillItem::OnLearnRuneItem},
+                     [this](const UIRuneItem& row) { return RefusesRune(row); });
     OnCloseRune();
 }
 
@@ -99,13 +100,22 @@ void UISkillItem::OnSelectRuneItem(int nRuneIndex) {
     if (m_PlayerSkillInfo) m_Events.OnSelectRuneEvent(GetSkillIndex(), nRuneIndex);
 }
 
+bool UISkillItem::IsRuneAllowed(const rtDataSkill& rune) const {
+    return m_PlayerSkillInfo ? m_PlayerSkillInfo->IsLearnRune(rune.m_SkillLearnConditionIndex)
+                             : &rune == m_PlayerSkillData->m_linkSkillRune[0];
+}
+
+bool UISkillItem::RefusesRune(const UIRuneItem& row) const {
+    const rtDataSkill* rune = row.GetRuneData();
+    return !row.GetLearn() && rune && m_PlayerSkillData &&
+           (!IsRuneAllowed(*rune) || !m_Events.OnCheckGoodsEvent(GT_GEM, rune->m_SkillLearnCost, false));
+}
+
 void UISkillItem::OnLearnRuneItem(UIListItemBase* row) {
     const auto& item = static_cast<UIRuneItem&>(*row);
     if (item.GetLearn()) return;
     const rtDataSkill& rune = *item.GetRuneData();
-    const bool bAllowed = m_PlayerSkillInfo ? m_PlayerSkillInfo->IsLearnRune(rune.m_SkillLearnConditionIndex)
-                                            : &rune == m_PlayerSkillData->m_linkSkillRune[0];
-    if (!bAllowed) {
+    if (!IsRuneAllowed(rune)) {
         const auto* condition = CorvaneDataManager::Row<rtDataSkill>(rune.m_SkillLearnConditionIndex);
         UIMessageString::Show(
             ToLocalize("$strKey_UI_Skill_Rune_LearnCondition", condition ? ToLocalize(condition->m_strName) : ""));

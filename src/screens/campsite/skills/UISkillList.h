@@ -14,6 +14,7 @@ class Sprite;
 }  // namespace engine
 class PlayerGameInfo;
 class PlayerSkillInfo;
+class UIRuneItem;
 class UIRuneList;
 class rtDataPlayerSkill;
 class rtDataSkill;
@@ -49,6 +50,9 @@ private:
     void SetSelectRuneData();
     void OnSelectRuneItem(int nRuneIndex);
     void OnLearnRuneItem(UIListItemBase* row);
+    bool IsRuneAllowed(const rtDataSkill& rune) const;
+    /// Whether learning the row's rune would be refused now: its condition is not met, or the gems are short.
+    bool RefusesRune(const UIRuneItem& row) const;
 
     std::shared_ptr<PlayerSkillInfo> m_PlayerSkillInfo;
     const rtDataPlayerSkill* m_PlayerSkillData = nullptr;

@@ -2,7 +2,9 @@
 
 #include "data/CorvaneDataManager.h"
 #include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
 #include "foundation/helpers/VelmorFuntion.h"
+#include "player/economy/ContentsManager.h"
 #include "ui/RUITools.h"
 #include "ui/controls/UIButtonEffect.h"
 #include "ui/controls/UIButtonPressed.h"
@@ -41,6 +43,13 @@ void UIMiniGameBase::Init(const rtDataMiniGame* miniGameData, engine::Camera* ca
     OnMiniGameStartEvent = std::move(startEvent);
     OnMiniGameRewardEvent = std::move(rewardEvent);
     m_nBattingCount = 1;
+    // Greyed while the medals are short of the bet, which the hall then refuses with its words.
+    if (m_btnEffectStart && m_btnEffectStart->m_Btn)
+        m_btnEffectStart->m_Btn->SetRefusal([this] {
+            return m_MiniGameData &&
+                   !ContentsManager::Instance()->OnCheckGoods(
+                       GT_MEDAL, static_cast<double>(m_MiniGameData->m_MiniGameCost) * m_nBattingCount, false);
+        });
     Open();
     UpdateBatting();
 }
