@@ -51,6 +51,9 @@ constexpr Allowance kFixedByDesign[] = {
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},
+    // The floating names, bars and numbers belong to the battle, under every popup: a message that opens over the
+    // fight hides what rises beneath it until it goes.
+    {"/HUD_", "is covered by Popups/", "popups stand over the battle"},
 };
 
 }  // namespace
