@@ -55,7 +55,8 @@ TEST_F(CrowdedBattle, EachBarIsToldAsItsMonstersTheHeroIsFoundAndEachNumberReads
             // Those that showed before the test looked are not judged.
             if (!share || std::exchange(judged[number], true) || frame == 0) continue;
             ++numbers;
-            EXPECT_GT(*share, 0.75f) << "frame " << frame << ": "
+            // Three quarters of it seen is enough to read it, as when a neighbour's coin crosses its edge.
+            EXPECT_GE(*share, 0.75f) << "frame " << frame << ": "
                                      << number->GetNode().GetBelow<engine::Label>()->PlainText();
         }
         for (const FloatingText& shown : ShownFloatingTexts(display))

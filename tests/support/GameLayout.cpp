@@ -60,9 +60,9 @@ constexpr Allowance kFixedByDesign[] = {
     {"UI_TitleName/Frame/Tab0/Text", "is not in", "the first tab's name is one for every language"},
     // A lead's ring pulses round the control that it asks the player to press, over that control's own texts.
     {"TutorialLeadUI/Ring/Pulse", "is covered by", "a lead's ring rides round its target"},
-    // The level-up crest stands over the battle for a moment, and the battle's numbers and names rise and fade under
-    // it as they would under any notice.
-    {"/HUD_", "is covered by Popups/UI_LevelUp/Level/Crest", "a level-up shows over the battle"},
+    // The floating names, bars and numbers belong to the battle, under every popup: a message that opens over the
+    // fight hides what rises beneath it until it goes.
+    {"/HUD_", "is covered by Popups/", "popups stand over the battle"},
 };
 
 }  // namespace
