@@ -84,6 +84,24 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
     return result.append(text);
 }
 
+std::string BreakLines(std::string_view text, size_t columns) {
+    std::vector<std::string> lines;
+    for (const std::string& given : Split(text, '\n')) {
+        std::string line;
+        for (const std::string& word : Split(given, ' ')) {
+            if (!line.empty() && CharacterCount(line) + 1 + CharacterCount(word) > columns) {
+                lines.push_back(std::move(line));
+                line.clear();
+            } else if (!line.empty()) {
+                line += ' ';
+            }
+            line += word;
+        }
+        lines.push_back(std::move(line));
+    }
+    return Join(lines, "\n");
+}
+
 std::string ToLower(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
     for (char32_t& character : characters) character = LowerCase(character);

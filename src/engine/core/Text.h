@@ -26,6 +26,9 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+/// Breaks the text at spaces so that no line is longer than `columns` characters, unless one word alone is; the
+/// breaks that it has stay.
+std::string BreakLines(std::string_view text, size_t columns);
 /// Lowers Latin and Cyrillic letters, whatever the locale.
 std::string ToLower(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }

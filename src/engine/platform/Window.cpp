@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -125,7 +126,9 @@ void Window::KeepDisplayAwake(bool awake) { awake ? SDL_DisableScreenSaver() : S
 void Window::ShowRefusal(const std::string& title, const std::string& text) {
     // A program started from a desktop entry has no terminal to read, so the box is all its player sees.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    // The box does not wrap its text, and a line wider than the display would be cut at both ends.
+    constexpr size_t kColumns = 60;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(text, kColumns).c_str(), nullptr);
 }
 
 void Window::Poll(Input& input, float waitSeconds) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Color.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Listener.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -70,6 +72,19 @@ TEST(Text, CountsCharactersAndRefusesHalfNumbers) {
     EXPECT_EQ(ToLower("AЯЁĐẾ한"), "aяёđế한");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* text : {"", "12x", "1.5", "+-1", "99999999999"}) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+}
+
+TEST(Text, BreaksLinesAtSpacesWithinTheColumns) {
+    const std::tuple<const char*, size_t, const char*> cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"a /very/long/path b", 4, "a\n/very/long/path\nb"},
+        {"ab cd\nef gh", 5, "ab cd\nef gh"},
+        {"ab cd\nef gh ij", 5, "ab cd\nef gh\nij"},
+        {"яяя ёёё", 3, "яяя\nёёё"},
+        {"", 5, ""},
+    };
+    for (const auto& [text, columns, broken] : cases) EXPECT_EQ(BreakLines(text, columns), broken) << text;
 }
 
 TEST(Color, PacksEachPartToTheNearestByte) {

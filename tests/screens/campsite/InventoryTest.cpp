@@ -230,6 +230,23 @@ TEST_F(InventoryTest, TheHeroTurnsGrowsAndListsAllStats) {
     EXPECT_TRUE(IsOpen(UI_TITLENAME));
 }
 
+TEST_F(InventoryTest, AllStatsOfLevelsPastAnyPlayStopAtTheLargestFigureThatFits) {
+    // A file may hold such levels: the stats they give lie past the last suffix, "az", or past any number.
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+        *player.GetGameData()->m_PlayerInfo.AddLevel(type) = 2'000'000'000;
+    player.InitUnitEnchant();
+    OpenInventory();
+    driver.Tap("AllStats");
+    driver.Wait(0.6f);
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence}) {
+        const std::string row = engine::Format("UI_DetailAbilityInfo/Rows/{0}", engine::ToText(type));
+        SCOPED_TRACE(row);
+        EXPECT_EQ(TextOf(row + "/Total"), "999.99az");
+        EXPECT_THAT(TextOf(row + "/Sources"), testing::StartsWith("999.99az"));
+    }
+    EXPECT_FALSE(driver.Shows("Infinity")) << driver.DescribeScreen();
+}
+
 TEST_F(InventoryTest, WithoutAModelTheRestOfThePageStillWorks) {
     EditRow<rtDataPlayer>(player.GetPlayerIndex()).m_strTemplate = "Nobody";
     Own(kSword, 1);

@@ -2,6 +2,7 @@
 #include "data/time/TimeManager.h"
 #include "engine/platform/Http.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "online/ads/AdsManager.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/social/SocialManager.h"
@@ -137,6 +138,22 @@ TEST_F(RumbleLobby, ARowAtItsCapTakesNoPoint) {
     }
     EXPECT_THAT(Levels(), ElementsAre(4, 4, 1, 1));
     EXPECT_EQ(player.GetBossRumbleUsePoint(), 3);
+}
+
+TEST_F(RumbleLobby, StatsOfLevelsPastAnyPlayStopAtTheLargestFigureThatFits) {
+    // A file may hold such levels: the stats they give lie past the last suffix, "az", or past any number.
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+        *player.GetGameData()->m_BossRumbleInfo.AddLevel(type) = 2'000'000'000;
+    OpenLobby();
+    for (const char* stat : {"MAT_Attack/Stat1", "MAT_Attack/Stat2", "MAT_Defence/Stat1", "MAT_Defence/Stat2"})
+        EXPECT_EQ(TextOf(engine::Format("{0}/Value", stat)), "999.99az") << stat;
+    TapAndWait("RumblePage/Following");
+    const engine::Node* values = driver.Find("RumblePage/Values");
+    ASSERT_TRUE(values);
+    ASSERT_EQ(values->Children().size(), 4u);
+    for (const engine::Node* line : values->Children())
+        EXPECT_EQ(line->FindChild("Value")->Get<engine::Label>()->PlainText(), "999.99az");
+    EXPECT_FALSE(driver.Shows("Infinity")) << driver.DescribeScreen();
 }
 
 TEST_F(RumbleLobby, AResetAndMorePointsCostWhatTheyShow) {

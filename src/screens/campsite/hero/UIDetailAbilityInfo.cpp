@@ -1,5 +1,7 @@
 #include "screens/campsite/hero/UIDetailAbilityInfo.h"
 
+#include <cmath>
+
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
@@ -48,7 +50,9 @@ void UIDetailAbilityInfoItem::Describe(engine::Fields& fields) {
 void UIDetailAbilityInfoItem::SetInfo(MainAbilityType eType, const PlayerUnitInfo& unitInfo) {
     GetNode().SetName(engine::ToText(eType));
     SetLabelText(m_labelAbilityName, UIFuntion::GetMainAbilityString(eType));
-    SetLabelText(m_labelTotalAbilityValue, UIFuntion::GetMeasureString(MainAbilityValue(unitInfo, eType)));
+    // Enchant levels far past any that play reaches, as a file may hold, give stats past all the suffixes or past any
+    // number: the total stops at the largest figure that fits, as the hero window's does.
+    SetLabelText(m_labelTotalAbilityValue, UIFuntion::GetCounterString(MainAbilityValue(unitInfo, eType)));
     const auto& base = unitInfo.GetUnitAbilityInfo();
     switch (eType) {
         case MAT_Attack: return ShowSources(base.m_dAttackValue, AT_ATTACK_ABILITY_UP, unitInfo);
@@ -72,7 +76,9 @@ void UIDetailAbilityInfoItem::SetInfo(AbilityType eType, const PlayerUnitInfo& u
 }
 
 void UIDetailAbilityInfoItem::ShowSources(double dBase, AbilityType eBonus, const PlayerUnitInfo& unitInfo) {
-    std::string strText = dBase != 0 ? engine::Format("[9C9683]{0:#,0.##}[-]", dBase) : "";
+    const std::string strBase =
+        std::isfinite(dBase) ? engine::Format("{0:#,0.##}", dBase) : UIFuntion::GetCounterString(dBase);
+    std::string strText = dBase != 0 ? engine::Format("[9C9683]{0}[-]", strBase) : "";
     const auto add = [&](std::string_view strColor, const AbilityInfo& source) {
         const float fBonus = source.GetValue(eBonus);
         if (fBonus != 0)

@@ -64,8 +64,10 @@ void UIBossRumbleAbilityItem::SetAbility(const UnitInfo& hero, int nLevel, int n
     SetLabelText(m_labelLevel, LevelText(nLevel, "\n", nPending, 0xFFF2C9));
     SetLabelText(m_labelName1, UIFuntion::GetMainAbilityString(m_eType1));
     SetLabelText(m_labelName2, UIFuntion::GetMainAbilityString(m_eType2));
-    SetLabelText(m_labelValue1, UIFuntion::GetMeasureString(MainAbilityValue(hero, m_eType1)));
-    SetLabelText(m_labelValue2, UIFuntion::GetMeasureString(MainAbilityValue(hero, m_eType2)));
+    // Levels far past any that play reaches, as a file may hold, give stats past all the suffixes or past any number:
+    // these stop at the largest figure that fits, as the hero window's do.
+    SetLabelText(m_labelValue1, UIFuntion::GetCounterString(MainAbilityValue(hero, m_eType1)));
+    SetLabelText(m_labelValue2, UIFuntion::GetCounterString(MainAbilityValue(hero, m_eType2)));
     m_btnPlusEffect->SetEnable(bCanAdd);
     m_btnMinusEffect->SetEnable(nPending > 0);
 }
@@ -93,7 +95,7 @@ void UIBossRumbleAbilityValue::Describe(engine::Fields& fields) {
 void UIBossRumbleAbilityValue::SetInfo(MainAbilityType eAbilityType, int nLevel, int nPending, double dValue) {
     SetLabelText(m_labelAbilityName, UIFuntion::GetMainAbilityString(eAbilityType));
     SetLabelText(m_labelLevel, LevelText(nLevel, " ", nPending, 0xF0CD7A));
-    SetLabelText(m_labelAbilityValue, UIFuntion::GetMeasureString(dValue));
+    SetLabelText(m_labelAbilityValue, UIFuntion::GetCounterString(dValue));
 }
 
 QUORVI_COMPONENT(UIBossRumbleEquipAbilityList);
