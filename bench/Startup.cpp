@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "Bench.h"
 #include "app/Game.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Resources.h"
@@ -24,6 +26,21 @@
 namespace {
 
 constexpr engine::Size kDesignSize(720, 1280);
+
+/// What `cmake --install` puts on a player's disk, in MiB, as a package would install it.
+double InstalledMebibytes() {
+    const std::filesystem::path build = std::filesystem::path(engine::ProgramFolder()).parent_path();
+    const std::filesystem::path prefix = std::filesystem::temp_directory_path() / "quorvi-bench-installed";
+    std::filesystem::remove_all(prefix);
+    const std::string command =
+        "cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "' >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("cmake --install failed");
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix))
+        if (entry.is_regular_file() && !entry.is_symlink()) bytes += entry.file_size();
+    std::filesystem::remove_all(prefix);
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
 
 double MedianChildSeconds(const std::string& role, int runs) {
     std::vector<double> times;
@@ -108,4 +125,5 @@ QUORVI_BENCH(Startup) {
     const double empty = MedianChildSeconds("empty", kRuns);
     bench::Report("start_vs_empty_window", MedianChildSeconds("first_frame", kRuns) / empty);
     bench::Report("minimised_cpu_percent", std::stod(bench::RunChild("minimised").output));
+    bench::Report("installed_mib", InstalledMebibytes());
 }
