@@ -8,11 +8,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
@@ -28,12 +30,31 @@ std::string SystemLocale() {
     return {};
 }
 
-void ShowNotification(const std::string& title, const std::string& text) {
-    if (!notify_is_initted() && !notify_init(program_invocation_short_name)) return;
-    NotifyNotification* notification =
-        notify_notification_new(title.c_str(), text.c_str(), program_invocation_short_name);
-    notify_notification_show(notification, nullptr);
-    g_object_unref(notification);
+/// The desktop's notifications, opened with the first one shown: most starts show none, and the library brings the
+/// desktop's object system along.
+struct Notifications {
+    SharedLibrary library{"libnotify.so.4"};
+    decltype(&notify_is_initted) isInitted = nullptr;
+    decltype(&notify_init) init = nullptr;
+    decltype(&notify_notification_new) create = nullptr;
+    decltype(&notify_notification_show) show = nullptr;
+    decltype(&g_object_unref) release = nullptr;
+
+    Notifications() {
+        library.Find(isInitted, "notify_is_initted");
+        library.Find(init, "notify_init");
+        library.Find(create, "notify_notification_new");
+        library.Find(show, "notify_notification_show");
+        library.Find(release, "g_object_unref");
+        if (!library.IsOpen()) LogWarning("[Device] Notifications cannot be shown: {0}", library.Error());
+    }
+};
+
+void ShowNotification(const Notifications& n, const std::string& title, const std::string& text) {
+    if (!n.library.IsOpen() || (!n.isInitted() && !n.init(program_invocation_short_name))) return;
+    NotifyNotification* notification = n.create(title.c_str(), text.c_str(), program_invocation_short_name);
+    n.show(notification, nullptr);
+    n.release(notification);
 }
 
 }  // namespace
@@ -50,7 +71,12 @@ Device Device::ThisMachine() {
                 [](const std::string& address) {
                     if (SDL_OpenURL(address.c_str()) != 0) LogWarning("[Device] Cannot open {0}", address);
                 },
-            .notify = &ShowNotification};
+            .notify =
+                [opened = std::make_shared<std::unique_ptr<Notifications>>()](const std::string& title,
+                                                                              const std::string& text) {
+                    if (!*opened) *opened = std::make_unique<Notifications>();
+                    ShowNotification(**opened, title, text);
+                }};
 }
 
 std::string Device::LanguageOfLocale(std::string_view locale) {

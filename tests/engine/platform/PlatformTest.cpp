@@ -13,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SharedLibrary.h"
 #include "support/FileKinds.h"
 #include "support/LoopbackServer.h"
 
@@ -248,6 +249,43 @@ TEST(Http, AnswersAlikeInProcessAndOverTheNetwork) {
         EXPECT_THAT(Fetch(http, base + "abcdef", {.maxBytes = 5}).Error(), HasSubstr("too large"));
     }
     EXPECT_TRUE(Fetch(http, "file:///etc/passwd").Failed());
+}
+
+TEST(Http, EscapesAllButUnreservedAndUnescapesOnlyWholeSequences) {
+    const std::pair<std::string, std::string> escaped[] = {
+        {"", ""},
+        {"Az09-._~", "Az09-._~"},
+        {"a b+c", "a%20b%2Bc"},
+        {"50%/?&=#", "50%25%2F%3F%26%3D%23"},
+        {"한", "%ED%95%9C"},
+        {std::string("\0\x7f", 2), "%00%7F"},
+    };
+    for (const auto& [plain, text] : escaped) {
+        EXPECT_EQ(Http::Escape(plain), text) << text;
+        EXPECT_EQ(Http::Unescape(text), plain) << text;
+    }
+    const std::pair<std::string, std::string> unescaped[] = {
+        {"%ed%95%9c", "한"}, {"a+b", "a+b"}, {"%", "%"}, {"%4", "%4"}, {"%4g%41", "%4gA"}, {"100%", "100%"},
+    };
+    for (const auto& [text, plain] : unescaped) EXPECT_EQ(Http::Unescape(text), plain) << text;
+}
+
+TEST(SharedLibrary, OpensTheFirstNameFoundAndClosesOnAMissingFunction) {
+    SharedLibrary absent({"libquorvi-absent.so.1"});
+    EXPECT_FALSE(absent.IsOpen());
+    EXPECT_FALSE(absent.Error().empty());
+
+    SharedLibrary maths({"libquorvi-absent.so.1", "libm.so.6"});
+    ASSERT_TRUE(maths.IsOpen()) << maths.Error();
+    double (*cosine)(double) = nullptr;
+    maths.Find(cosine, "cos");
+    ASSERT_NE(cosine, nullptr);
+    EXPECT_EQ(cosine(0), 1);
+    void (*missing)() = nullptr;
+    maths.Find(missing, "quorvi_no_such_function");
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_FALSE(maths.IsOpen());
+    EXPECT_THAT(maths.Error(), HasSubstr("quorvi_no_such_function"));
 }
 
 TEST(Http, GivesUpOnASilentServer) {
