@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <set>
 
 #include "BuildSettings.h"
 #include "data/serializers/Security.h"
@@ -155,6 +160,26 @@ TEST_F(Serializers, AnUnreadableSaveIsReportedAndKept) {
         ASSERT_THAT(home.List(), ElementsAre("save.bytes", testing::StartsWith("save.bytes.unreadable-")));
         EXPECT_EQ(home.Read(home.List()[1]), save);
     }
+}
+
+/// What is no plain file is kept by its kind alone, so a second of its kind in the same place is kept beside the first.
+TEST_F(Serializers, AThingThatIsNoFileIsKeptBesideOneKeptBefore) {
+    const engine::TemporaryFolder home;
+    const std::string save = home.Root() + "/save.bytes";
+    const std::function<bool()> plant[] = {[&] { return mkfifo(save.c_str(), 0644) == 0; },
+                                           [&] { return mkdir(save.c_str(), 0755) == 0; },
+                                           [&] { return symlink("nothing", save.c_str()) == 0; }};
+    std::set<std::string> kept;
+    for (const auto& thing : plant) {
+        ASSERT_TRUE(thing());
+        Diary diary;
+        const FileLoad load = LoadRecordFile(home, "/save.bytes", diary, true);
+        ASSERT_EQ(load.outcome, FileLoad::Outcome::SetAside);
+        EXPECT_FALSE(home.Holds("save.bytes"));
+        kept.insert(load.keptAs);
+    }
+    EXPECT_EQ(kept.size(), 3u);
+    EXPECT_THAT(driver.GetLog().Errors(), testing::IsEmpty());
 }
 
 TEST_F(Serializers, DamagedJsonLoadsOrFailsCleanly) {

@@ -177,6 +177,12 @@ TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) 
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     };
+    // The end of the program's log, which tells how far it came when a step is not reached.
+    const auto logEnd = [&] {
+        const std::string log = disk.Files().Read("quorvi.log").value_or("");
+        constexpr size_t kTail = 3000;
+        return "\nThe log ends:\n" + log.substr(log.size() > kTail ? log.size() - kTail : 0);
+    };
     const auto pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
     // Clicks these places in turn, again and again, until the log tells of the next step.
     const auto clickUntil = [&](const std::vector<std::pair<int, int>>& places, std::string_view line, int times) {
@@ -188,8 +194,8 @@ TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) 
         }
         return logged(line, times, 0);
     };
-    ASSERT_TRUE(logged("cannot be read, nor set aside", 1, 120));
-    ASSERT_TRUE(logged("Signed in!", 1, 60));
+    ASSERT_TRUE(logged("cannot be read, nor set aside", 1, 120)) << logEnd();
+    ASSERT_TRUE(logged("Signed in!", 1, 60)) << logEnd();
     pause(3);
     // The box at the title, then upload, apply and yes.
     for (const auto& [x, y] : {std::pair{0, -130}, {-172, -312}, {0, -486}, {144, -136}}) {
@@ -197,10 +203,12 @@ TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) 
         pause(1);
     }
     // The title and the intro's pages, up to the training.
-    EXPECT_TRUE(clickUntil({{0, -200}}, "LoadingManager.Loading() - exit", 1)) << "the training did not begin";
+    EXPECT_TRUE(clickUntil({{0, -200}}, "LoadingManager.Loading() - exit", 1))
+        << "the training did not begin" << logEnd();
     pause(3);
     // Out of it by its skip button and the question's quit; the campsite asks again whether this build is the latest.
-    EXPECT_TRUE(clickUntil({{236, 580}, {144, -136}}, "check version", 2)) << "the campsite was not reached";
+    EXPECT_TRUE(clickUntil({{236, 580}, {144, -136}}, "check version", 2))
+        << "the campsite was not reached" << logEnd();
     pause(2);
     kill(game, SIGTERM);
     EXPECT_TRUE(WIFEXITED(Finish(std::exchange(game, -1))));

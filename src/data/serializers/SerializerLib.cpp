@@ -16,6 +16,9 @@ namespace Security = SecurityTool::Security;
 namespace SerializerLib {
 namespace {
 
+/// How many things of one kind or size are kept beside a file before another of them stays where it lies.
+constexpr int kMostKeptOfAKind = 100;
+
 Bytes FileKey() { return Security::MakeMD5Hash(BuildSettings::kFilePassPhrase); }
 
 std::optional<Bytes> WarnIfMissing(std::optional<Bytes> bytes, std::string_view name) {
@@ -105,6 +108,10 @@ FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJ
                                             : std::string("not a plain file"));
     std::string copy = engine::Format("{0}.unreadable-{1}", path, engine::ToHex(digest).substr(0, 8));
     const bool keptAlready = bytes && folder.Read(copy, kLargestRecordBytes) == bytes;
+    // What is named by its kind or size alone may find one of its kind kept there from an earlier start: it is kept
+    // beside that one, rather than left where it lies with nothing saved over it again.
+    for (int n = 2; !bytes && folder.Holds(copy) && n <= kMostKeptOfAKind; ++n)
+        copy = engine::Format("{0}.unreadable-{1}-{2}", path, engine::ToHex(digest).substr(0, 8), n);
     if (keptAlready ? folder.Remove(path) : folder.MoveAside(path, copy)) {
         engine::LogWarning("{0} cannot be read. It is kept as {1}.", path, copy);
         return {.outcome = Outcome::SetAside, .keptAs = std::move(copy)};
