@@ -105,9 +105,9 @@ void GameMenus::OpenArtifactLevelUp(const std::shared_ptr<ItemInfo>& artifactIte
     if (auto* popup = Open<UIArtifactLevelUp>(UI_ARTIFACT_LEVEL_UP)) popup->SetInfo(*artifactItemInfo);
 }
 
-void GameMenus::OpenBossRumbleCoolTimeReward(const ItemRecordList& listReward, const std::string& strDesciprion) {
+void GameMenus::OpenBossRumbleCoolTimeReward(const ItemRecordList& listReward, const std::string& strDescriptionKey) {
     if (auto* popup = Open<UIBossRumbleCoolTimeReward>(UI_BOSSRUMBLECOOLTIMEREWARD))
-        popup->SetInfo(listReward, strDesciprion);
+        popup->SetInfo(listReward, strDescriptionKey);
 }
 
 void GameMenus::CloseAdsRewardItemInfo() {

@@ -24,7 +24,7 @@ public:
                    const std::vector<ContentsManager::stGachaItemInfo>& listItem, const rtDataShop* buyShopItem,
                    int nBuyCount, bool bEquipGachaOnlyOne) override;
     void OpenArtifactLevelUp(const std::shared_ptr<ItemInfo>& artifactItemInfo) override;
-    void OpenBossRumbleCoolTimeReward(const ItemRecordList& listReward, const std::string& strDesciprion) override;
+    void OpenBossRumbleCoolTimeReward(const ItemRecordList& listReward, const std::string& strDescriptionKey) override;
 
     void CloseAdsRewardItemInfo() override;
     bool IsBaseRewardOpen() override;

@@ -56,6 +56,12 @@ constexpr Allowance kFixedByDesign[] = {
     {": \"Lv.", "is not in", "the level's mark is one for every language"},
     // A store is named by its own name, which no language translates.
     {"OT_GooglPlayLoginout/Name", "is not in", "the store's name is its own"},
+    // Until the player signs in, the options show the same guest ID in every language; the debug panel is titled
+    // for the developer, the same in every language.
+    {"UI_Option/Frame/Player:", "is not in", "the player's ID is one for every language"},
+    {"UI_DebugString/Frame/Ribbon/Title:", "is not in", "the debug panel's title is one for every language"},
+    // The hero's nickname is what the player named him, in whatever letters he typed.
+    {"HeroWindow/Nickname:", "is not in", "the hero's nickname is the player's own"},
     // The title list's first tab reads "All" whatever the language, and its last "???".
     {"UI_TitleName/Frame/Tab0/Text", "is not in", "the first tab's name is one for every language"},
     // A lead's ring pulses round the control that it asks the player to press, over that control's own texts.

@@ -6,6 +6,7 @@
 #include "engine/widgets/Inspection.h"
 #include "support/GameLayout.h"
 #include "support/TestPlayer.h"
+#include "ui/root/UIManager.h"
 
 namespace {
 
@@ -17,11 +18,16 @@ PlayerGameInfo& SetUpGame(engine::World& world) {
     return StartNewGame();
 }
 
+/// Changes the language as the options do: the popups are told first, then the screens under them.
 void SwitchTo(rtDataEnum::TABLE language, engine::Driver& driver) {
     CorvaneDataManager::LoadLanguageData(language, true);
     PopUpManager* popups = PopUpManager::Instance();
     const engine::RunningRoutine change = popups->StartRoutine(popups->LanguageChange());
-    driver.WaitUntil([&] { return change.IsDone(); }, "the language to change");
+    driver.WaitUntil([&] { return change.IsDone(); }, "the popups to change language");
+    if (UIManager* root = UIManager::Instance()) {
+        const engine::RunningRoutine screens = root->StartRoutine(root->LanguageChange());
+        driver.WaitUntil([&] { return screens.IsDone(); }, "the screens to change language");
+    }
 }
 
 }  // namespace

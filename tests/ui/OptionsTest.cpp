@@ -27,9 +27,14 @@ TEST_F(Options, EveryPopupFitsEveryLanguageAndClosesByButtonAndByKey) {
                                                     {UI_BASE_REWARD, "OK"}};
     for (const auto& [id, button] : popups) {
         auto& popup = Open<UIPopUp>(id);
-        if (auto* reward = dynamic_cast<UIBaseReward*>(&popup))
-            reward->SetInfo(CorvaneDataManager::Row<rtDataItem>(1002), 30, "Congratulations", "A gift for you.");
         InEveryLanguage([&] {
+            // A reward is told its texts by whoever grants it, in the language of the moment, as the credits do.
+            if (auto* reward = dynamic_cast<UIBaseReward*>(&popup)) {
+                const rtDataItem* item = CorvaneDataManager::Row<rtDataItem>(1002);
+                reward->SetInfo(item, 30, CorvaneDataManager::ToLocalize("$strKey_UI_Congratulation"),
+                                CorvaneDataManager::ToLocalize("$strKey_UI_Message_SecretReward_Description",
+                                                               CorvaneDataManager::ToLocalize(item->m_strName), 30));
+            }
             for (UIOptioinItem* row : popup.GetNode().GetAllBelow<UIOptioinItem>()) row->OnLanguageChange();
             if (auto* options = dynamic_cast<UIOption*>(&popup)) options->RefreshOption();
             Inspect(engine::EnumName(popup.GetPopUIID()));

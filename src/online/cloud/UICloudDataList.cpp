@@ -1,6 +1,7 @@
 #include "online/cloud/UICloudDataList.h"
 
 #include "data/CorvaneDataManager.h"
+#include "engine/widgets/Label.h"
 #include "foundation/helpers/ValueTexts.h"
 #include "player/economy/GoodsText.h"
 #include "player/records/GameData.h"
@@ -11,8 +12,10 @@ QUORVI_COMPONENT(UICloudDataList);
 
 namespace {
 
+constexpr std::string_view kNoRecord = "$strKey_UI_CloudData_NoRecord";
+
 std::string TimeText(engine::DateTime time) {
-    if (time == engine::DateTime()) return CorvaneDataManager::ToLocalize("$strKey_UI_CloudData_NoRecord");
+    if (time == engine::DateTime()) return CorvaneDataManager::ToLocalize(kNoRecord);
     return time.ToText("yyyy-MM-dd\nHH:mm:ss");
 }
 
@@ -50,7 +53,12 @@ void UICloudDataItem::SetInfo(const GameData& client, const GameData& cloud, Clo
     switch (eType) {
         case CDLT_SaveTime:
             SetCaption("$strKey_UI_CloudData_SaveTime");
-            return SetValues(client.m_SaveTime, cloud.m_SaveTime, TimeText);
+            SetValues(client.m_SaveTime, cloud.m_SaveTime, TimeText);
+            // A record never saved says so in whatever language is chosen while the rows are shown.
+            for (const auto& [label, time] : {std::pair{m_labelClientData.Get(), client.m_SaveTime},
+                                              std::pair{m_labelCloudData.Get(), cloud.m_SaveTime}})
+                if (label && time == engine::DateTime()) label->SetKey(kNoRecord);
+            return;
         case CDLT_BestLiveDay:
             SetCaption("$strKey_UI_CloudData_BestLiveDay");
             return SetValues(client.m_nSurvivalStageBestLiveDay, cloud.m_nSurvivalStageBestLiveDay, DayText);
@@ -67,7 +75,7 @@ void UICloudDataItem::SetInfo(const GameData& client, const GameData& cloud, Clo
 }
 
 void UICloudDataItem::SetCaption(std::string_view strKey) {
-    RUITools::SetLabelText(m_labelCenter, CorvaneDataManager::ToLocalize(strKey));
+    if (m_labelCenter) m_labelCenter->SetKey(strKey);
 }
 
 void UICloudDataItem::SetGoods(const GameData& client, const GameData& cloud, GOODS_TYPE eType) {

@@ -19,6 +19,15 @@ void UIRanking::OnCreated() {
     m_UIRankingList->Init();
 }
 
+void UIRanking::OnLanguageChange() {
+    UIPopUp::OnLanguageChange();
+    if (!IsOpened() || !SocialManager::Instance()) return;
+    // The places of the podium that no one holds say so in the new language.
+    for (const auto& place : m_Top3)
+        if (place) place->SetLocalize();
+    SetRankInfo();
+}
+
 void UIRanking::SetInfo() {
     SocialManager::Instance()->GetLeaderBoardScore({this, &UIRanking::SetRankInfo});
     SetRankInfo();

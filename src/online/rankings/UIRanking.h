@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnLanguageChange() override;
 
     std::vector<engine::Handle<UIRankingBaseItem>> m_Top3;
     engine::Handle<UIRankingBaseItem> m_MyRank;

@@ -235,8 +235,7 @@ void ContentsManager::OnRewardBossRumbleCoolTimeRewardItem(std::shared_ptr<COpen
     ItemRecordList shown;
     for (const auto& record : openItemInfo->m_listRewardItemInfo) shown.push_back(record->PlainCopy());
     AddItems(openItemInfo->m_listRewardItemInfo);
-    PlayerMenus::Get().OpenBossRumbleCoolTimeReward(shown,
-                                                    ToLocalize("$strKey_UI_BossRumble_CoolTimeReward_Desciprion"));
+    PlayerMenus::Get().OpenBossRumbleCoolTimeReward(shown, "$strKey_UI_BossRumble_CoolTimeReward_Desciprion");
     Player().SaveData();
     UpdateItemsAndQuests();
 }

@@ -43,7 +43,8 @@ public:
     /// The same popup, for a quest that still stands at the step being claimed.
     virtual void OpenQuestReward(const std::shared_ptr<QuestInfo>&) {}
     virtual void OpenArtifactLevelUp(const std::shared_ptr<ItemInfo>& /*artifactItemInfo*/) {}
-    virtual void OpenBossRumbleCoolTimeReward(const ItemRecordList&, const std::string& /*strDesciprion*/) {}
+    /// The description is a text key, so that it follows a change of language while it is shown.
+    virtual void OpenBossRumbleCoolTimeReward(const ItemRecordList&, const std::string& /*strDescriptionKey*/) {}
 
     /// The level-up notification, blocking the screen, whose closing goes to `ContentsManager::OnLevelUpReward`.
     virtual void OpenLevelUpAlram(int /*nLevel*/) {}

@@ -122,6 +122,12 @@ void UIOption::SetLocalize() {
     RUITools::SetLabelText(m_labelUID, PlayerGameInfo::Instance()->GetUniqueID());
 }
 
+void UIOption::OnLanguageChange() {
+    UIPopUp::OnLanguageChange();
+    for (UIOptioinItem* row : m_listOptionList) row->OnLanguageChange();
+    RefreshOption();
+}
+
 void UIOption::SetEvent(CorvaneEventListenerboolReturn checkGoogleLoginEvent) {
     OnCheckGoogleLoginEvent = std::move(checkGoogleLoginEvent);
     RefreshOption();

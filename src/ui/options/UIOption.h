@@ -46,6 +46,7 @@ private:
     void OnCreated() override;
     void OnAppPause(bool bPaused) override;
     void SetLocalize() override;
+    void OnLanguageChange() override;
 
     template <class Row>
     Row& AddRow(std::string_view strTemplateName, OptionType eType);

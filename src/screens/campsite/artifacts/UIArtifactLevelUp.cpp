@@ -21,8 +21,20 @@ void UIArtifactLevelUp::Describe(engine::Fields& fields) {
 }
 
 void UIArtifactLevelUp::SetInfo(const ItemInfo& artifact) {
+    m_strNameKey = artifact.GetItemName();
+    m_nLevel = artifact.GetItemLevel();
     UIFuntion::ShowItemIcon(m_spriteIcon, artifact.GetItemData());
-    SetLabelText(m_labelDescription, ToLocalize("$strKey_UI_Atrifact_LevelUp_Description",
-                                                ToLocalize(artifact.GetItemName()), artifact.GetItemLevel()));
-    SetLabelText(m_labelLevelCount, artifact.GetItemLevel());
+    SetDescription();
+    SetLabelText(m_labelLevelCount, m_nLevel);
+}
+
+void UIArtifactLevelUp::OnLanguageChange() {
+    UIPopUp::OnLanguageChange();
+    SetDescription();
+}
+
+void UIArtifactLevelUp::SetDescription() {
+    if (m_strNameKey.empty()) return;
+    SetLabelText(m_labelDescription,
+                 ToLocalize("$strKey_UI_Atrifact_LevelUp_Description", ToLocalize(m_strNameKey), m_nLevel));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/popups/UIPopUp.h"
 #include "ui/popups/UI_ID.h"
 
@@ -18,6 +20,12 @@ public:
     void SetInfo(const ItemInfo& artifact);
 
 private:
+    void OnLanguageChange() override;
+    void SetDescription();
+
+    /// The artifact's name, as a text key, and the level it reached, for the description in any language.
+    std::string m_strNameKey;
+    int m_nLevel = 0;
     engine::Handle<engine::Sprite> m_spriteIcon;
     engine::Handle<engine::Label> m_labelDescription, m_labelLevelCount;
 };

@@ -84,14 +84,24 @@ void UIEquipCompose::OnClickTab(UITabEx* tab) {
     InitEquipComposeSlotItem();
 }
 
+void UIEquipCompose::OnLanguageChange() {
+    UIPopUp::OnLanguageChange();
+    ShowMinLevel();
+}
+
+void UIEquipCompose::ShowMinLevel() {
+    if (!m_EquipComposeData) return;
+    for (engine::Label* label : m_labelMinLevel)
+        SetLabelText(label, ToLocalize("$strKey_UI_EquipCompose_MinLevel", m_EquipComposeData->m_nMinLevel));
+}
+
 void UIEquipCompose::InitEquipComposeSlotItem() {
     for (const rtDataEquipCompose* compose : CorvaneDataManager::Rows<rtDataEquipCompose>()) {
         if (compose->m_Grade != m_eSelectEquipGrade) continue;
         m_EquipComposeData = compose;
         SetLabelText(m_labelEquipComposeCost, compose->m_nCost);
         UpdateMagicPowder(*compose);
-        for (engine::Label* label : m_labelMinLevel)
-            SetLabelText(label, ToLocalize("$strKey_UI_EquipCompose_MinLevel", compose->m_nMinLevel));
+        ShowMinLevel();
         break;
     }
     if (!m_EquipComposeData) return;

@@ -36,6 +36,8 @@ public:
     void OnClickStartEquipCompose();
 
 private:
+    void OnLanguageChange() override;
+    void ShowMinLevel();
     void OnCreated() override;
     void InitEquipComposeSlotItem();
     void UpdateMagicPowder(const rtDataEquipCompose& compose);

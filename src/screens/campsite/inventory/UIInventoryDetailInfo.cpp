@@ -97,6 +97,11 @@ void UIInventoryDetailInfo::OpenWindow() {
     DoneHoldScreen();
 }
 
+void UIInventoryDetailInfo::OnLanguageChange() {
+    UIPopUp::OnLanguageChange();
+    RefreshItemInfo();
+}
+
 void UIInventoryDetailInfo::SetEvent(CorvaneEventListenerUIInventoryItemParam equipItemEvent,
                                      CorvaneEventListenerUIInventoryDetailInfoParam itemEnchantStartEvent,
                                      CorvaneEventListenerUIInventoryDetailInfoParam itemOptionChangeDoneEvent) {

@@ -50,6 +50,7 @@ public:
 
     UI_ID GetPopUIID() const override { return UI_INVENTORY_DETAIL_INFO; }
     void OpenWindow() override;
+    void OnLanguageChange() override;
     void SetEvent(CorvaneEventListenerUIInventoryItemParam equipItemEvent,
                   CorvaneEventListenerUIInventoryDetailInfoParam itemEnchantStartEvent,
                   CorvaneEventListenerUIInventoryDetailInfoParam itemOptionChangeDoneEvent);

@@ -79,6 +79,11 @@ void UIBossRumbleBuyKey::SetInfo(std::shared_ptr<ChargeItemInfo> keyItem) {
     OnFrame();
 }
 
+void UIBossRumbleBuyKey::OnLanguageChange() {
+    UIPopUp::OnLanguageChange();
+    if (m_KeyItemInfo) SetInfo(m_KeyItemInfo);
+}
+
 void UIBossRumbleBuyKey::OnFrame() {
     if (m_KeyItemInfo)
         m_btnADS->m_btnEffect->SetEnable(ShowKeyStock(m_labelCurHave, m_labelChargeTime, *m_KeyItemInfo));

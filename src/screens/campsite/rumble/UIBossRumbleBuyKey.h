@@ -45,6 +45,7 @@ public:
     void SetInfo(std::shared_ptr<ChargeItemInfo> keyItem);
 
 private:
+    void OnLanguageChange() override;
     void OnFrame() override;
     void OnBuyKey(const rtDataShop* offer, int);
     void OnStartBuyKey(UIMessageBox* box);

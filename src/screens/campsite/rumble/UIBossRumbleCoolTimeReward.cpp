@@ -126,7 +126,7 @@ void UIBossRumbleCoolTimeReward::Describe(engine::Fields& fields) {
     fields.Add("m_labelDescription", m_labelDescription);
 }
 
-void UIBossRumbleCoolTimeReward::SetInfo(const ItemRecordList& listReward, std::string_view strDescription) {
-    SetLabelText(m_labelDescription, strDescription);
+void UIBossRumbleCoolTimeReward::SetInfo(const ItemRecordList& listReward, std::string_view strDescriptionKey) {
+    if (m_labelDescription) m_labelDescription->SetKey(strDescriptionKey);
     m_RewardResultList->SetInfo(listReward);
 }

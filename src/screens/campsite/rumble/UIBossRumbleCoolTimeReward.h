@@ -65,7 +65,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     UI_ID GetPopUIID() const override { return UI_BOSSRUMBLECOOLTIMEREWARD; }
-    void SetInfo(const ItemRecordList& listReward, std::string_view strDescription);
+    /// The description is a text key, which the label reads again in each language.
+    void SetInfo(const ItemRecordList& listReward, std::string_view strDescriptionKey);
 
 private:
     engine::Handle<UIBossRumbleResultList> m_RewardResultList;
