@@ -43,16 +43,30 @@ const std::map<std::string, Texts>& TextsByLanguage() {
 bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// The words of Latin letters: one letter alone is the unit of a number, as in 48.2K, and a run that holds digits is
-/// a name or a code, such as a player's.
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t'; }
+
+/// The words of Latin letters: one letter alone is the unit of a number, as in 48.2K, a run that holds digits is
+/// a name or a code, such as a player's, and whatever holds a slash is a file's place or an address.
 std::vector<std::string> LatinWords(std::string_view text) {
     std::vector<std::string> words;
     for (size_t at = 0; at < text.size();) {
-        size_t end = at;
-        bool digits = false;
-        while (end < text.size() && (IsLatinLetter(text[end]) || IsDigit(text[end]))) digits |= IsDigit(text[end++]);
-        if (end - at >= 2 && !digits) words.emplace_back(text.substr(at, end - at));
-        at = end == at ? at + 1 : end;
+        if (IsSpace(text[at])) {
+            ++at;
+            continue;
+        }
+        size_t gap = at;
+        while (gap < text.size() && !IsSpace(text[gap])) ++gap;
+        const std::string_view token = text.substr(at, gap - at);
+        at = gap;
+        if (token.find('/') != std::string_view::npos) continue;
+        for (size_t from = 0; from < token.size();) {
+            size_t end = from;
+            bool digits = false;
+            while (end < token.size() && (IsLatinLetter(token[end]) || IsDigit(token[end])))
+                digits |= IsDigit(token[end++]);
+            if (end - from >= 2 && !digits) words.emplace_back(token.substr(from, end - from));
+            from = end == from ? from + 1 : end;
+        }
     }
     return words;
 }
