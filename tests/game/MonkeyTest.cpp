@@ -149,7 +149,11 @@ protected:
     /// Closes what is open and heads for the fight, as a player who has had enough would.
     void FindTheWayBack() {
         if (PopUpManager::Instance() && PopUpManager::Instance()->GetTopPopUpUI()) {
-            game->PressBack();
+            // The question whether to quit does not take the back key: it is answered.
+            if (game->CanTap("UI_MessageBox/Frame/No"))
+                game->Tap("UI_MessageBox/Frame/No");
+            else
+                game->PressBack();
         } else if (game->CanTap("GameStart")) {
             TouchTitle();
         } else if (game->GetWorld().GetScenes().Current() == "Map_Campsite") {
