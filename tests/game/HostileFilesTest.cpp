@@ -54,8 +54,7 @@ TEST_F(HostileFiles, TheRealProgramReachesTheCampsiteWhateverItsFolderHolds) {
             usleep(1'000'000);
         }
         EXPECT_TRUE(LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded")) << "the log ends:\n" << LogTail();
-        kill(game, SIGTERM);
-        EXPECT_EQ(Finish(game), 0) << LogTail();
+        EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
     }
 }
 

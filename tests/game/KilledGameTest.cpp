@@ -128,8 +128,7 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
             const auto length = std::chrono::seconds(insideASave ? 100 : dice.Int(25, 45));
             PlayAWhile(dice, Clock::now() + length, insideASave, killedInside);
         }
-        kill(game, SIGKILL);
-        Finish(game);
+        EndLife(game, SIGKILL);
         if (Watch().saved) ++m_saves;
         killedInsideASave += killedInside;
 
@@ -153,8 +152,7 @@ TEST_P(KilledGame, EachStartLoadsTheWholeOfTheLastSaveThatWasWrittenWherever) {
     {
         const pid_t game = StartLife(true);
         EXPECT_EQ(LastLoaded(), engine::ToHex(engine::Md5(lastSave))) << "the last start's log ends:\n" << LogTail();
-        kill(game, SIGTERM);
-        Finish(game);
+        EndLife(game, SIGTERM);
     }
     for (const std::string& name : m_folder.List()) EXPECT_EQ(name.find(".writing-"), std::string::npos) << name;
     RecordProperty("killed_while_starting", killedWhileStarting);

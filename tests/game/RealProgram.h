@@ -139,6 +139,14 @@ protected:
         return game;
     }
 
+    /// Sends the program of the last start the signal and waits for it, with its status. One that ended by itself
+    /// has been waited for already, and its number may since have gone to another process: that one is not signalled.
+    int EndLife(pid_t game, int signal) {
+        if (m_ended) return *m_ended;
+        kill(game, signal);
+        return Finish(game);
+    }
+
     void PressBack() const {
         Finish(Start(
             {"xdotool", "search", "--onlyvisible", "--name", "Quorvi", "windowfocus", "--sync", "%1", "key", "Escape"},
