@@ -49,7 +49,7 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
 }
 
 Process::~Process() {
-    if (m_ended) return;
+    if (!IsRunning()) return;
     kill(m_id, SIGTERM);
     for (int i = 0; i < 100 && IsRunning(); ++i) std::this_thread::sleep_for(100ms);
     if (IsRunning()) kill(m_id, SIGKILL);
@@ -78,14 +78,15 @@ double Process::CpuSeconds() const {
 
 double Process::PeakMiB() const { return PeakMemoryMiB("/proc/" + std::to_string(m_id) + "/status"); }
 
+// A program that has ended and been waited for is not signalled again: its number may since belong to another.
 void Process::Quit() {
     // The window system's request to close comes to the game as a quit, as this does.
-    kill(m_id, SIGTERM);
+    if (IsRunning()) kill(m_id, SIGTERM);
     WaitFor([this] { return !IsRunning(); }, "the program to quit", 30);
 }
 
 void Process::Kill() {
-    kill(m_id, SIGKILL);
+    if (IsRunning()) kill(m_id, SIGKILL);
     WaitFor([this] { return !IsRunning(); }, "the program to end", 10);
 }
 
