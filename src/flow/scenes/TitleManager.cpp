@@ -125,7 +125,9 @@ engine::Routine TitleManager::ShowLog() {
     co_await FadeAlpha(m_texMarrowfield, 0, 1, kFade);
     co_await Seconds(kStay);
     co_await FadeAlpha(m_texMarrowfield, 1, 0, kLastFade);
+    // The maker's mark is not shown again, so its picture leaves the graphics card before the title's art comes.
     SetActive(m_Marrowfield, false);
+    if (m_Marrowfield) m_Marrowfield->Destroy();
 
     SetActive(m_objTitle, true);
     co_await engine::EndOfFrame();
