@@ -135,7 +135,8 @@ void Mesh::Bind() const {
         std::byte* out = &vertices[k * layout.stride];
         std::memcpy(out, &vertex, kPositionAndNormal);
         for (size_t i = 0; i < kParts.size(); ++i)
-            if (m_partsOfEach & (1u << i)) std::memcpy(out + layout.offsets[i], PartOf(vertex, kParts[i]), kParts[i].size);
+            if (m_partsOfEach & (1u << i))
+                std::memcpy(out + layout.offsets[i], PartOf(vertex, kParts[i]), kParts[i].size);
     }
     std::memcpy(&vertices[layout.stride * order.size()], &shared, sizeof shared);
     // The graphics card's copy is made while only the sent lists are held.
@@ -153,13 +154,11 @@ void Mesh::Bind() const {
     m_sentIndices = indices.size();
     using enum VertexInput::Type;
     const auto once = [&](size_t part) { return !(m_partsOfEach & (1u << part)); };
-    const VertexInput inputs[] = {{3, Float, offsetof(MeshVertex, position)},
-                                  {3, Float, offsetof(MeshVertex, normal)},
-                                  {2, Float, layout.offsets[0], once(0)},
-                                  {4, Share, layout.offsets[1], once(1)},
-                                  {4, Byte, layout.offsets[2], once(2)},
-                                  {4, Share, layout.offsets[2] + 4, once(2)},
-                                  {1, Float, layout.offsets[3], once(3)}};
+    const VertexInput inputs[] = {
+        {3, Float, offsetof(MeshVertex, position)}, {3, Float, offsetof(MeshVertex, normal)},
+        {2, Float, layout.offsets[0], once(0)},     {4, Share, layout.offsets[1], once(1)},
+        {4, Byte, layout.offsets[2], once(2)},      {4, Share, layout.offsets[2] + 4, once(2)},
+        {1, Float, layout.offsets[3], once(3)}};
     SetVertexLayout(layout.stride, inputs);
 }
 
