@@ -10,7 +10,7 @@ void SetVertexLayout(size_t stride, std::span<const VertexInput> inputs) {
         glEnableVertexAttribArray(location);
         // The meshes are never drawn more than once a call, so an input that steps once for each copy is read from
         // its first value for every vertex.
-        glVertexAttribDivisor(location, once ? 1 : 0);
+        if (once) glVertexAttribDivisor(location, 1);
         // With a buffer bound, the pointer is an offset into it.
         glVertexAttribPointer(location++, components, type == VertexInput::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
                               type == VertexInput::Type::Share, static_cast<GLsizei>(stride),
