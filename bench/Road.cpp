@@ -288,7 +288,8 @@ private:
     /// Whether the mentor's speech box is up, which any touch moves on.
     bool Speaks() const {
         constexpr Screen::Color kBox{47, 38, 79};
-        return IsNear(m_screen.At({97, 1035}), kBox) && IsNear(m_screen.At({623, 1035}), kBox);
+        // Beside the mentor's portrait on the left and clear of the lines of text on the right.
+        return IsNear(m_screen.At({35, 1035}), kBox) && IsNear(m_screen.At({685, 1035}), kBox);
     }
 
     /// Whether the lead's pointer bobs beside its control: gold that moves, looked at a few times. Gold that stands

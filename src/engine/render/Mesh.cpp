@@ -18,6 +18,41 @@ constexpr size_t kMostPatchTriangles = 192;
 
 using Triangle = std::array<uint32_t, 3>;
 
+/// The parts of a vertex after its position and normal, which many meshes give all their vertices alike: a map has no
+/// picture on it, and a rigid body one bone. Such a part is sent once rather than with each vertex.
+struct VertexPart {
+    size_t offset, size;
+};
+constexpr VertexPart kUv{offsetof(MeshVertex, uv), sizeof(Vec2)}, kColor{offsetof(MeshVertex, color), 4},
+    kSkin{offsetof(MeshVertex, bones), 8}, kGlow{offsetof(MeshVertex, glow), 4};
+constexpr std::array kParts{kUv, kColor, kSkin, kGlow};
+constexpr size_t kPositionAndNormal = offsetof(MeshVertex, uv);
+static_assert(offsetof(MeshVertex, normal) == sizeof(Vec3) && offsetof(MeshVertex, weights) == kSkin.offset + 4 &&
+              sizeof(MeshVertex) == kGlow.offset + kGlow.size);
+
+/// Where each part lies in what is sent: first each vertex, with the parts that it holds for itself in that order,
+/// then one whole vertex, whose parts that all share are read by every vertex.
+struct SentLayout {
+    size_t stride = kPositionAndNormal;
+    std::array<size_t, kParts.size()> offsets{};
+
+    SentLayout(uint8_t partsOfEach, size_t count) {
+        for (size_t i = 0; i < kParts.size(); ++i) {
+            if (partsOfEach & (1u << i)) {
+                offsets[i] = stride;
+                stride += kParts[i].size;
+            }
+        }
+        for (size_t i = 0; i < kParts.size(); ++i)
+            if (!(partsOfEach & (1u << i))) offsets[i] = stride * count + kParts[i].offset;
+    }
+    size_t Bytes(size_t count) const { return stride * count + sizeof(MeshVertex); }
+};
+
+const std::byte* PartOf(const MeshVertex& vertex, const VertexPart& part) {
+    return reinterpret_cast<const std::byte*>(&vertex) + part.offset;
+}
+
 }  // namespace
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, const std::vector<std::vector<uint32_t>>& parts,
@@ -71,20 +106,42 @@ void Mesh::Bind() const {
 
     // Vertices go up in the order that the patches use them, so that a patch reads one short stretch of memory.
     constexpr uint32_t kUnused = ~0u;
-    std::vector<uint32_t> newIndex(m_vertices.size(), kUnused), indices;
-    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> newIndex(m_vertices.size(), kUnused), order, indices;
     // Few vertices go unused, and lists that doubled as they grew would take up to twice the room.
-    vertices.reserve(m_vertices.size());
+    order.reserve(m_vertices.size());
     indices.reserve(m_indices.size());
     for (uint32_t index : m_indices) {
         if (newIndex[index] == kUnused) {
-            newIndex[index] = static_cast<uint32_t>(vertices.size());
-            vertices.push_back(m_vertices[index]);
+            newIndex[index] = static_cast<uint32_t>(order.size());
+            order.push_back(index);
         }
         indices.push_back(newIndex[index]);
     }
-    // The graphics card's copy is made while only the sent lists are held.
     std::vector<uint32_t>().swap(newIndex);
+
+    const MeshVertex shared = order.empty() ? MeshVertex{} : m_vertices[order[0]];
+    m_partsOfEach = 0;
+    for (size_t i = 0; i < kParts.size(); ++i) {
+        const VertexPart& part = kParts[i];
+        const auto differs = [&](uint32_t index) {
+            return std::memcmp(PartOf(m_vertices[index], part), PartOf(shared, part), part.size) != 0;
+        };
+        if (std::ranges::any_of(order, differs)) m_partsOfEach |= static_cast<uint8_t>(1u << i);
+    }
+    const SentLayout layout(m_partsOfEach, order.size());
+    std::vector<std::byte> vertices(layout.Bytes(order.size()));
+    for (size_t k = 0; k < order.size(); ++k) {
+        const MeshVertex& vertex = m_vertices[order[k]];
+        std::byte* out = &vertices[k * layout.stride];
+        std::memcpy(out, &vertex, kPositionAndNormal);
+        for (size_t i = 0; i < kParts.size(); ++i)
+            if (m_partsOfEach & (1u << i))
+                std::memcpy(out + layout.offsets[i], PartOf(vertex, kParts[i]), kParts[i].size);
+    }
+    std::memcpy(&vertices[layout.stride * order.size()], &shared, sizeof shared);
+    // The graphics card's copy is made while only the sent lists are held.
+    m_sentVertices = order.size();
+    std::vector<uint32_t>().swap(order);
     std::vector<MeshVertex>().swap(m_vertices);
     std::vector<uint32_t>().swap(m_indices);
 
@@ -94,16 +151,15 @@ void Mesh::Bind() const {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
     // Few ever read a mesh after it is drawn (a collider made later, a particle that takes its shape), and they
     // can have it back from the graphics card.
-    m_sentVertices = vertices.size();
     m_sentIndices = indices.size();
     using enum VertexInput::Type;
-    SetVertexLayout(sizeof(MeshVertex), {{3, Float, offsetof(MeshVertex, position)},
-                                         {3, Float, offsetof(MeshVertex, normal)},
-                                         {2, Float, offsetof(MeshVertex, uv)},
-                                         {4, Share, offsetof(MeshVertex, color)},
-                                         {4, Byte, offsetof(MeshVertex, bones)},
-                                         {4, Share, offsetof(MeshVertex, weights)},
-                                         {1, Float, offsetof(MeshVertex, glow)}});
+    const auto once = [&](size_t part) { return !(m_partsOfEach & (1u << part)); };
+    const VertexInput inputs[] = {
+        {3, Float, offsetof(MeshVertex, position)}, {3, Float, offsetof(MeshVertex, normal)},
+        {2, Float, layout.offsets[0], once(0)},     {4, Share, layout.offsets[1], once(1)},
+        {4, Byte, layout.offsets[2], once(2)},      {4, Share, layout.offsets[2] + 4, once(2)},
+        {1, Float, layout.offsets[3], once(3)}};
+    SetVertexLayout(layout.stride, inputs);
 }
 
 const std::vector<MeshVertex>& Mesh::Vertices() const {
@@ -137,7 +193,22 @@ void Mesh::Recall() const {
         }
     };
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.Id());
-    readBack(GL_ARRAY_BUFFER, m_vertices, std::exchange(m_sentVertices, 0));
+    const size_t count = std::exchange(m_sentVertices, 0);
+    const SentLayout sentLayout(m_partsOfEach, count);
+    std::vector<std::byte> sent;
+    readBack(GL_ARRAY_BUFFER, sent, sentLayout.Bytes(count));
+    MeshVertex shared;
+    std::memcpy(static_cast<void*>(&shared), &sent[sentLayout.stride * count], sizeof shared);
+    m_vertices.assign(count, shared);
+    for (size_t k = 0; k < count; ++k) {
+        const std::byte* in = &sent[k * sentLayout.stride];
+        auto* out = reinterpret_cast<std::byte*>(&m_vertices[k]);
+        std::memcpy(out, in, kPositionAndNormal);
+        for (size_t i = 0; i < kParts.size(); ++i)
+            if (m_partsOfEach & (1u << i))
+                std::memcpy(out + kParts[i].offset, in + sentLayout.offsets[i], kParts[i].size);
+    }
+    std::vector<std::byte>().swap(sent);
     readBack(GL_ELEMENT_ARRAY_BUFFER, m_indices, std::exchange(m_sentIndices, 0));
     glBindVertexArray(static_cast<GLuint>(layout));
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer));

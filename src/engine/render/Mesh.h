@@ -65,6 +65,9 @@ private:
     mutable std::vector<uint32_t> m_indices;
     /// What the graphics card holds, when this holds none of it.
     mutable size_t m_sentVertices = 0, m_sentIndices = 0;
+    /// Which of the parts that a mesh may share by all its vertices the graphics card holds for each vertex; the
+    /// others it holds once, after the vertices.
+    mutable uint8_t m_partsOfEach = 0;
     std::vector<Patch> m_patches;
     std::vector<Mat4> m_bindPoses;
     Bounds m_bounds;

@@ -85,14 +85,8 @@ void SetSkin(MeshVertex& vertex, const Vec4& bones, const Vec4& weights) {
     }
 }
 
-/// Corners that triangles may share are first given a copy each.
-void SetFlatNormals(std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices, bool shared) {
-    if (shared) {
-        for (uint32_t& index : indices) {
-            vertices.push_back(vertices[index]);
-            index = static_cast<uint32_t>(vertices.size() - 1);
-        }
-    }
+/// Each corner of a triangle is a vertex of its own.
+void SetFlatNormals(std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
         const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
@@ -155,6 +149,7 @@ private:
                 "data is cut off");
 
         std::vector<Vec4> values;
+        values.reserve(accessor.count * ((components + 3) / 4));
         for (size_t element = 0; element < accessor.count; ++element) {
             for (int i = 0; i < components; ++i) {
                 if (i % 4 == 0) values.emplace_back(0, 0, 0, 1);
@@ -233,30 +228,50 @@ private:
         const auto bones = read("JOINTS_0"), weights = read("WEIGHTS_0");
         const auto glows = read("_GLOW");
 
-        const auto first = static_cast<uint32_t>(vertices.size());
-        vertices.reserve(vertices.size() + positions.size());
-        for (size_t i = 0; i < positions.size(); ++i) {
+        const auto make = [&](size_t i) {
             const Vec4 uv = at(uvs, i, {});
-            vertices.push_back({MirroredPoint(positions[i]),
-                                MirroredPoint(at(normals, i, {0, 1, 0, 0})),
-                                {uv.x, 1 - uv.y},
-                                ToColor(at(colors, i, Vec4(1))).Packed()});
-            vertices.back().glow = at(glows, i, {}).x;
-            SetSkin(vertices.back(), at(bones, i, {}), at(weights, i, {1, 0, 0, 0}));
-        }
+            MeshVertex vertex{MirroredPoint(positions[i]),
+                              MirroredPoint(at(normals, i, {0, 1, 0, 0})),
+                              {uv.x, 1 - uv.y},
+                              ToColor(at(colors, i, Vec4(1))).Packed()};
+            vertex.glow = at(glows, i, {}).x;
+            SetSkin(vertex, at(bones, i, {}), at(weights, i, {1, 0, 0, 0}));
+            return vertex;
+        };
 
+        // Triangles that the file shares corners between but gives no normals are shaded flat, and so each corner gets
+        // a vertex of its own. They are made so from the start: the shared corners that the file lists would be left
+        // over, and are not made at all.
+        const bool flat = !primitive.attributes.contains("NORMAL");
         std::vector<uint32_t> indices;
         if (primitive.indices < 0) {
+            const auto first = static_cast<uint32_t>(vertices.size());
+            vertices.reserve(vertices.size() + positions.size());
+            for (size_t i = 0; i < positions.size(); ++i) vertices.push_back(make(i));
             indices.resize(positions.size());
             std::iota(indices.begin(), indices.end(), first);
         } else {
-            for (const Vec4& index : ReadAccessor(primitive.indices)) {
-                Require(ToIndex(index.x) < positions.size(), "a triangle lacks a corner");
-                indices.push_back(first + ToIndex(index.x));
+            const std::vector<Vec4> corners = ReadAccessor(primitive.indices);
+            indices.reserve(corners.size());
+            if (flat) {
+                vertices.reserve(vertices.size() + corners.size());
+                for (const Vec4& corner : corners) {
+                    Require(ToIndex(corner.x) < positions.size(), "a triangle lacks a corner");
+                    indices.push_back(static_cast<uint32_t>(vertices.size()));
+                    vertices.push_back(make(ToIndex(corner.x)));
+                }
+            } else {
+                const auto first = static_cast<uint32_t>(vertices.size());
+                vertices.reserve(vertices.size() + positions.size());
+                for (size_t i = 0; i < positions.size(); ++i) vertices.push_back(make(i));
+                for (const Vec4& corner : corners) {
+                    Require(ToIndex(corner.x) < positions.size(), "a triangle lacks a corner");
+                    indices.push_back(first + ToIndex(corner.x));
+                }
             }
         }
         for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-        if (!primitive.attributes.contains("NORMAL")) SetFlatNormals(vertices, indices, primitive.indices >= 0);
+        if (flat) SetFlatNormals(vertices, indices);
         return indices;
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 namespace engine {
 
@@ -12,9 +13,14 @@ struct VertexInput {
     int components;
     Type type;
     size_t offset;
+    /// One value for all vertices, at `offset`.
+    bool once = false;
 };
 
 /// Tells the bound vertex array how the vertices in the bound buffer are laid out.
-void SetVertexLayout(size_t stride, std::initializer_list<VertexInput> inputs);
+void SetVertexLayout(size_t stride, std::span<const VertexInput> inputs);
+inline void SetVertexLayout(size_t stride, std::initializer_list<VertexInput> inputs) {
+    SetVertexLayout(stride, std::span(inputs.begin(), inputs.size()));
+}
 
 }  // namespace engine

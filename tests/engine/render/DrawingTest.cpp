@@ -143,6 +143,7 @@ TEST_F(Drawing, ADrawnMeshKeepsNoVerticesAndReadsThemBackForWhoeverAsks) {
     ASSERT_EQ(mesh.Vertices().size(), 4u);
     EXPECT_EQ(mesh.Vertices()[1].position, Vec3(-1, 1, 0));
     EXPECT_EQ(mesh.Vertices()[3].uv, Vec2(1, 0));
+    EXPECT_EQ(mesh.Vertices()[3].glow, 1) << "a part that all vertices share comes back to each";
     AddSquare(0x00FF00, {0.5f, 0, 1.5f});
     EXPECT_TRUE(Shows(0x00FF00, 48)) << "reading back leaves the drawing as it was";
     EXPECT_TRUE(Shows(0xFF0000, 18));

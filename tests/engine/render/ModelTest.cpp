@@ -19,11 +19,11 @@ constexpr const char* kJson = R"({"asset": {"version": "2.0"}, "scenes": [{"node
   "bufferViews": [{"buffer": 0, "byteLength": 56}], "buffers": [{"byteLength": 56}]})";
 constexpr float kNumbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1.5f, 0, 0.6f, 0, 0.8f};
 
-Bytes MakeFile(std::string json = kJson) {
+Bytes MakeFile(std::string json = kJson,
+               const Bytes& numbers = Bytes(reinterpret_cast<const char*>(kNumbers), sizeof kNumbers)) {
     const auto word = [](size_t value) { return Bytes(reinterpret_cast<const char*>(&value), 4); };
     json.resize((json.size() + 3) / 4 * 4, ' ');
-    const Bytes chunks = word(json.size()) + "JSON" + json + word(sizeof kNumbers) + Bytes("BIN", 4) +
-                         Bytes(reinterpret_cast<const char*>(kNumbers), sizeof kNumbers);
+    const Bytes chunks = word(json.size()) + "JSON" + json + word(numbers.size()) + Bytes("BIN", 4) + numbers;
     return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
 }
 
@@ -44,6 +44,29 @@ TEST(Model, IsMirroredIntoEngineSpace) {
     EXPECT_EQ(clip.duration, 1.5f);
     EXPECT_EQ(clip.tracks[0].node, "Arm");
     EXPECT_EQ(clip.tracks[0].values[0], Vec4(0, -0.6f, 0, 0.8f));
+}
+
+TEST(Model, SharedCornersWithoutNormalsAreShadedFlat) {
+    // Two triangles folded along the edge that they share, one facing +z and one +y.
+    constexpr const char* kFold = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+      "nodes": [{"name": "Fold", "mesh": 0}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 4},
+                    {"bufferView": 0, "byteOffset": 48, "componentType": 5125, "type": "SCALAR", "count": 6}],
+      "bufferViews": [{"buffer": 0, "byteLength": 72}], "buffers": [{"byteLength": 72}]})";
+    const float corners[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const uint32_t triangles[] = {0, 1, 2, 0, 3, 1};
+    const Bytes numbers = Bytes(reinterpret_cast<const char*>(corners), sizeof corners) +
+                          Bytes(reinterpret_cast<const char*>(triangles), sizeof triangles);
+    const Model model = Model::Decode("Fold", MakeFile(kFold, numbers));
+
+    const Mesh& mesh = *model.nodes[0].mesh;
+    ASSERT_EQ(mesh.Indices().size(), 6u);
+    const Vec3 points[] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 0}, {-1, 0, 0}, {0, 0, 1}};
+    for (size_t i = 0; i < 6; ++i) {
+        const MeshVertex& corner = mesh.Vertices()[mesh.Indices()[i]];
+        EXPECT_EQ(corner.position, points[i]) << i;
+        EXPECT_EQ(corner.normal, i < 3 ? kForward : kUp) << i;
+    }
 }
 
 TEST(Model, RefusesWhatPointsOutsideTheFile) {
