@@ -64,9 +64,12 @@ public:
     /// Empty when the display could not be started.
     const std::string& Name() const { return m_name; }
 
-    /// Starts it again if its server has ended, as a busy machine may see happen. True when it had to.
+    /// Starts it again if its server has ended, as a busy machine may see happen, and says how it ended. True when
+    /// it had to.
     bool Revive() {
-        if (m_server <= 0 || waitpid(m_server, nullptr, WNOHANG) == 0) return false;
+        int status = 0;
+        if (m_server <= 0 || waitpid(m_server, &status, WNOHANG) == 0) return false;
+        std::printf("The display server had ended (%s); it is started again\n", Ending(status).c_str());
         m_server = -1;
         m_name.clear();
         Open();
@@ -74,25 +77,53 @@ public:
     }
 
 private:
-    void Open() {
-        int told[2];
-        if (pipe2(told, O_CLOEXEC) != 0) return;
-        m_server =
-            Start({"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "800x1400x24", "-nolisten", "tcp"},
-                  {}, told[1]);
-        close(told[1]);
-        char number[16] = {};
-        pollfd waiting{.fd = told[0], .events = POLLIN};
-        if (poll(&waiting, 1, 20000) > 0 && read(told[0], number, sizeof number - 1) > 0)
-            m_name = ":" + std::string(number, std::strcspn(number, "\n"));
-        close(told[0]);
-    }
-    void Close() {
-        if (m_server <= 0) return;
-        kill(m_server, SIGTERM);
-        Finish(m_server);
+    /// How a server ended, and the last of what it said.
+    std::string Ending(int status) const {
+        std::ifstream file(m_said);
+        const std::string said((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        constexpr size_t kTail = 600;
+        const std::string how = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                                    : "status " + std::to_string(WEXITSTATUS(status));
+        return how + ", saying: " + said.substr(said.size() > kTail ? said.size() - kTail : 0);
     }
 
+    /// A server that ends before it has told its number is tried again, a few times.
+    void Open() {
+        for (int tries = 0; tries < 3 && m_name.empty(); ++tries) {
+            int told[2];
+            if (pipe2(told, O_CLOEXEC) != 0) return;
+            std::filesystem::remove(m_said);
+            m_server = Start(
+                {"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "800x1400x24", "-nolisten", "tcp"}, {},
+                told[1], m_said);
+            close(told[1]);
+            char number[16] = {};
+            pollfd waiting{.fd = told[0], .events = POLLIN};
+            if (poll(&waiting, 1, 20000) > 0 && read(told[0], number, sizeof number - 1) > 0)
+                m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+            close(told[0]);
+            if (m_name.empty()) {
+                int status = 0;
+                kill(m_server, SIGTERM);
+                waitpid(m_server, &status, 0);
+                std::printf("The display server did not start (%s)\n", Ending(status).c_str());
+                m_server = -1;
+            }
+        }
+    }
+    void Close() {
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            Finish(m_server);
+        }
+        std::filesystem::remove(m_said);
+    }
+
+    /// What the server says, in a file of its own.
+    const std::string m_said =
+        (std::filesystem::temp_directory_path() / ("quorvi-display-" + std::to_string(getpid()) + "-" +
+                                                   std::to_string(reinterpret_cast<uintptr_t>(this)) + ".log"))
+            .string();
     pid_t m_server = -1;
     std::string m_name;
 };
@@ -122,7 +153,7 @@ protected:
     /// Starts the program; with `untilLoaded`, waits until its log says which save it loaded.
     pid_t StartLife(bool untilLoaded) {
         m_logSeen = m_folder.Read("quorvi.log").value_or("").size();
-        if (m_display.Revive()) std::printf("The display server had ended and was started again\n");
+        m_display.Revive();
         std::filesystem::remove(m_output);
         const pid_t game =
             Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
