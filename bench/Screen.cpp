@@ -126,7 +126,7 @@ Screen::Screen(engine::Size size) : m_native(std::make_unique<Native>()) {
     m_server = std::make_unique<Process>(
         "/usr/bin/Xvfb",
         std::vector<std::string>{"-displayfd", std::to_string(number[1]), "-screen", "0",
-                                 engine::Format("{0}x{1}x24", size.x, size.y), "-br", "-nolisten", "tcp"});
+                                 engine::Format("{0}x{1}x24", size.x, size.y), "-br", "-nolisten", "tcp", "-noreset"});
     close(number[1]);
     std::string text;
     char buffer[32];

@@ -87,15 +87,17 @@ private:
         return how + ", saying: " + said.substr(said.size() > kTail ? said.size() - kTail : 0);
     }
 
-    /// A server that ends before it has told its number is tried again, a few times.
+    /// A server that ends before it has told its number is tried again, a few times. It is told its number once
+    /// only: a server that reset itself as its last client left would tell it again, to a pipe no longer read, and
+    /// end.
     void Open() {
         for (int tries = 0; tries < 3 && m_name.empty(); ++tries) {
             int told[2];
             if (pipe2(told, O_CLOEXEC) != 0) return;
             std::filesystem::remove(m_said);
-            m_server = Start(
-                {"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "800x1400x24", "-nolisten", "tcp"}, {},
-                told[1], m_said);
+            m_server = Start({"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "800x1400x24", "-nolisten",
+                              "tcp", "-noreset"},
+                             {}, told[1], m_said);
             close(told[1]);
             char number[16] = {};
             pollfd waiting{.fd = told[0], .events = POLLIN};
