@@ -159,7 +159,10 @@ protected:
         std::filesystem::remove(m_output);
         const pid_t game =
             Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
-                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}}, -1, m_output);
+                  // The window system's libraries, unloaded as the program ends, leave blocks behind that a
+                  // sanitized build would count as the program's leaks; the game's own are sought in-process.
+                  {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}}, -1,
+                  m_output);
         const auto started = Clock::now();
         m_ended.reset();
         while (untilLoaded && LastLoaded().empty() && Clock::now() < started + std::chrono::seconds(300)) {
