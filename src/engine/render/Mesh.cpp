@@ -49,9 +49,10 @@ struct SentLayout {
     size_t Bytes(size_t count) const { return stride * count + sizeof(MeshVertex); }
 };
 
-const std::byte* PartOf(const MeshVertex& vertex, const VertexPart& part) {
-    return reinterpret_cast<const std::byte*>(&vertex) + part.offset;
-}
+/// A vertex's bytes, as the graphics card reads them.
+const std::byte* BytesOf(const MeshVertex& vertex) { return reinterpret_cast<const std::byte*>(&vertex); }
+
+const std::byte* PartOf(const MeshVertex& vertex, const VertexPart& part) { return BytesOf(vertex) + part.offset; }
 
 }  // namespace
 
@@ -133,12 +134,12 @@ void Mesh::Bind() const {
     for (size_t k = 0; k < order.size(); ++k) {
         const MeshVertex& vertex = m_vertices[order[k]];
         std::byte* out = &vertices[k * layout.stride];
-        std::memcpy(out, &vertex, kPositionAndNormal);
+        std::memcpy(out, BytesOf(vertex), kPositionAndNormal);
         for (size_t i = 0; i < kParts.size(); ++i)
             if (m_partsOfEach & (1u << i))
                 std::memcpy(out + layout.offsets[i], PartOf(vertex, kParts[i]), kParts[i].size);
     }
-    std::memcpy(&vertices[layout.stride * order.size()], &shared, sizeof shared);
+    std::memcpy(&vertices[layout.stride * order.size()], BytesOf(shared), sizeof shared);
     // The graphics card's copy is made while only the sent lists are held.
     m_sentVertices = order.size();
     std::vector<uint32_t>().swap(order);
