@@ -84,13 +84,18 @@ DrawCounts Painter::DrawFrame(const Surface& surface) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_depthWipeDue = false;
     std::erase_if(m_kept, [](const auto& kept) { return !kept->camera || kept->camera->m_keep <= 0; });
 
+    // Each wipe is a pass over every pixel for a software rasteriser, so none is made that a camera makes again:
+    // the depth buffer is wiped by the first camera that tests against it, and the colour not at all when the
+    // first camera drawn covers the whole framebuffer with its own.
     const std::vector<Camera*>& cameras = m_system.Cameras();
+    const auto firstDrawn = std::find_if(cameras.rbegin(), cameras.rend(), HidesAllBefore);
+    if (firstDrawn == cameras.rend() || m_viewSize != surface.ScreenSize()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    m_depthWipeDue = true;
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera)
         if (std::none_of(camera + 1, cameras.end(), HidesAllBefore)) DrawCamera(**camera);
     glDisable(GL_SCISSOR_TEST);
@@ -133,10 +138,9 @@ void Painter::DrawCamera(const Camera& camera) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     if (smooth) m_passes.EndSmoothing(onScreen);
-    if (kept) {
-        kept->Show(onScreen);
-        m_depthWipeDue = true;
-    }
+    if (kept) kept->Show(onScreen);
+    // It drew with a depth buffer of its own; the window's has yet to be wiped for what follows.
+    if (smooth || kept) m_depthWipeDue = true;
     ApplyEffects(camera, onScreen);
 }
 

@@ -205,6 +205,25 @@ TEST_F(Drawing, AKeptPictureIsShownUntilItsTimeIsUpOrTheViewChanges) {
     EXPECT_TRUE(Shows(0x000000, 48, 32));
 }
 
+// A camera that keeps what is before it tests against a wiped depth buffer each frame, and not against what it drew
+// itself a frame ago, whatever the camera before it drew into.
+TEST_F(Drawing, EachFrameStartsFromAWipedDepthBuffer) {
+    m_camera.m_layers = {"Default"};
+    AddSquare(0xFF0000, {0, 0, 8});
+    Spawn("Camera: {depth: 1, clear: Nothing, layers: [UI]}");
+    Node& square = AddSquare(0x00FF00, {0, 0, 2}).GetNode();
+    square.SetLayer(Layer("UI"));
+    for (const char* before : {"the window", "a kept picture", "a smoothed picture"}) {
+        SCOPED_TRACE(before);
+        m_camera.m_keep = before == std::string("a kept picture") ? 10.0f : 0.0f;
+        TheWorld().Get<RenderSystem>().SetSmoothEdges(before == std::string("a smoothed picture"));
+        square.SetLocalPosition({0, 0, 2});
+        EXPECT_TRUE(Shows(0x00FF00));
+        square.SetLocalPosition({0, 0, 4});
+        EXPECT_TRUE(Shows(0x00FF00));
+    }
+}
+
 TEST_F(Drawing, ImageEffectsSpareLaterCameras) {
     m_camera.m_layers = {"Default"};
     AddSquare(0xFFFFFF, {0, 0, 4});
