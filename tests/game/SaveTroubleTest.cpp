@@ -159,9 +159,11 @@ TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) 
     ASSERT_TRUE(disk.Files().Write("playergame.bytes", damaged));
     ASSERT_TRUE(SetImmutable(save, true)) << "the file system does not keep a file immutable";
 
+    // What the program says is kept, for a start that ends before its log begins.
+    const engine::TemporaryFolder output;
     pid_t game = Start({program, "--data", disk.Root(), "--cloud-folder", cloud.Root(), "--size",
                         engine::Format("{0}x{1}", kWidth, kHeight)},
-                       {{"DISPLAY", display.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+                       {{"DISPLAY", display.Name()}, {"SDL_AUDIODRIVER", "dummy"}}, -1, output.Root() + "/said");
     // A test that stops early takes the program with it.
     const std::unique_ptr<const pid_t, void (*)(const pid_t*)> running(&game, [](const pid_t* child) {
         if (*child > 0 && kill(*child, SIGKILL) == 0) Finish(*child);
@@ -181,7 +183,8 @@ TEST_F(SaveTrouble, OnTheRealProgramTheWayToTheCampsiteLeavesTheCloudCopyWhole) 
     const auto logEnd = [&] {
         const std::string log = disk.Files().Read("quorvi.log").value_or("");
         constexpr size_t kTail = 3000;
-        return "\nThe log ends:\n" + log.substr(log.size() > kTail ? log.size() - kTail : 0);
+        return "\nThe log ends:\n" + log.substr(log.size() > kTail ? log.size() - kTail : 0) + "\nThe program said:\n" +
+               output.Read("said").value_or("");
     };
     const auto pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
     // Clicks these places in turn, again and again, until the log tells of the next step.
