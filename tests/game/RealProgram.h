@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -87,9 +86,8 @@ private:
         return how + ", saying: " + said.substr(said.size() > kTail ? said.size() - kTail : 0);
     }
 
-    /// A server that ends before it has told its number is tried again, a few times. It is told its number once
-    /// only: a server that reset itself as its last client left would tell it again, to a pipe no longer read, and
-    /// end.
+    /// A server that ends before it has told its number is tried again, a few times. It does not reset as its last
+    /// client leaves: it would tell its number again, to a pipe no longer read, and end.
     void Open() {
         for (int tries = 0; tries < 3 && m_name.empty(); ++tries) {
             int told[2];
@@ -99,10 +97,16 @@ private:
                               "tcp", "-noreset"},
                              {}, told[1], m_said);
             close(told[1]);
-            char number[16] = {};
+            // The number and the end of its line come in two writes, and a server whose second write finds the
+            // pipe closed ends; so the pipe is read up to the line's end.
+            std::string number;
             pollfd waiting{.fd = told[0], .events = POLLIN};
-            if (poll(&waiting, 1, 20000) > 0 && read(told[0], number, sizeof number - 1) > 0)
-                m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+            for (char part[16]; !number.ends_with('\n') && poll(&waiting, 1, 20000) > 0;) {
+                const ssize_t count = read(told[0], part, sizeof part);
+                if (count <= 0) break;
+                number.append(part, static_cast<size_t>(count));
+            }
+            if (number.ends_with('\n')) m_name = ":" + number.substr(0, number.size() - 1);
             close(told[0]);
             if (m_name.empty()) {
                 int status = 0;
