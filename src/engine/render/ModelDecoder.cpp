@@ -243,11 +243,16 @@ private:
         // a vertex of its own. They are made so from the start: the shared corners that the file lists would be left
         // over, and are not made at all.
         const bool flat = !primitive.attributes.contains("NORMAL");
-        std::vector<uint32_t> indices;
-        if (primitive.indices < 0) {
+        // A vertex for each of the file's corners, in its order; answers where the first lies.
+        const auto makeEach = [&] {
             const auto first = static_cast<uint32_t>(vertices.size());
             vertices.reserve(vertices.size() + positions.size());
             for (size_t i = 0; i < positions.size(); ++i) vertices.push_back(make(i));
+            return first;
+        };
+        std::vector<uint32_t> indices;
+        if (primitive.indices < 0) {
+            const uint32_t first = makeEach();
             indices.resize(positions.size());
             std::iota(indices.begin(), indices.end(), first);
         } else {
@@ -261,9 +266,7 @@ private:
                     vertices.push_back(make(ToIndex(corner.x)));
                 }
             } else {
-                const auto first = static_cast<uint32_t>(vertices.size());
-                vertices.reserve(vertices.size() + positions.size());
-                for (size_t i = 0; i < positions.size(); ++i) vertices.push_back(make(i));
+                const uint32_t first = makeEach();
                 for (const Vec4& corner : corners) {
                     Require(ToIndex(corner.x) < positions.size(), "a triangle lacks a corner");
                     indices.push_back(first + ToIndex(corner.x));

@@ -96,8 +96,9 @@ DrawCounts Painter::DrawFrame(const Surface& surface) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     m_depthWipeDue = true;
-    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera)
-        if (std::none_of(camera + 1, cameras.end(), HidesAllBefore)) DrawCamera(**camera);
+    for (auto camera = firstDrawn == cameras.rend() ? cameras.begin() : std::prev(firstDrawn.base());
+         camera != cameras.end(); ++camera)
+        DrawCamera(**camera);
     glDisable(GL_SCISSOR_TEST);
     return m_counts;
 }
