@@ -91,6 +91,23 @@ TEST_F(Roster, AChaseWithoutAWayHeadsForTheTargetNotForTheLastPointSent) {
     EXPECT_LT(hero.GetPosition().z, -4);
 }
 
+TEST_F(Roster, AChaseGoesOnToAHiddenTargetAndEndsBesideItButStopsWhenItIsPutAway) {
+    // Both are 0.45 in radius, and a chase ends 0.1 short of the target's surface.
+    const Vec3 place(6, 0, 6);
+    for (const bool park : {false, true}) {
+        hero.InitMoveData({0, 0, 0}, engine::kForward);
+        Monster& target = Dummy(place);
+        hero.GetStateManager()->StateMove(&target);
+        Step();
+        units.HideUnit(&target);
+        if (park) Pools().SubUnitResource(&target);
+        const Vec3 start = hero.GetPosition();
+        Until([&] { return !hero.GetMoveManager()->IsMoving(); }, 5);
+        EXPECT_NEAR(glm::distance(hero.GetPosition(), park ? start : place), park ? 0 : 1, 1e-3)
+            << (park ? "parked" : "hidden");
+    }
+}
+
 TEST_F(Roster, ThePhaseAndThePauseDecideWhatAUnitMayDo) {
     Monster& monster = Dummy({0, 0, 15});
     const auto moves = [&](GameModePhase in) {
