@@ -40,6 +40,9 @@ void MoveManager::ResetColScale() {
         m_fOrgColliderRadius = m_sphereCol->Radius();
         m_fOrgColliderHeight = m_fOrgColliderRadius + m_sphereCol->Center().y;
         m_fColliderHeight = m_fOrgColliderRadius + m_sphereCol->Center().y * scale.y;
+    } else {
+        // Without a collider the size stays as it was, scale or not.
+        return;
     }
     m_fColliderRadius = m_fOrgColliderRadius * scale.x;
 }
