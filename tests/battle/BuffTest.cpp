@@ -124,6 +124,40 @@ TEST_F(Buffs, AKillingTickEndsEachBuffOnceAndTheCorpseStaysDown) {
     EXPECT_EQ(hero.GetAnimationManager()->GetCurPlayAnimationName(), "Death");
 }
 
+TEST_F(Buffs, AClearedBuffIsToldOfBeforeItEndsAndOneThatRanOutAfter) {
+    Monster& monster = Dummy({0, 0, 3});
+    struct Heard {
+        bool active;
+        int showing;
+    };
+    std::vector<Heard> heard;
+    hero.OnDeactiveBuffEvent = [&](Buff* buff) { heard.push_back({buff->IsActive(), Showing("FX_holybullet")}); };
+    const struct {
+        const char* ending;
+        std::function<void()> end;
+        bool active;
+        int showing;
+    } cases[] = {{"cleared", [&] { hero.GetBuffManager()->OnAllBuffClear(); }, true, 1},
+                 {"ran out", [&] { Wait(1.1f); }, false, 0},
+                 {"shaken off",
+                  [&] {
+                      hero.OnHit(HitBy(monster, NewSkill(SDT_ATTACK)));
+                      Step();
+                  },
+                  false, 0}};
+    for (const auto& c : cases) {
+        rtDataBuff& stun = NewBuff(BT_STUN, 1);
+        stun.m_strEffectName = "FX_holybullet";
+        Give(hero, stun);
+        c.end();
+        ASSERT_EQ(heard.size(), 1u) << c.ending;
+        EXPECT_EQ(heard[0].active, c.active) << c.ending;
+        EXPECT_EQ(heard[0].showing, c.showing) << c.ending;
+        EXPECT_EQ(Showing("FX_holybullet"), 0) << c.ending;
+        heard.clear();
+    }
+}
+
 TEST_F(Buffs, FreezingAndStunHoldAUnitAndAHitShakesOffOnlyTheStun) {
     Monster &frozen = Place(NewBrawler(), {0, 0, 5}), &stunned = Place(NewBrawler(), {5, 0, 0});
     Give(hero, NewBuff(BT_STUN, 99));

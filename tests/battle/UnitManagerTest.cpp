@@ -1,6 +1,7 @@
 #include "battle/PlainBattle.h"
 #include "battle/movement/MoveManager.h"
 #include "battle/pools/UnitMemPoolManager.h"
+#include "engine/collision/Collider.h"
 #include "player/levels/LevelInfoManager.h"
 #include "support/Allocations.h"
 
@@ -58,6 +59,14 @@ TEST_F(Roster, AModelThatCannotDissolveFadesAndASphereGivesItsSize) {
     Monster& monster = Place(row, {0, 1, 3});
     EXPECT_EQ(monster.GetColRadius(), 1);
     EXPECT_EQ(monster.GetColHeight(), 2.5f);
+    // Told that it has no collider, the mover keeps the size it had, whatever the scale.
+    MoveManager bare;
+    bare.Init(&monster, nullptr, monster.GetNode().Get<engine::SphereCollider>());
+    monster.GetNode().SetLocalScale(Vec3(4));
+    bare.Init(&monster, nullptr, nullptr);
+    EXPECT_EQ(bare.GetColRadius(), 1);
+    EXPECT_EQ(bare.GetColHeight(), 2.5f);
+    monster.GetNode().SetLocalScale(Vec3(2));
     Step();
     EXPECT_NEAR(monster.GetPosition().y, 0, 1e-4) << "it is set down on the ground";
     units.HideUnit(&monster);
@@ -89,6 +98,23 @@ TEST_F(Roster, AChaseWithoutAWayHeadsForTheTargetNotForTheLastPointSent) {
     Wait(1);
     EXPECT_NEAR(hero.GetPosition().x, 9, 0.01);
     EXPECT_LT(hero.GetPosition().z, -4);
+}
+
+TEST_F(Roster, AChaseGoesOnToAHiddenTargetAndEndsBesideItButStopsWhenItIsPutAway) {
+    // Both are 0.45 in radius, and a chase ends 0.1 short of the target's surface.
+    const Vec3 place(6, 0, 6);
+    for (const bool park : {false, true}) {
+        hero.InitMoveData({0, 0, 0}, engine::kForward);
+        Monster& target = Dummy(place);
+        hero.GetStateManager()->StateMove(&target);
+        Step();
+        units.HideUnit(&target);
+        if (park) Pools().SubUnitResource(&target);
+        const Vec3 start = hero.GetPosition();
+        Until([&] { return !hero.GetMoveManager()->IsMoving(); }, 5);
+        EXPECT_NEAR(glm::distance(hero.GetPosition(), park ? start : place), park ? 0 : 1, 1e-3)
+            << (park ? "parked" : "hidden");
+    }
 }
 
 TEST_F(Roster, ThePhaseAndThePauseDecideWhatAUnitMayDo) {

@@ -1,4 +1,5 @@
 #include "PlayedGame.h"
+#include "data/time/TimeManager.h"
 #include "engine/widgets/Inspection.h"
 #include "player/items/GameItemInfo.h"
 #include "player/records/ItemRecords.h"
@@ -160,6 +161,33 @@ TEST_F(Leads, RebirthIsExplainedThenPaidAndItsTokensShown) {
     game->WaitUntilGone("TutorialLeadUI/Guide");
     game->Tap("No");
     game->WaitUntil([] { return !IsOpen(UI_MESSAGEBOX_YSENO); }, "the question to go");
+}
+
+TEST_F(Leads, AnAttendanceDueAfterARebirthOpensOnceItsPopupsAreClosedWhileTheTokenLeadRuns) {
+    StartDay(41, [](PlayerGameInfo& record) {
+        Undo(record, FTP_Rebirth);
+        Undo(record, FTP_TokenPassive);
+        Strengthen(record);
+    });
+    // A day has gone by since the last attendance while the run went on.
+    Record().GetAttendanceInfo().m_NextRewardDate =
+        TimeManager::Instance()->GetCurUtcTimeZone() - engine::Duration::FromHours(25);
+    FollowLead("sbsss");
+    game->Tap("Windows/Rebirth");
+    game->Tap("UI_Rebirth/Watch");
+    game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the tokens", 60);
+    game->Tap("UI_BaseReward/OK");
+    game->WaitUntil([] { return !IsOpen(UI_BASE_REWARD); }, "the tokens to go");
+    game->WaitUntil([] { return IsOpen(UI_BASE_REWARD); }, "the gold");
+    EXPECT_FALSE(IsOpen(UI_ATTENDANCE));
+    game->Tap("UI_BaseReward/OK");
+    game->WaitUntil([] { return IsOpen(UI_ATTENDANCE); }, "the attendance", 5);
+    EXPECT_TRUE(game->Find("TutorialLeadUI/Guide")) << "the token lead has begun alongside it";
+    Picture("AttendanceOverTheTokenLead");
+    // The lead's ring and guide still take their taps through it.
+    FollowLead("sbbs");
+    EXPECT_TRUE(Record().GetTutorialCompleted(FTP_TokenPassive));
+    EXPECT_TRUE(IsOpen(UI_ATTENDANCE));
 }
 
 }  // namespace

@@ -461,6 +461,8 @@ TEST_F(Tour, RebirthAndTheTimeMachine) {
     EXPECT_EQ(Record().GetRebirthCount(), 1);
     Play([this] { return Scene() == "Map_Campsite"; }, "the campsite");
     Settle(2);
+    // The tokens' lead ends on the inventory's page.
+    TapAndSettle("CampsiteMenuBar/CampsiteMenu");
     TapAndSettle("MenuBottom/TimeMachine");
     Explore();
     ExpectEveryPopupOfThisWalk();

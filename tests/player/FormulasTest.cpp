@@ -120,6 +120,28 @@ TEST_F(Formulas, RestBonus) {
         EXPECT_EQ(hunted, kills) << seconds << " s on day " << day;
         EXPECT_EQ(paid, gold);
     }
+
+    // Day 20, 3,000 s of hunting: the monster has 300 HP and pays 25 a kill, and its defence is set to leave the hero
+    // that margin; a title of 1/256 more attack gives him 100.390625. A kill takes 2 s for each hit that it needs, and
+    // 2 s at least.
+    rtDataTitleName& title = EditRow<rtDataTitleName>(kTitle);
+    title.m_AbilityType = {AT_ATTACK_ABILITY_UP};
+    title.m_AbilityValue = {1.0f / 256};
+    Grant(kTitle, 1);
+    const auto titled = MakeHero();
+    const std::tuple<const PlayerUnitInfo*, double, double, int, double> margins[] = {
+        {titled.get(), 0, 0.390625, 1, 25},
+        {hero.get(), -50, 50, 250, 6250},
+        {hero.get(), -100, 100, 500, 12500},
+        {hero.get(), -400, 400, 1500, 37500}};
+    for (const auto& [unit, defence, margin, kills, gold] : margins) {
+        SetTuning("MonsterBaseAbiliyDefenceMinValue", defence);
+        int hunted = -1;
+        double paid = -1;
+        RewardManager::CalRestBonusReward(engine::Duration::FromSeconds(3600), 20, unit, hunted, paid);
+        EXPECT_EQ(hunted, kills) << "a margin of " << margin;
+        EXPECT_EQ(paid, gold) << "a margin of " << margin;
+    }
 }
 
 TEST_F(Formulas, ShortFormOfAmounts) {

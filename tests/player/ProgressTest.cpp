@@ -90,6 +90,11 @@ TEST_F(Progress, GoldDungeonPointsComeSilentlyThenAsPickups) {
     Script({6, 5});
     EXPECT_FALSE(player.AddGoldDungeonMonsterKillCount());
     EXPECT_TRUE(player.AddGoldDungeonMonsterKillCount());
+    // A chance is cut toward zero: -0.5 is a chance of 0, which a draw of 0 still meets.
+    SetTuning("GoldDungeonLastPointProb_1", -0.5);
+    Script({0, 1});
+    EXPECT_TRUE(player.AddGoldDungeonMonsterKillCount());
+    EXPECT_FALSE(player.AddGoldDungeonMonsterKillCount());
 
     contents.OnStartGoldDungeon(true);
     EXPECT_EQ(player.GetGoldDungeonOpenPoint(), 9);

@@ -123,22 +123,24 @@ void BuffManager::OnUpdate() {
     const int clearCount = m_nClearCount;
     for (size_t i = m_listUseBuff.size(); i-- > 0 && clearCount == m_nClearCount;) {
         m_listUseBuff[i]->OnUpdate();
-        if (clearCount == m_nClearCount && !m_listUseBuff[i]->IsActive()) EndBuff(i);
+        if (clearCount == m_nClearCount && !m_listUseBuff[i]->IsActive()) EndBuff(i, false);
     }
     for (size_t i = 0; i < m_listUsePassiveBuff.size(); ++i) m_listUsePassiveBuff[i]->OnUpdate();
 }
 
+// Each is told of before it ends, while it still stands as it ran.
 void BuffManager::OnAllBuffClear() {
     ++m_nClearCount;
-    while (!m_listUseBuff.empty()) EndBuff(0);
+    while (!m_listUseBuff.empty()) EndBuff(0, true);
 }
 
 // In neither list while it ends, so that it can be neither ended twice nor reused too early.
-void BuffManager::EndBuff(size_t position) {
+void BuffManager::EndBuff(size_t position, bool bTellFirst) {
     Buff* buff = m_listUseBuff[position];
     std::erase(m_listUseBuff, buff);
+    if (bTellFirst) OnDeactiveBuffEvent(buff);
     buff->OnEnd();
-    OnDeactiveBuffEvent(buff);
+    if (!bTellFirst) OnDeactiveBuffEvent(buff);
     m_listUnUseBuff.push_back(buff);
 }
 

@@ -53,7 +53,8 @@ private:
     Buff* FindRefreshable(const rtDataBuff& buffData) const;
     /// Puts an ended or a new buff of that type among the running ones.
     Buff* CreateBuff(BUFF_TYPE type);
-    void EndBuff(size_t position);
+    /// A buff that ran out is told of once it has ended; one cleared away, before.
+    void EndBuff(size_t position, bool bTellFirst);
     template <class Notice>
     void TellAll(Notice notice);
 

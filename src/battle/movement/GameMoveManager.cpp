@@ -29,7 +29,6 @@ void GameMoveManager::Move(Unit* unitTarget) {
 
 void GameMoveManager::StartWalk(Unit* unitTarget, float fSpeed) {
     m_unitTarget = unitTarget;
-    m_bChasing = unitTarget != nullptr;
     m_bnvMove = m_nvAgent != nullptr;
     m_bMove = true;
     m_fApplyMoveSpeed = fSpeed;

@@ -40,6 +40,9 @@ void MoveManager::ResetColScale() {
         m_fOrgColliderRadius = m_sphereCol->Radius();
         m_fOrgColliderHeight = m_fOrgColliderRadius + m_sphereCol->Center().y;
         m_fColliderHeight = m_fOrgColliderRadius + m_sphereCol->Center().y * scale.y;
+    } else {
+        // Without a collider the size stays as it was, scale or not.
+        return;
     }
     m_fColliderRadius = m_fOrgColliderRadius * scale.x;
 }
@@ -77,7 +80,7 @@ void MoveManager::SetForceMove(const Vec3& pos) {
 }
 
 void MoveManager::ForceMoveStop() {
-    m_bMove = m_bHitMove = m_bnvMove = m_bChasing = false;
+    m_bMove = m_bHitMove = m_bnvMove = false;
     m_unitTarget = nullptr;
     m_vMoveValue = {};
 }
@@ -102,8 +105,9 @@ void MoveManager::MoveUpdate() {
     UpdateMoveSpeed();
     if (m_bHitMove) {
         StepKnockBack();
-    } else if (m_bChasing && !(m_unitTarget && m_unitTarget->m_bActive)) {
-        // Its pool has taken the target away from the map.
+    } else if (m_unitTarget && !m_unitTarget->GetNode().IsActive()) {
+        // Its pool has put the target away, far under the map, where no walk can end beside it. A target that is
+        // only hidden keeps its place, and the walk goes on to it.
         ForceMoveStop();
     } else {
         StepWalk();

@@ -60,7 +60,7 @@ protected:
     engine::Handle<engine::NavigationAgent> m_nvAgent;
     float m_fOrgColliderRadius = 0, m_fOrgColliderHeight = 0;
     float m_fMoveSpeed = 10;
-    bool m_bMove = false, m_bnvMove = false, m_bChasing = false;
+    bool m_bMove = false, m_bnvMove = false;
 
 private:
     void MoveUpdate();

@@ -206,7 +206,9 @@ engine::Routine CampsiteManager::CheckTimeZoneContens() {
     // Saving is sure to be allowed here, so that what was brought back stays so.
     GameInfo().SettleStoredTimes(TimeManager::Instance()->GetCurUtcTimeZone());
     CheckRestReward();
-    co_await engine::Until([this] { return !IsLeadActive() && !PopUpManager::Instance()->GetTopPopUpUI(); });
+    // A lead that starts once the popups are gone, as the token lead after a rebirth's gold, is not waited for.
+    co_await engine::Until([this] { return !IsLeadActive(); });
+    co_await engine::Until([] { return !PopUpManager::Instance()->GetTopPopUpUI(); });
     m_UICampsiteMode->OpenCampsite();
     CheckAttendance();
 }

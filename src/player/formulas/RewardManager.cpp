@@ -41,10 +41,12 @@ bool IsOwnedTitle(const rtDataItem* item) {
     return item && item->m_itemType == IT_TITLENAME && PlayerGameInfo::Instance()->IsExistTitleName(item->Index);
 }
 
-/// Seconds for one kill: never less than the hero's pace, and more when one hit does not do it.
+/// Seconds for one kill: never less than the hero's pace, and more when one hit does not do it. A hero whose attack
+/// does not pass the monster's defence is taken to deal 1 a hit, as every hit in battle does at least.
 float RestKillTime(float level, const PlayerUnitInfo& hero) {
     const float pace = TuningFloat("IngameRestBonusRewardNormalTime") / (hero.GetAbilityAttackSpeedUpValue() + 1);
-    const double damage = std::max(hero.GetAttackValue() - CalAbility(level, "MonsterBaseAbiliyDefence"), 1.0);
+    const double margin = hero.GetAttackValue() - CalAbility(level, "MonsterBaseAbiliyDefence");
+    const double damage = margin > 0 ? margin : 1.0;
     return std::max(pace, pace * static_cast<float>(CalAbility(level, "MonsterBaseAbiliyHp") / damage));
 }
 

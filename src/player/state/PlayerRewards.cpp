@@ -152,8 +152,9 @@ bool PlayerGameInfo::AddGoldDungeonMonsterKillCount() {
     if (!GetTutorialCompleted(FTP_CampsiteIntroduction)) return false;
     CGoldDungeon& dungeon = Data().m_GoldDungeonInfo;
     if (++dungeon.m_nMonsterKillCount < Tuning("GoldDungeonMinKillCount")) return false;
-    if (IsShowGoldDungeonMenu()) return RollPercent(Tuning("GoldDungeonLastPointProb_1"));
-    if (RollPercent(Tuning("GoldDungeonPointProb_1"))) ++dungeon.m_nOpenPoint;
+    // The dungeon's chances are cut toward zero before the roll.
+    if (IsShowGoldDungeonMenu()) return RollPercent(std::trunc(Tuning("GoldDungeonLastPointProb_1")));
+    if (RollPercent(std::trunc(Tuning("GoldDungeonPointProb_1")))) ++dungeon.m_nOpenPoint;
     return false;
 }
 
