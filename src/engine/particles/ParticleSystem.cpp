@@ -163,6 +163,19 @@ void ParticleSystem::Emit(double time, int count) {
     }
 }
 
+std::vector<Vec3> ParticleSystem::Reach(int paths, int ages) const {
+    std::vector<Vec3> points;
+    if (m_leads || m_recipe.size.high <= 0 || paths <= 0 || ages <= 0) return points;
+    Random random(0x5EED);
+    const EmitterPose pose = CurrentPose();
+    for (int path = 0; path < paths; ++path) {
+        const Particle particle = Particle::Draw(m_recipe, random, (static_cast<float>(path) + 0.5f) / paths);
+        for (int age = 0; age <= ages; ++age)
+            points.push_back(particle.PositionAt(particle.life * static_cast<float>(age) / ages, m_recipe, pose));
+    }
+    return points;
+}
+
 EmitterPose ParticleSystem::CurrentPose() const {
     const Node& node = GetNode();
     const Quat rotation = node.Rotation();

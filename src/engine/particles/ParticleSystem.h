@@ -36,6 +36,10 @@ public:
     float StartDelay() const { return m_recipe.delay; }
     /// Always 0 while drawing is off.
     size_t ParticleCount() const { return m_particles.size(); }
+    /// Where its particles pass, in the world: each of `paths` drawn as it would draw them, at `ages` + 1 even steps
+    /// of its life, from where the system stands now. Nothing is drawn for it, so that it tells what an effect may
+    /// cover with drawing off too; one that leads, or shows nothing, passes nowhere.
+    std::vector<Vec3> Reach(int paths, int ages) const;
 
     ParticleRecipe m_recipe;
     /// It plays whenever it becomes live. Hiding it always stops and clears it.

@@ -7,6 +7,7 @@
 
 #include "engine/collision/Collider.h"
 #include "engine/core/Format.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/widgets/Button.h"
@@ -37,6 +38,11 @@ constexpr float kSolidSheet = 0.3f, kVisible = 0.1f, kSolid = 0.9f;
 constexpr float kSeenShareOfTexts = 0.05f, kSeenShareWithAPicture = 0.15f;
 /// A cut by the screen's edge of less than this is not seen; one is looked for this far inside it.
 constexpr float kUnseenCut = 1, kCutDepth = 4;
+/// Text keeps this far from the screen's edges, in design units, where a thumb or a rounded corner would cover it.
+constexpr float kEdgeMargin = 8;
+/// The paths of an effect's particles that are followed, and the even steps of each life at which they are looked
+/// at; an effect covers a text that so many of those places fall on.
+constexpr int kEffectPaths = 48, kEffectAges = 12, kCoveringPlaces = 3;
 
 /// Pairs that a line must not break between, since a player reads what they enclose as one.
 constexpr std::pair<char32_t, char32_t> kBrackets[] = {
@@ -50,12 +56,24 @@ bool IsIdeographic(char32_t c) {
            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF);
 }
 
+/// A character of a language written without spaces, where a line may break between any two.
+bool IsWrittenWithoutSpaces(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFF60);
+}
+
 /// Blanks, and marks that ride with the character before them.
 bool IsPunctuation(char32_t c) {
     constexpr std::string_view kMarks = ".,:;!?'\"-)]}";
     return c <= U' ' || (c < 0x80 && kMarks.find(static_cast<char>(c)) != std::string_view::npos) ||
            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
            c == 0x2026 || c == 0x00BB;
+}
+
+/// A letter or a digit of a language that parts its words by spaces.
+bool IsPartOfAWord(char32_t c) {
+    if (c < 0x80) return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    return !IsPunctuation(c) && !IsWrittenWithoutSpaces(c) && !(c >= 0x2000 && c <= 0x2BFF);
 }
 
 /// Where in a target a touch is tried, as shares of its size.
@@ -154,6 +172,7 @@ public:
         ReportCuts();
         CheckOverlaps();
         CheckFigures();
+        CheckEffects();
         return m_faults;
     }
 
@@ -219,6 +238,7 @@ private:
         // In a list it is meant to pass out of sight.
         if (entry.clip != kEverywhere) return;
         if (!IsWithin(ink, scale.safeArea)) return report("leaves the screen");
+        CheckMargin(ink, scale, report);
         // A text that starts on a button belongs on it. Captions under an icon start elsewhere.
         const Button* button = node.GetAbove<Button>();
         const Stack::Entry* box = button ? EntryOf(m_widgets, &button->GetNode()) : nullptr;
@@ -228,8 +248,19 @@ private:
             report("leaves its button");
     }
 
-    /// A break inside brackets parts what belongs together, and a Chinese, Japanese or Korean character alone on the
-    /// last line reads as a slip.
+    /// Text that keeps less than the margin from the screen's edge, on the side where it comes nearest.
+    static void CheckMargin(const Rect& ink, const Scale& scale, const std::function<void(std::string_view)>& report) {
+        const Vec2 below = (Lowest(ink) - Lowest(scale.safeArea)) * scale.unitsPerWorld;
+        const Vec2 beyond = (Highest(scale.safeArea) - Highest(ink)) * scale.unitsPerWorld;
+        const std::pair<float, std::string_view> sides[] = {
+            {below.x, "left"}, {beyond.x, "right"}, {below.y, "bottom"}, {beyond.y, "top"}};
+        const auto& [room, side] = *std::ranges::min_element(sides, {}, &std::pair<float, std::string_view>::first);
+        if (room < kEdgeMargin - 0.5f)
+            report(Format("lies {0} from the screen's {1} edge, under {2}", std::lround(room), side, kEdgeMargin));
+    }
+
+    /// A break inside brackets parts what belongs together, a break inside a word of a language that parts its words
+    /// by spaces cuts it in two, and a Chinese, Japanese or Korean character alone on the last line reads as a slip.
     static void CheckBreaks(const TextLayout& layout, const std::function<void(std::string_view)>& report) {
         const std::u32string& characters = layout.Text().characters;
         const std::vector<TextLayout::Line>& lines = layout.Lines();
@@ -245,6 +276,10 @@ private:
                 if (depth > 0)
                     return report(Format("breaks a line inside a pair of brackets, before line {0}", line + 1));
             }
+            if (breakAt == 0 || breakAt >= characters.size()) continue;
+            const char32_t before = characters[breakAt - 1], after = characters[breakAt];
+            if (IsPartOfAWord(before) && IsPartOfAWord(after))
+                return report(Format("breaks a word inside, before line {0}", line + 1));
         }
         if (lines.size() < 2) return;
         const TextLayout::Line& last = lines.back();
@@ -421,6 +456,77 @@ private:
                        Format("{0} is covered by {1}, a figure over it", Quote(*text.label), NameOf(figure)));
             }
         }
+    }
+
+    /// An effect of the interface, such as confetti or stars, hides the words that its particles pass over when it is
+    /// drawn over them. A popup's effects go under its texts and buttons: under a panel that lies above the one that
+    /// holds the effect, or beneath its own panel's widgets. What a sheet covers is not compared.
+    void CheckEffects() {
+        std::vector<Effect> effects;
+        for (Node* root : TheWorld().Roots()) GatherEffects(*root, effects);
+        for (size_t low = 0; low < m_shown.size(); ++low) {
+            const Shown& text = m_shown[low];
+            if (!text.label) continue;
+            const auto coversIt = [&](const Shown& cover) {
+                return cover.sheet && cover.pixels.Contains(Middle(text.pixels));
+            };
+            if (std::any_of(m_shown.begin() + static_cast<std::ptrdiff_t>(low) + 1, m_shown.end(), coversIt)) continue;
+            for (const Effect& effect : effects) {
+                if (effect.camera != text.camera || !IsDrawnOver(effect.order, text.entry->order)) continue;
+                const auto onIt = [&](const Vec2& pixel) { return text.pixels.Contains(pixel); };
+                if (std::ranges::count_if(effect.pixels, onIt) < kCoveringPlaces) continue;
+                Report(*text.entry->node,
+                       Format("{0} is covered by {1}, an effect drawn over it", Quote(*text.label), effect.name));
+                break;
+            }
+        }
+    }
+
+    /// Where a particle system of the interface that is alive now draws its particles, and in what order.
+    struct Effect {
+        std::string name;
+        const Camera* camera;
+        DrawOrder order;
+        std::vector<Vec2> pixels;
+    };
+
+    static void GatherEffects(const Node& node, std::vector<Effect>& effects) {
+        if (!node.IsActive()) return;
+        const auto* system = node.Get<ParticleSystem>();
+        if (system && system->IsEnabled() && system->IsAlive()) AddEffect(*system, effects);
+        for (const Node* child : node.Children()) GatherEffects(*child, effects);
+    }
+
+    static void AddEffect(const ParticleSystem& system, std::vector<Effect>& effects) {
+        const Node& node = system.GetNode();
+        const std::vector<Vec3> reach = system.Reach(kEffectPaths, kEffectAges);
+        if (reach.empty()) return;
+        const std::vector<Camera*>& cameras = Cameras();
+        for (auto each = cameras.rbegin(); each != cameras.rend(); ++each) {
+            const Camera& camera = **each;
+            if (!camera.m_orthographic || !camera.m_layers.Has(node.GetLayer()) ||
+                !Stack::ViewOf(camera).Contains(Vec2(node.Position())))
+                continue;
+            Effect effect{.camera = &camera, .order = {.order = system.m_order}};
+            if (const auto* group = node.GetAbove<DrawGroup>()) {
+                if (group->GroupOpacity() <= 0) return;
+                effect.order.group = group->GroupDepth();
+            }
+            // An effect is named by its root: the highest system above it.
+            const Node* root = &node;
+            while (root->Parent() && root->Parent()->Get<ParticleSystem>()) root = root->Parent();
+            effect.name = root->Path();
+            for (const Vec3& point : reach) effect.pixels.emplace_back(camera.WorldToScreen(point));
+            effects.push_back(std::move(effect));
+            return;
+        }
+    }
+
+    /// Under one camera, a renderer of no panel is drawn over all of them, and one under a panel over the panels
+    /// below its own, and over its own panel's widgets unless its order is below theirs.
+    static bool IsDrawnOver(const DrawOrder& effect, const Stack::Order& widget) {
+        if (effect.group != widget.panelDepth) return effect.group > widget.panelDepth;
+        return effect.order > 0;
     }
 
     bool IsFigure(const Shown& shown) const {

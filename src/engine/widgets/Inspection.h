@@ -32,13 +32,15 @@ struct LayoutRules {
 };
 
 /// One line for each fault of what is on screen, or of its part under a node, each naming the node: text that is cut
-/// off, leaves its box or the screen, or is smaller than 20 in the design; a line broken inside brackets, or with one
-/// Chinese, Japanese or Korean character left alone on its last line; a missing glyph, a raw text key, an unknown
-/// sprite; text that lies over other text or over a picture that is not its own background, or that a picture other
-/// than a sheet covers in part; a figure such as an arrow or a portrait over text, even whole or through a see-through
-/// shade; a picture that the screen's edge cuts, and a card that runs past it even where a clip squares it off; a
-/// touch target under 64 x 64 in the design; a control that would refuse a touch drawn like one that would not; and a
-/// usable button that no touch can reach although no other screen or full-screen blocker lies over it.
+/// off, leaves its box or the screen, keeps less than 8 from the screen's edge, or is smaller than 20 in the design; a
+/// line broken inside brackets or inside a word of a language with spaces, or with one Chinese, Japanese or Korean
+/// character left alone on its last line; text that an effect drawn over it covers with its particles; a missing glyph,
+/// a raw text key, an unknown sprite; text that lies over other text or over a picture that is not its own background,
+/// or that a picture other than a sheet covers in part; a figure such as an arrow or a portrait over text, even whole
+/// or through a see-through shade; a picture that the screen's edge cuts, and a card that runs past it even where a
+/// clip squares it off; a touch target under 64 x 64 in the design; a control that would refuse a touch drawn like one
+/// that would not; and a usable button that no touch can reach although no other screen or full-screen blocker lies
+/// over it.
 std::vector<std::string> CheckLayout(const Node* under = nullptr, const LayoutRules& rules = {});
 
 }  // namespace engine

@@ -46,8 +46,8 @@ engine::Routine UIAlramLevelUp::CloseAfterShowing() {
 }
 
 void UIAlramLevelUp::OpenAnimationComplete() {
-    if (m_objLevel)
-        EffectManager::AddEffectInPool("FX_UI_acquire_success", m_objLevel->Position(), engine::kNoRotation);
+    // At the level's place, and in the notice's drawing, so that it falls under the notice's words.
+    if (m_objLevel) EffectManager::AddEffectInPool("FX_UI_acquire_success", m_objLevel.Get());
 }
 
 void UIAlramLevelUp::OnFrame() {

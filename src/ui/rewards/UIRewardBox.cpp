@@ -61,7 +61,8 @@ void UIRewardBox::SetInfo(const ItemRecordList& listStageRewardItem) {
 
 void UIRewardBox::ShowClearEffect() {
     AudioManager::Instance()->SoundPlay("FX_quest_clear");
-    EffectManager::AddEffectInPool("FX_UI_quest_Sucsess", GetNode().Position(), engine::kNoRotation);
+    // At the popup's place, and in its drawing, so that it falls under what the popup says.
+    EffectManager::AddEffectInPool("FX_UI_quest_Sucsess", &GetNode());
 }
 
 void UIRewardBox::OnClickChest() {

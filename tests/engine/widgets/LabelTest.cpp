@@ -111,6 +111,24 @@ TEST_F(Labels, ShrinkToTheLargestSizeThatFitsAndKeepWordsWhole) {
     EXPECT_EQ(Make("size: [30, 30], fontSize: 16", "强化武器").Layout().FontSize(), 16) << "a small box keeps its size";
 }
 
+TEST_F(Labels, BreakAWordOnlyWhereItCannotFitAloneEvenAtTheSmallestSize) {
+    // Each word is some 11 to 12 units wide to a character at size 20, 16 at 28.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // A box that grows downwards shrinks until the word fits, and breaks only at a space.
+        {"size: [180, 0], fontSize: 28", "Восстановление", "Восстановление"},
+        {"size: [150, 0], fontSize: 28", "Быстрые удары", "Быстрые|удары"},
+        // One that shrinks to fit breaks a word only at the smallest size, where two lines of it fit.
+        {"size: [120, 62], fontSize: 28", "Восстановление", "Восстановл|ение"},
+    };
+    for (const auto& [fields, text, lines] : cases) {
+        const Label& label = Make(fields, text);
+        EXPECT_EQ(Lines(label), lines) << fields;
+    }
+    EXPECT_LT(Make("size: [180, 0], fontSize: 28", "Восстановление").Layout().FontSize(), 28);
+    EXPECT_EQ(Make("size: [150, 0], fontSize: 28", "Быстрые удары").Layout().FontSize(), 28);
+    EXPECT_EQ(Make("size: [120, 62], fontSize: 28", "Восстановление").Layout().FontSize(), 20);
+}
+
 TEST_F(Labels, HaveTheirSizeAsSoonAsTheyHaveTheirText) {
     Label& label = Make("fontSize: 20", "强化\n武");
     EXPECT_EQ(label.GetSize(), Size(40, 48));

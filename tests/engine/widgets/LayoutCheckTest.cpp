@@ -26,6 +26,11 @@ TEST_F(LayoutCheck, NamesTheNodeAndTheFaultOfEachPlantedScreen) {
         {"ThinSwitch", "ThinSwitch/AutoBoss: is a touch target of 120 x 38, under 64 x 64"},
         {"TinyName", "TinyName/ItemName: \"Perisai Penjaga Senja\" is cut off"},
         {"BrokenBrackets", "BrokenBrackets/Skip: \"(Пропустить видео)\" breaks a line inside a pair of brackets"},
+        {"SplitWord", "SplitWord/Legend: \"Восстановление\" breaks a word inside, before line 2"},
+        {"TextAtTheEdge", "TextAtTheEdge/Caption: \"Achievements\" lies 3 from the screen's left edge, under 8"},
+        {"ConfettiOverText",
+         "ConfettiOverText/Prompt: \"Tap or hold the chest to open it\" is covered by ConfettiOverText/Fanfare, an "
+         "effect drawn over it"},
         {"LoneCharacter",
          "LoneCharacter/Tip: \"强化你的武器就能打败更强的敌\n人\" leaves one character alone on its last line"},
     };

@@ -90,25 +90,28 @@ void TextLayout::Arrange(const Box& box) {
     ++m_version;
 
     Wrap(box.fontSize);
-    if (box.shrink && !Fits(false) && !ShrinkToFit(false)) ShrinkToFit(true);
+    // A word is broken only as the last resort, where it cannot fit alone even at the smallest size: the text shrinks
+    // first, and breaks at that size. A text that grows downwards shrinks only for such a word.
+    const bool shrink = box.shrink || (m_brokeWord && box.size.y <= 0);
+    if (shrink && !Fits(false)) ShrinkToFit();
     m_cut = !Fits(true);
     m_lines.resize(std::min(m_lines.size(), std::max<size_t>(RoomForLines(), 1)));
 }
 
-bool TextLayout::ShrinkToFit(bool mayBreakWords) {
+bool TextLayout::ShrinkToFit() {
     const int smallest = std::min(kSmallestFont, m_box.fontSize);
     int low = smallest, high = m_box.fontSize;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         Wrap(middle);
-        if (Fits(mayBreakWords)) {
+        if (Fits(false)) {
             low = middle;
         } else {
             high = middle - 1;
         }
     }
     Wrap(low);
-    return Fits(mayBreakWords);
+    return Fits(false);
 }
 
 size_t TextLayout::RoomForLines() const {

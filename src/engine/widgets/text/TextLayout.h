@@ -72,7 +72,8 @@ private:
     float Step(const Glyph& glyph, float x) const;
     size_t RoomForLines() const;
     bool Fits(bool mayBreakWords) const;
-    bool ShrinkToFit(bool mayBreakWords);
+    /// To the largest size at which it fits with no word or brackets broken, or else to the smallest.
+    bool ShrinkToFit();
 
     StyledText m_text;
     std::vector<Glyph> m_glyphs;
