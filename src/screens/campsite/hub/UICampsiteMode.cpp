@@ -159,8 +159,6 @@ void UICampsiteMode::OnFrame() {
         m_fWarningMessageChangeTime = 10;
         ShowTip(m_nWarningMessageIndex = (m_nWarningMessageIndex + 1) % kTipCount);
     }
-    // While a lead points at a control, the tips keep out of the way of its arrow.
-    RUITools::SetActive(m_labelWarningMessage, !m_getUIManager || !m_getUIManager->IsLeadShown());
     UpdateEventReward();
     UpdateLeagueButton();
     m_getPlayerGameInfo->UpdateChargeItem();
