@@ -180,6 +180,33 @@ TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
     });
 }
 
+TEST_F(Rounds, CardPrizeTellsTheGoldInFull) {
+    // One pick, and every game card pays four times the gold base.
+    SetDecks(1, 17, 0);
+    for (int i = 1; i <= 17; ++i) EditRow<rtDataCardGame>(900000 + i).m_dValue = 4;
+    SetTuning("MonsterBaseAbiliyDropGoldUpValuePerLevel", 0);
+    SetTuning("MonsterBaseAbiliyDropGoldMinValueUpValueRatePerLevel", 0);
+    struct Case {
+        double base;
+        int bet;
+        const char* text;
+    };
+    const Case cases[] = {{170, 2, "You won 1360 gold!"}, {250'000, 3, "You won 3000000 gold!"}};
+    for (const auto& [base, bet, text] : cases) {
+        SetTuning("MonsterBaseAbiliyDropGoldMinValue", base);
+        Enter(MGT_CardGame);
+        StartRound(bet);
+        bool shown = false;
+        PlayOut([&] {
+            TurnEveryCard();
+            if (IsOpen(UI_MINIGAME_REWARD)) shown |= driver.Shows(text);
+        });
+        EXPECT_TRUE(shown) << text;
+        EXPECT_EQ(paid, (Prizes{{kGold, base * 4 * bet}}));
+        LeaveHall();
+    }
+}
+
 struct Decks {
     double picks;
     int goldCards, pickCards;

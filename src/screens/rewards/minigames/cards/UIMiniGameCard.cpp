@@ -194,10 +194,9 @@ engine::Routine UIMiniGameCard::Reveal() {
 void UIMiniGameCard::OnAllOpenedCard() {
     m_eCardGamePhase = CGP_END;
     const double dGold = m_dGetGoldCount * m_nBattingCount;
-    ShowPrize(
-        PlayerGameInfo::Instance()->GetItemGoods(GT_GOLD)->GetItemData(), dGold,
-        CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Reward_Description", UIFuntion::GetMeasureString(dGold)),
-        {this, &UIMiniGameCard::StartGetReward});
+    ShowPrize(PlayerGameInfo::Instance()->GetItemGoods(GT_GOLD)->GetItemData(), dGold,
+              CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Reward_Description", dGold),
+              {this, &UIMiniGameCard::StartGetReward});
 }
 
 void UIMiniGameCard::StartGetReward() {
