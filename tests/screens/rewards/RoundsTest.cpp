@@ -170,9 +170,16 @@ TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
         EXPECT_EQ(player.GetGold(), dBefore + paid[kGold]);
         Inspect("CardsRevealed");
 
+        // A refused second round leaves the start alone until the table is chosen again.
         SetMedals(0);
         driver.Tap("Start");
         SetMedals(5);
+        driver.Tap("Start");
+        EXPECT_FALSE(hall->CheckGamePlaying());
+        EXPECT_EQ(player.GetMedal(), 5);
+        driver.Tap("Back");
+        Choose(MGT_CardGame);
+        driver.WaitUntilGone("Block");
         driver.Tap("Start");
         EXPECT_TRUE(hall->CheckGamePlaying());
         PlayOut([&] { TurnEveryCard(); });
