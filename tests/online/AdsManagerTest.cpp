@@ -79,7 +79,7 @@ TEST_F(Videos, BothNetworksAreUsedAndAnAnswerInsideTheCallComesAFrameLater) {
     EXPECT_NEAR(primary.shown, secondary.shown, 30);
 }
 
-TEST_F(Videos, ReadinessIsPolledButAskedAgainForAShow) {
+TEST_F(Videos, ReadinessIsPolledEveryThirtySecondsAndTheSecondaryIsTakenAtItsWord) {
     InstantNetwork& secondary = Replace(networks.secondary);
     Replace(networks.primary).ready = secondary.ready = false;
     EXPECT_FALSE(ads.ForceCheckAds());
@@ -89,15 +89,16 @@ TEST_F(Videos, ReadinessIsPolledButAskedAgainForAShow) {
     driver.Wait(2);
     EXPECT_TRUE(ads.IsShowableAds());
 
+    // Its failures count as skips, also where it has no video left since its last look.
     secondary.result = VideoResult::Failed;
     for (const bool bReady : {true, false}) {
         secondary.ready = bReady;
         Show();
         driver.Step();
     }
-    EXPECT_EQ(heard, "skipped failed ");
-    EXPECT_THAT(driver.GetLog().Errors(), testing::ElementsAre("Ads ERROR!!"));
-    driver.GetLog().Clear();
+    EXPECT_EQ(heard, "skipped skipped ");
+    EXPECT_EQ(secondary.shown, 1);
+    EXPECT_THAT(driver.GetLog().Errors(), testing::IsEmpty());
 }
 
 }  // namespace

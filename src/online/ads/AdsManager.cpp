@@ -63,12 +63,13 @@ bool AdsManager::ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopI
     OnSkippedEvent = std::move(skippedEvent);
     OnFailedEvent = std::move(failedEvent);
 
+    // The secondary network is taken at its word of the last look; only the primary is asked again.
     const bool bPrimaryReady = m_bADSReady && Primary().IsReady();
-    m_bSecondADSReady = m_bSecondADSReady && Secondary().IsReady();
-    const bool bStarted = m_bSecondADSReady && (!bPrimaryReady || engine::RandomInt(0, 2) == 1)
-                              ? Secondary().Show({this, &AdsManager::SecondADSResult})
-                              : Primary().Show({this, &AdsManager::AdsResult});
-    if (!bStarted) AdsResult(VideoResult::Failed);
+    if (m_bSecondADSReady && (!bPrimaryReady || engine::RandomInt(0, 2) == 1)) {
+        if (!Secondary().Show({this, &AdsManager::SecondADSResult})) SecondADSResult(VideoResult::Failed);
+    } else if (!Primary().Show({this, &AdsManager::AdsResult})) {
+        AdsResult(VideoResult::Failed);
+    }
     return true;
 }
 
