@@ -187,6 +187,22 @@ TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
     });
 }
 
+TEST_F(Rounds, CardsAreDealtInPlaceOneByOne) {
+    OpenHall(100);
+    Choose(MGT_CardGame);
+    panel = driver.WaitFor("Bet").Parent();
+    size_t dealt = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.Step();
+        std::vector<UIMiniGameCardItem*> shown = Cards();
+        std::erase_if(shown, [](auto* card) { return !card->GetNode().IsActive(); });
+        ASSERT_LE(shown.size(), dealt + 1) << "one at a time";
+        dealt = shown.size();
+        for (const UIMiniGameCardItem* card : shown) ASSERT_FALSE(card->IsMoving()) << frame;
+    }
+    EXPECT_EQ(dealt, 19u);
+}
+
 TEST_F(Rounds, CardPrizeTellsTheGoldInFull) {
     // One pick, and every game card pays four times the gold base.
     SetDecks(1, 17, 0);
