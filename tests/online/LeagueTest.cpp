@@ -147,7 +147,7 @@ TEST(Leagues, TheGoalIsReachedOnceAndItsBoardIsInOrderOfArrival) {
                 ElementsAre("read-race/pipe-get/bob", "read-race/pipe", "read-goal/pipe-get/bob", "read-goal/pipe"));
     bob.OpenLeague();
     bob.driver.Tap("GoalTab");
-    EXPECT_TRUE(bob.driver.Shows("Goal") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
+    EXPECT_TRUE(bob.driver.Shows("GOAL") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
 }
 
 TEST(Leagues, OnlyASignedInPlayerPostsBossRumbleScores) {
@@ -209,10 +209,12 @@ TEST_F(Rankings, WithNoServerALeagueIsOnAndBothBoardsShowWhatWasPlayed) {
     driver.Wait(1);
 
     InEveryLanguage([&] {
-        const std::string day = CorvaneDataManager::ToLocalize("$strKey_UI_Bar_SurvivalDay", 23);
+        // A score and its unit word, with a blank between.
+        const std::string day = "23 " + CorvaneDataManager::ToLocalize("$strKey_UI_Day");
         Open<UILeague>(UI_LEAGUE).SetInfo(leagues.GetLeagueData());
         Inspect("League");
         EXPECT_TRUE(driver.Shows(day)) << day;
+        EXPECT_TRUE(driver.Shows(CorvaneDataManager::ToLocalize("$strKey_UI_RemainTime") + " : "));
         driver.Tap("Close");
         driver.Wait(0.5f);
 
