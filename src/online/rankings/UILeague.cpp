@@ -46,7 +46,6 @@ void UILeague::SetMyRankInfo() {
     const int nLocalScore = player->GetJoinLeaguePoint();
     stRankScore& mine = m_leagueData->myLeagueScore;
     if (mine.score == 0 && nLocalScore > 0) mine.score = nLocalScore;
-    if (!mine.IsFound()) mine.strUID = player->GetNickName();
 
     m_MyRank->SetInfo(mine, ToLocalize("$strKey_UI_Day"));
     m_MyRank->SetRank(mine.rank);
