@@ -131,6 +131,27 @@ TEST_F(Rounds, SlotPrizeIsShownAndABetThatCannotBePaidAgainIsDropped) {
     }
 }
 
+TEST_F(Rounds, SlotWinStaysOnItsCounterUntilTheNextSpin) {
+    Enter(MGT_Slot);
+    EXPECT_EQ(TextOf("Won/Amount"), "0") << "a machine that has not been played";
+    for (int i = 0; i < 4; ++i) driver.Tap("Lines/More");
+    for (int round = 0; round < 100 && !paid.contains(kGold); ++round) {
+        StartRound(1);
+        PlayOut();
+    }
+    ASSERT_TRUE(paid.contains(kGold));
+    driver.Wait(3);
+    const std::string won = TextOf("Won/Amount");
+    EXPECT_NE(won, "0");
+    driver.Tap("Back");
+    Choose(MGT_Slot);
+    driver.Wait(1);
+    EXPECT_EQ(TextOf("Won/Amount"), won) << "choosing the machine again";
+    StartRound(1);
+    EXPECT_EQ(TextOf("Won/Amount"), "0") << "a spin";
+    PlayOut();
+}
+
 TEST_F(Rounds, CardsPayTheGoldThatWasTurnedUp) {
     Enter(MGT_CardGame);
     for (int round = 0; round < kRounds; ++round) ASSERT_NO_FATAL_FAILURE(PlayCards(round % 3 + 1)) << round;
