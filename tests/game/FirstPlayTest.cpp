@@ -47,21 +47,20 @@ TEST_F(FirstPlay, LeadsFromTheTitleToTheSecondDayByTouchAlone) {
     EXPECT_TRUE(Record().GetTutorialCompleted(FTP_HolyAndPotion));
 }
 
-TEST_F(FirstPlay, TheCampsitesLeadShowsItsArrowWithTheTipsPutAway) {
+TEST_F(FirstPlay, TheCampsitesTipsStayWhileItsLeadRuns) {
     ReachTraining();
     game->Tap("Skip");
     game->Tap(CorvaneDataManager::ToLocalize("$strKey_UI_Quit"));
     game->WaitForScene("Map_Campsite");
-    // The first control that the lead points at is the inventory's tab, under the tips' line: with the tips put away
-    // the arrow has room above it, and is not left to the ring alone.
+    // The lead's first control is the inventory's tab, just under the tips' line.
     FollowLead("s");
     game->WaitFor("TutorialLeadUI/Press");
     game->Wait(0.6f);
-    EXPECT_FALSE(game->Find("Camp/Tip")) << game->DescribeScreen();
-    EXPECT_EQ(game->Find("TutorialLeadUI/Arrow")->Get<engine::Widget>()->Alpha(), 1) << game->DescribeScreen();
+    EXPECT_TRUE(game->Find("Camp/Tip")) << game->DescribeScreen();
+    Picture("LeadOverTips");
     FollowLead("bsbsbssbsb");
     game->WaitUntilGone("TutorialLeadUI", 5);
-    EXPECT_TRUE(game->Find("Camp/Tip")) << "the tips come back once the lead is over";
+    EXPECT_TRUE(game->Find("Camp/Tip"));
 }
 
 TEST_F(FirstPlay, TheTrainingEndsWhateverTheDice) {

@@ -79,7 +79,7 @@ TEST_F(Videos, BothNetworksAreUsedAndAnAnswerInsideTheCallComesAFrameLater) {
     EXPECT_NEAR(primary.shown, secondary.shown, 30);
 }
 
-TEST_F(Videos, ReadinessIsPolledButAskedAgainForAShow) {
+TEST_F(Videos, ReadinessIsPolledEveryThirtySecondsAndTheSecondaryIsTakenAtItsWord) {
     InstantNetwork& secondary = Replace(networks.secondary);
     Replace(networks.primary).ready = secondary.ready = false;
     EXPECT_FALSE(ads.ForceCheckAds());
@@ -89,15 +89,46 @@ TEST_F(Videos, ReadinessIsPolledButAskedAgainForAShow) {
     driver.Wait(2);
     EXPECT_TRUE(ads.IsShowableAds());
 
+    // Its failures count as skips, also where it has no video left since its last look.
     secondary.result = VideoResult::Failed;
     for (const bool bReady : {true, false}) {
         secondary.ready = bReady;
         Show();
         driver.Step();
     }
-    EXPECT_EQ(heard, "skipped failed ");
-    EXPECT_THAT(driver.GetLog().Errors(), testing::ElementsAre("Ads ERROR!!"));
-    driver.GetLog().Clear();
+    EXPECT_EQ(heard, "skipped skipped ");
+    EXPECT_EQ(secondary.shown, 1);
+    EXPECT_THAT(driver.GetLog().Errors(), testing::IsEmpty());
+}
+
+TEST_F(Videos, AfterAVideoOnlyItsNetworkIsLookedAtAgainAndThePollKeepsItsTime) {
+    InstantNetwork &primary = Replace(networks.primary), &secondary = Replace(networks.secondary);
+    struct Case {
+        bool primaryShows;
+        int primaryShown, secondaryShown;
+    };
+    for (const auto& [primaryShows, primaryShown, secondaryShown] : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(primaryShows);
+        primary.shown = secondary.shown = 0;
+        primary.ready = primaryShows;
+        secondary.ready = !primaryShows;
+        ASSERT_TRUE(ads.ForceCheckAds());
+        driver.Wait(20);
+        bool showingWhenHeard = false;
+        ads.ShowAds(nullptr, [&](const rtDataShop*, int) { showingWhenHeard = ads.IsShowADS(); });
+        // Each network changes its mind before the result comes.
+        primary.ready = !primaryShows;
+        secondary.ready = primaryShows;
+        driver.Step();
+        EXPECT_EQ(primary.shown, primaryShown);
+        EXPECT_EQ(secondary.shown, secondaryShown);
+        EXPECT_TRUE(showingWhenHeard) << "the listener hears of the video before it is over";
+        EXPECT_FALSE(ads.IsShowableAds() || ads.IsShowADS());
+        driver.Wait(9);
+        EXPECT_FALSE(ads.IsShowableAds());
+        driver.Wait(2);
+        EXPECT_TRUE(ads.IsShowableAds()) << "30 seconds after the look before the video";
+    }
 }
 
 }  // namespace

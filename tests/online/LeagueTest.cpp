@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "data/CorvaneDataManager.h"
+#include "engine/widgets/Label.h"
 #include "online/leagues/BossRumbleRankManager.h"
 #include "online/leagues/LeagueManager.h"
 #include "online/leagues/LeagueService.h"
@@ -147,7 +148,7 @@ TEST(Leagues, TheGoalIsReachedOnceAndItsBoardIsInOrderOfArrival) {
                 ElementsAre("read-race/pipe-get/bob", "read-race/pipe", "read-goal/pipe-get/bob", "read-goal/pipe"));
     bob.OpenLeague();
     bob.driver.Tap("GoalTab");
-    EXPECT_TRUE(bob.driver.Shows("Goal") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
+    EXPECT_TRUE(bob.driver.Shows("GOAL") && bob.driver.Shows("Ann") && bob.driver.Shows("(Utc)"));
 }
 
 TEST(Leagues, OnlyASignedInPlayerPostsBossRumbleScores) {
@@ -209,10 +210,12 @@ TEST_F(Rankings, WithNoServerALeagueIsOnAndBothBoardsShowWhatWasPlayed) {
     driver.Wait(1);
 
     InEveryLanguage([&] {
-        const std::string day = CorvaneDataManager::ToLocalize("$strKey_UI_Bar_SurvivalDay", 23);
+        // A score and its unit word, with a blank between.
+        const std::string day = "23 " + CorvaneDataManager::ToLocalize("$strKey_UI_Day");
         Open<UILeague>(UI_LEAGUE).SetInfo(leagues.GetLeagueData());
         Inspect("League");
         EXPECT_TRUE(driver.Shows(day)) << day;
+        EXPECT_TRUE(driver.Shows(CorvaneDataManager::ToLocalize("$strKey_UI_RemainTime") + " : "));
         driver.Tap("Close");
         driver.Wait(0.5f);
 
@@ -221,6 +224,33 @@ TEST_F(Rankings, WithNoServerALeagueIsOnAndBothBoardsShowWhatWasPlayed) {
         EXPECT_TRUE(driver.Shows(day)) << day;
         driver.Tap("Close");
     });
+}
+
+TEST_F(Rankings, ThePlayersRowShowsTheBoardsEntryAsItIs) {
+    const auto league = std::make_shared<LeagueData>();
+    league->endDateTime = engine::TheWorld().GetClock().UtcNow();
+    league->listLeagueScore = {stRankScore::Parse("ann|12|3|Ann||0")};
+    const std::string day = CorvaneDataManager::ToLocalize("$strKey_UI_Day");
+    const auto textOf = [this](std::string_view target) {
+        return driver.WaitFor(target, 0).Get<engine::Label>()->PlainText();
+    };
+    struct Case {
+        std::string entry, name, score, place;
+    };
+    // Off the board the entry has no name, and no score while nothing was played in the league.
+    const Case cases[] = {{"", "", "0 " + day, "-"}, {"bob|7|1|Bob||1", "Bob", "7 " + day, "2"}};
+    for (const auto& [entry, name, score, place] : cases) {
+        league->myLeagueScore = stRankScore::Parse(entry);
+        Open<UILeague>(UI_LEAGUE).SetInfo(league);
+        EXPECT_EQ(textOf("Mine/Name"), name) << entry;
+        EXPECT_EQ(textOf("Mine/Score"), score) << entry;
+        EXPECT_EQ(textOf("Mine/Place"), place) << entry;
+        EXPECT_EQ(textOf("First/Score"), "12 " + day);
+        EXPECT_EQ(textOf("Second/Name"), "---");
+        EXPECT_EQ(textOf("Second/Place"), "-");
+        driver.Tap("Close");
+        driver.Wait(0.5f);
+    }
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ constexpr Allowance kFixedByDesign[] = {
     {"HeroWindow/Nickname:", "is not in", "the hero's nickname is the player's own"},
     // The title list's first tab reads "All" whatever the language, and its last "???".
     {"UI_TitleName/Frame/Tab0/Text", "is not in", "the first tab's name is one for every language"},
+    // An empty place of a ranking reads "NO DATA", and a player at a league's goal "GOAL", in every language.
+    {"/Score: \"NO DATA\"", "is not in", "the ranking's empty place reads the same in every language"},
+    {"/Place: \"GOAL\"", "is not in", "the goal's mark reads the same in every language"},
     // A lead's ring pulses round the control that it asks the player to press, over that control's own texts.
     {"TutorialLeadUI/Ring/Pulse", "is covered by", "a lead's ring rides round its target"},
     // The floating names, bars and numbers belong to the battle, under every popup: a message that opens over the

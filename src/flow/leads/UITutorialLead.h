@@ -29,7 +29,6 @@ private:
     void OnFrame() override;
     void SetLocalize() override {}
     void OnLanguageChangeMode() override {}
-    bool LeadsThePlayer() const override { return m_bActive; }
 
     static std::shared_ptr<TutorialLead> CreateTutorialLead(TutorialLeadType leadType);
     void ShowNpcDescription();

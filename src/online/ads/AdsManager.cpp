@@ -63,30 +63,39 @@ bool AdsManager::ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopI
     OnSkippedEvent = std::move(skippedEvent);
     OnFailedEvent = std::move(failedEvent);
 
+    // The secondary network is taken at its word of the last look; only the primary is asked again.
     const bool bPrimaryReady = m_bADSReady && Primary().IsReady();
-    m_bSecondADSReady = m_bSecondADSReady && Secondary().IsReady();
-    const bool bStarted = m_bSecondADSReady && (!bPrimaryReady || engine::RandomInt(0, 2) == 1)
-                              ? Secondary().Show({this, &AdsManager::SecondADSResult})
-                              : Primary().Show({this, &AdsManager::AdsResult});
-    if (!bStarted) AdsResult(VideoResult::Failed);
+    if (m_bSecondADSReady && (!bPrimaryReady || engine::RandomInt(0, 2) == 1)) {
+        if (!Secondary().Show({this, &AdsManager::SecondADSResult})) SecondADSResult(VideoResult::Failed);
+    } else if (!Primary().Show({this, &AdsManager::AdsResult})) {
+        AdsResult(VideoResult::Failed);
+    }
     return true;
 }
 
 void AdsManager::AdsResult(VideoResult eResult) {
     if (eResult == VideoResult::Failed) engine::LogError("Ads ERROR!!");
-    OnLaterFrame({this, [this, eResult] { EndShow(eResult); }});
+    OnLaterFrame({this, [this, eResult] { EndShow(eResult, false); }});
 }
 
 void AdsManager::SecondADSResult(VideoResult eResult) {
-    AdsResult(eResult == VideoResult::Finished ? eResult : VideoResult::Skipped);
+    // A failure of this network counts as a skip.
+    const VideoResult eSeen = eResult == VideoResult::Finished ? eResult : VideoResult::Skipped;
+    OnLaterFrame({this, [this, eSeen] { EndShow(eSeen, true); }});
 }
 
-void AdsManager::EndShow(VideoResult eResult) {
-    if (!std::exchange(m_bShowADS, false)) return;
-    ForceCheckAds();
+void AdsManager::EndShow(VideoResult eResult, bool bSecondary) {
+    if (!m_bShowADS) return;
     switch (eResult) {
-        case VideoResult::Finished: return OnFinishedEvent(m_adsRewardItem, 0);
-        case VideoResult::Skipped: return OnSkippedEvent();
-        case VideoResult::Failed: return OnFailedEvent();
+        case VideoResult::Finished: OnFinishedEvent(m_adsRewardItem, 0); break;
+        case VideoResult::Skipped: OnSkippedEvent(); break;
+        case VideoResult::Failed: OnFailedEvent(); break;
     }
+    // Only the network that showed is looked at again; the 30-second look keeps its time.
+    if (bSecondary) {
+        CheckSecondADSReady(Secondary().IsReady());
+    } else {
+        CheckAdsReady();
+    }
+    m_bShowADS = false;
 }

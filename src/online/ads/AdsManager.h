@@ -13,7 +13,7 @@ public:
     /// Raises exactly one of the listeners, on a later frame; the first is given the row and 0. Always true.
     bool ShowAds(const rtDataShop* rewardItem, CorvaneEventListenerShopItemDataIntParam finishedEvent,
                  CorvaneEventListener skippedEvent = {}, CorvaneEventListener failedEvent = {});
-    /// As of the last look, which is taken every 30 seconds and after each video.
+    /// As of the last look, which is taken every 30 seconds, and of the network that showed after each video.
     bool IsShowableAds() const { return m_bADSReady || m_bSecondADSReady; }
     /// The same after a fresh look.
     bool ForceCheckAds();
@@ -29,7 +29,7 @@ private:
     void CheckSecondADSReady(bool bReady) { m_bSecondADSReady = bReady; }
     void AdsResult(VideoResult eResult);
     void SecondADSResult(VideoResult eResult);
-    void EndShow(VideoResult eResult);
+    void EndShow(VideoResult eResult, bool bSecondary);
 
     CorvaneEventListenerShopItemDataIntParam OnFinishedEvent;
     CorvaneEventListener OnSkippedEvent, OnFailedEvent;

@@ -46,9 +46,8 @@ void UILeague::SetMyRankInfo() {
     const int nLocalScore = player->GetJoinLeaguePoint();
     stRankScore& mine = m_leagueData->myLeagueScore;
     if (mine.score == 0 && nLocalScore > 0) mine.score = nLocalScore;
-    if (!mine.IsFound()) mine.strUID = player->GetNickName();
 
-    m_MyRank->SetInfo(mine, ToLocalize("$strKey_UI_Bar_SurvivalDay"));
+    m_MyRank->SetInfo(mine, ToLocalize("$strKey_UI_Day"));
     m_MyRank->SetRank(mine.rank);
     if (mine.rank == stRankScore::kUnranked && nLocalScore > 1) m_MyRank->SetRank("1000+");
     if (mine.rank == stRankScore::kAtGoal) m_MyRank->SetGoalInfo(mine);
@@ -62,7 +61,7 @@ void UILeague::OnClickTab(UITab* tab) {
 
 void UILeague::SetLeagueRankingInfo(int nBoard) {
     m_UILeagueList->SetInfo(m_leagueData->GetLeagueScore(nBoard), m_leagueData->myLeagueScore,
-                            nBoard == 1 ? STTL_Goal : STTL_None, ToLocalize("$strKey_UI_Bar_SurvivalDay"));
+                            nBoard == 1 ? STTL_Goal : STTL_None, ToLocalize("$strKey_UI_Day"));
     m_UILeagueList->ShowTop(m_Top3);
 }
 
@@ -72,6 +71,6 @@ void UILeague::OnFrame() {
     if (!m_leagueData) return;
     const engine::Duration left = m_leagueData->endDateTime - TimeManager::Instance()->GetCurUtcTimeZone();
     RUITools::SetLabelText(m_labelRemainTime, left.ticks < 0 ? ToLocalize("$strKey_UI_League_End")
-                                                             : ToLocalize("$strKey_UI_RemainTime") + ": " +
+                                                             : ToLocalize("$strKey_UI_RemainTime") + " : " +
                                                                    VelmorFuntion::FormatRemainTime(left, kAllFields));
 }

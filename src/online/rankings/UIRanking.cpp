@@ -42,7 +42,7 @@ void UIRanking::SetRankInfo() {
     }
     const ServiceScore* myScore = social->GetMyScore();
     m_UIRankingList->SetInfo(rows, myScore);
-    m_MyRank->SetInfo(social->GetMyProfile(), myScore, CorvaneDataManager::ToLocalize("$strKey_UI_Bar_SurvivalDay"));
+    m_MyRank->SetInfo(social->GetMyProfile(), myScore, CorvaneDataManager::ToLocalize("$strKey_UI_Day"));
     if (!myScore) return;
     const auto myRow =
         std::ranges::find_if(rows, [&](const stLeaderBoardInfo& row) { return row.score.userID == myScore->userID; });

@@ -9,7 +9,7 @@ QUORVI_COMPONENT(UIRankingItem);
 
 namespace {
 
-constexpr std::string_view kNoName = "---";
+constexpr std::string_view kNoName = "---", kNoScore = "NO DATA";
 constexpr size_t kLongestName = 24;
 
 }  // namespace
@@ -26,29 +26,25 @@ void UIRankingBaseItem::SetLocalize() {
     SetInit();
 }
 
-// An empty place says so where a name would stand, and shows no score.
-void UIRankingBaseItem::SetInit() { Show(CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_Empty"), ""); }
+void UIRankingBaseItem::SetInit() { Show(kNoName, kNoScore); }
 
 void UIRankingBaseItem::SetRank(int nRank) {
-    SetRank(nRank == stRankScore::kUnranked ? "-"
-            : nRank == stRankScore::kAtGoal ? CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_AtGoal")
-                                            : engine::ToText(nRank));
+    SetRank(nRank == stRankScore::kUnranked ? "-" : nRank == stRankScore::kAtGoal ? "GOAL" : engine::ToText(nRank));
 }
 
 void UIRankingBaseItem::SetRank(std::string_view strRank) { RUITools::SetLabelText(m_labelRanking, strRank); }
 
 void UIRankingBaseItem::SetInfo(const stLeaderBoardInfo& row) {
-    SetInfo(row.profile ? &*row.profile : nullptr, &row.score,
-            CorvaneDataManager::ToLocalize("$strKey_UI_Bar_SurvivalDay"));
+    SetInfo(row.profile ? &*row.profile : nullptr, &row.score, CorvaneDataManager::ToLocalize("$strKey_UI_Day"));
 }
 
 void UIRankingBaseItem::SetInfo(const ServiceProfile* profile, const ServiceScore* score, std::string_view strScore) {
-    Show(profile ? profile->userName : kNoName, score ? engine::Format(strScore, score->formattedValue)
-                                                      : CorvaneDataManager::ToLocalize("$strKey_UI_Ranking_NoScore"));
+    Show(profile ? profile->userName : kNoName,
+         score ? engine::Format("{0} {1}", score->formattedValue, strScore) : std::string(kNoScore));
 }
 
 void UIRankingBaseItem::SetInfo(const stRankScore& entry, std::string_view strScore) {
-    Show(entry.strUID, engine::Format(strScore, entry.score));
+    Show(entry.strUID, engine::Format("{0} {1}", entry.score, strScore));
 }
 
 void UIRankingBaseItem::SetGoalInfo(const stRankScore& entry) {

@@ -18,7 +18,7 @@ public:
     void SetRank(int nRank);
     void SetRank(std::string_view strRank);
     void SetInfo(const stLeaderBoardInfo& row);
-    /// `strScore` is the text of a score, with "{0}" where its figure goes.
+    /// `strScore` is the unit that follows the score.
     void SetInfo(const ServiceProfile* profile, const ServiceScore* score, std::string_view strScore);
     void SetInfo(const stRankScore& entry, std::string_view strScore);
     /// Shows when the player reached the goal.

@@ -34,8 +34,9 @@ void UILeagueList::SetInfo(std::vector<stRankScore> listLeagueScore, stRankScore
 
 void UILeagueList::ShowTop(const std::vector<engine::Handle<UIRankingBaseItem>>& rows) const {
     for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->SetRank(static_cast<int>(i) + 1);
         rows[i]->SetInit();
+        if (i >= m_listLeagueScore.size()) continue;
+        rows[i]->SetRank(static_cast<int>(i) + 1);
         ShowScore(*rows[i], i);
     }
 }

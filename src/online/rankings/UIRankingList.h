@@ -40,7 +40,7 @@ QUORVI_ENUM(SelectTabTypeLeague, STTL_None, STTL_Goal);
 class UILeagueList : public UILowerRanks {
 public:
     UILeagueList() : UILowerRanks(100) {}
-    /// `strScore` is the text of a score, with "{0}" where its figure goes.
+    /// `strScore` is the unit that follows a score.
     void SetInfo(std::vector<stRankScore> listLeagueScore, stRankScore myLeagueScore, SelectTabTypeLeague eSelectType,
                  std::string strScore);
     /// Shows the first three entries in rows of the popup's own.

@@ -58,10 +58,6 @@ bool UIManager::IsQuitForbidden() const {
     return std::ranges::any_of(m_listUIMode, [](const UIMode* mode) { return mode && mode->ForbidsQuit(); });
 }
 
-bool UIManager::IsLeadShown() const {
-    return std::ranges::any_of(m_listUIMode, [](const UIMode* mode) { return mode && mode->LeadsThePlayer(); });
-}
-
 engine::Routine UIManager::LanguageChange() {
     for (const auto& uiMode : std::vector(m_listUIMode)) {
         if (uiMode) uiMode->OnLanguageChange();

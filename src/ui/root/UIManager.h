@@ -25,7 +25,6 @@ public:
     /// Only lets a screen that has its own place hear of item and language changes.
     void AddUIMode(UIMode* uiMode);
     bool IsQuitForbidden() const;
-    bool IsLeadShown() const;
     bool IsInit() const { return m_bInit; }
     /// Re-localises the mode screens, one in each frame.
     engine::Routine LanguageChange();

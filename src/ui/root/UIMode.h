@@ -35,8 +35,6 @@ public:
     void OnLanguageChange();
     /// Every screen hears the back key, so one that wants no quit box has to tell the others.
     virtual bool ForbidsQuit() const { return false; }
-    /// Whether it leads the player to a control now; the other screens then keep their passing texts out of its way.
-    virtual bool LeadsThePlayer() const { return false; }
 
     void SetPosition(const engine::Vec3& position) { GetNode().SetLocalPosition(position); }
     engine::Vec3 GetPosition() const { return GetNode().LocalPosition(); }

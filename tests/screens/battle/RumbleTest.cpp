@@ -129,8 +129,9 @@ TEST_F(Rumble, TheRankingLeavesEmptyPlacesAndCanBeFilledAgain) {
     board->listLeagueScore = {stRankScore::Parse("1|5700|0|Ada||0"), stRankScore::Parse("2|300|0|Bo||1")};
     auto& ranking = Open<UIBossRumbleRank>(UI_BOSSRUMBLERANK);
     ranking.SetInfo(board);
-    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Name"), Text("Mine/Place")}),
-                ElementsAre("Ada", "300 pts", "No one yet", "-"));
+    EXPECT_THAT((std::array{Text("First/Name"), Text("Second/Score"), Text("Third/Name"), Text("Third/Score"),
+                            Text("Third/Place"), Text("Mine/Place")}),
+                ElementsAre("Ada", "300 pts", "---", "NO DATA", "-", "-"));
 
     board->myLeagueScore = board->listLeagueScore[1];
     ranking.SetInfo(board);

@@ -8,6 +8,7 @@
 #include "screens/battle/hero/UIEnchant.h"
 #include "screens/battle/hero/UIHeroInfoWindow.h"
 #include "screens/battle/items/UIPotionItem.h"
+#include "support/GameLayout.h"
 
 namespace {
 
@@ -94,8 +95,29 @@ TEST_F(Windows, TheHeroRowsShowWhatTheLastEnchantInTheWindowLeft) {
     EXPECT_NE(Text("MAT_Attack/Now"), before);
 }
 
+TEST_F(Windows, EnchantFiguresAreShortAmountsEvenPastTheLastSuffix) {
+    ShowHud();
+    TapMenu("Hero");
+    UIEnchant& row = *driver.WaitFor("MAT_Attack", 0).Get<UIEnchant>();
+    // 2^310 has 94 digits and 2^320 has 97: both are grouped by the last suffix, "az", the 30th.
+    const std::pair<double, const char*> cases[] = {
+        {999.5, "999.5"}, {1234, "1.23K"}, {std::ldexp(1.0, 310), "2085.92az"}, {std::ldexp(1.0, 320), "2135987.03az"}};
+    for (const auto& [amount, text] : cases) {
+        row.SetInfo(3, 1, amount, amount, amount);
+        for (const char* figure : {"MAT_Attack/Now", "MAT_Attack/Next", "MAT_Attack/Enchant/Amount"})
+            EXPECT_EQ(Text(figure), text) << figure;
+        EXPECT_EQ(row.GetCost(), amount);
+    }
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+        driver.WaitFor(engine::EnumName(type), 0)
+            .Get<UIEnchant>()
+            ->SetInfo(150, 20, std::ldexp(1.0, 310), std::ldexp(1.0, 310), std::ldexp(1.0, 310));
+    Wait(0.1f);
+    EXPECT_THAT(CheckGameLayout(), IsEmpty());
+}
+
 TEST_F(Windows, EnchantFiguresOfLevelsPastAnyPlayStopAtTheLargestThatFits) {
-    // A file may hold such levels: the stats and prices they give lie past the last suffix, "az", or past any number.
+    // A file may hold such levels: the stats and prices they give lie past any number.
     for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
         *player.GetGameData()->m_PlayerInfo.AddLevel(type) = 2'000'000'000;
     player.InitUnitEnchant();

@@ -8,6 +8,7 @@
 #include "player/items/ItemManager.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/models/ModelControl.h"
+#include "screens/campsite/hero/UIHeroEquipMainAbility.h"
 #include "screens/campsite/hero/ViewerUnit.h"
 #include "support/TestCampsite.h"
 #include "support/TestPlayer.h"
@@ -245,6 +246,17 @@ TEST_F(InventoryTest, AllStatsOfLevelsPastAnyPlayStopAtTheLargestFigureThatFits)
         EXPECT_THAT(TextOf(row + "/Sources"), testing::StartsWith("999.99az"));
     }
     EXPECT_FALSE(driver.Shows("Infinity")) << driver.DescribeScreen();
+}
+
+TEST_F(InventoryTest, StatRowsHoldShortAmountsPastTheLastSuffix) {
+    OpenInventory();
+    driver.Wait(0.6f);
+    const std::vector<UIHeroEquipMainAbility*> rows = hub->GetNode().GetAllBelow<UIHeroEquipMainAbility>();
+    ASSERT_EQ(rows.size(), 4u);
+    // 2^310 has 94 digits, grouped by the last suffix, "az".
+    for (UIHeroEquipMainAbility* row : rows) row->SetInfo(150, 20, std::ldexp(1.0, 310), 0, std::ldexp(1.0, 310));
+    EXPECT_TRUE(driver.Shows("2085.92az"));
+    Inspect("StatRowsPastTheLastSuffix");
 }
 
 TEST_F(InventoryTest, WithoutAModelTheRestOfThePageStillWorks) {

@@ -115,6 +115,15 @@ TEST_F(Hall, RefusedStartCanBeTriedAgainAndAPaidRoundCannotBeLeftOrRaised) {
         SetMedals(100);
         driver.Step();
         EXPECT_FALSE(isGrey()) << eType;
+        if (eType == MGT_CardGame) {
+            // The refused table waits to be chosen again.
+            driver.Tap("Start");
+            EXPECT_EQ(refusals, 0);
+            EXPECT_EQ(player.GetMedal(), 100);
+            driver.Tap("Back");
+            Choose(eType);
+            driver.Wait(4.5f);
+        }
         driver.Tap("Bet/More");
         const int nPrice = std::stoi(TextOf("Start/Amount"));
         const engine::Vec2 start = driver.PositionOf(driver.WaitFor("Start"));

@@ -131,6 +131,27 @@ TEST_F(Rounds, SlotPrizeIsShownAndABetThatCannotBePaidAgainIsDropped) {
     }
 }
 
+TEST_F(Rounds, SlotWinStaysOnItsCounterUntilTheNextSpin) {
+    Enter(MGT_Slot);
+    EXPECT_EQ(TextOf("Won/Amount"), "0") << "a machine that has not been played";
+    for (int i = 0; i < 4; ++i) driver.Tap("Lines/More");
+    for (int round = 0; round < 100 && !paid.contains(kGold); ++round) {
+        StartRound(1);
+        PlayOut();
+    }
+    ASSERT_TRUE(paid.contains(kGold));
+    driver.Wait(3);
+    const std::string won = TextOf("Won/Amount");
+    EXPECT_NE(won, "0");
+    driver.Tap("Back");
+    Choose(MGT_Slot);
+    driver.Wait(1);
+    EXPECT_EQ(TextOf("Won/Amount"), won) << "choosing the machine again";
+    StartRound(1);
+    EXPECT_EQ(TextOf("Won/Amount"), "0") << "a spin";
+    PlayOut();
+}
+
 TEST_F(Rounds, CardsPayTheGoldThatWasTurnedUp) {
     Enter(MGT_CardGame);
     for (int round = 0; round < kRounds; ++round) ASSERT_NO_FATAL_FAILURE(PlayCards(round % 3 + 1)) << round;
@@ -170,14 +191,64 @@ TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
         EXPECT_EQ(player.GetGold(), dBefore + paid[kGold]);
         Inspect("CardsRevealed");
 
+        // A refused second round leaves the start alone until the table is chosen again.
         SetMedals(0);
         driver.Tap("Start");
         SetMedals(5);
+        driver.Tap("Start");
+        EXPECT_FALSE(hall->CheckGamePlaying());
+        EXPECT_EQ(player.GetMedal(), 5);
+        driver.Tap("Back");
+        Choose(MGT_CardGame);
+        driver.WaitUntilGone("Block");
         driver.Tap("Start");
         EXPECT_TRUE(hall->CheckGamePlaying());
         PlayOut([&] { TurnEveryCard(); });
         LeaveHall();
     });
+}
+
+TEST_F(Rounds, CardsAreDealtInPlaceOneByOne) {
+    OpenHall(100);
+    Choose(MGT_CardGame);
+    panel = driver.WaitFor("Bet").Parent();
+    size_t dealt = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.Step();
+        std::vector<UIMiniGameCardItem*> shown = Cards();
+        std::erase_if(shown, [](auto* card) { return !card->GetNode().IsActive(); });
+        ASSERT_LE(shown.size(), dealt + 1) << "one at a time";
+        dealt = shown.size();
+        for (const UIMiniGameCardItem* card : shown) ASSERT_FALSE(card->IsMoving()) << frame;
+    }
+    EXPECT_EQ(dealt, 19u);
+}
+
+TEST_F(Rounds, CardPrizeTellsTheGoldInFull) {
+    // One pick, and every game card pays four times the gold base.
+    SetDecks(1, 17, 0);
+    for (int i = 1; i <= 17; ++i) EditRow<rtDataCardGame>(900000 + i).m_dValue = 4;
+    SetTuning("MonsterBaseAbiliyDropGoldUpValuePerLevel", 0);
+    SetTuning("MonsterBaseAbiliyDropGoldMinValueUpValueRatePerLevel", 0);
+    struct Case {
+        double base;
+        int bet;
+        const char* text;
+    };
+    const Case cases[] = {{170, 2, "You won 1360 gold!"}, {250'000, 3, "You won 3000000 gold!"}};
+    for (const auto& [base, bet, text] : cases) {
+        SetTuning("MonsterBaseAbiliyDropGoldMinValue", base);
+        Enter(MGT_CardGame);
+        StartRound(bet);
+        bool shown = false;
+        PlayOut([&] {
+            TurnEveryCard();
+            if (IsOpen(UI_MINIGAME_REWARD)) shown |= driver.Shows(text);
+        });
+        EXPECT_TRUE(shown) << text;
+        EXPECT_EQ(paid, (Prizes{{kGold, base * 4 * bet}}));
+        LeaveHall();
+    }
 }
 
 struct Decks {

@@ -1,5 +1,7 @@
 #include "screens/battle/hero/UIEnchant.h"
 
+#include <cmath>
+
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -13,6 +15,16 @@
 #include "ui/text/UIFuntion.h"
 
 QUORVI_COMPONENT(UIEnchant);
+
+namespace {
+
+/// The short form of a stat or a price. Levels far past any that play reaches, as a file may hold, give amounts past
+/// any number: those stop at the largest figure that fits, as the gold counter does.
+std::string Figure(double dValue) {
+    return std::isfinite(dValue) ? UIFuntion::GetMeasureString(dValue) : UIFuntion::GetCounterString(dValue);
+}
+
+}  // namespace
 
 void UIEnchant::Describe(engine::Fields& fields) {
     fields.Add("m_spriteIcon", m_spriteIcon);
@@ -44,14 +56,12 @@ void UIEnchant::OnLanguageChange() {
 
 void UIEnchant::SetInfo(int nLevel, int nFixedLevel, double dAbilityValue, double dNextAbilityValue, double dCost) {
     m_dCost = dCost;
-    // Levels far past any that play reaches, as a file may hold, give amounts past all the suffixes or past any
-    // number: these figures stop at the largest that fits, as the gold counter does.
-    RUITools::SetLabelText(m_labelCost, UIFuntion::GetCounterString(dCost));
+    RUITools::SetLabelText(m_labelCost, Figure(dCost));
     RUITools::SetLabelText(
         m_labelLevel, VelmorFuntion::SettingLabelStringDefaultColor(
                           engine::Format("Lv.{0} [6295b3](+{1})[-]", nLevel, nFixedLevel), GetDefaultLevelColor()));
-    RUITools::SetLabelText(m_labelAbilityValue, UIFuntion::GetCounterString(dAbilityValue));
-    RUITools::SetLabelText(m_labelNextAbilityValue, UIFuntion::GetCounterString(dNextAbilityValue));
+    RUITools::SetLabelText(m_labelAbilityValue, Figure(dAbilityValue));
+    RUITools::SetLabelText(m_labelNextAbilityValue, Figure(dNextAbilityValue));
 }
 
 void UIEnchant::OnClickEnchant() {

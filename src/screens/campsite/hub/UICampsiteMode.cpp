@@ -159,8 +159,6 @@ void UICampsiteMode::OnFrame() {
         m_fWarningMessageChangeTime = 10;
         ShowTip(m_nWarningMessageIndex = (m_nWarningMessageIndex + 1) % kTipCount);
     }
-    // While a lead points at a control, the tips keep out of the way of its arrow.
-    RUITools::SetActive(m_labelWarningMessage, !m_getUIManager || !m_getUIManager->IsLeadShown());
     UpdateEventReward();
     UpdateLeagueButton();
     m_getPlayerGameInfo->UpdateChargeItem();
@@ -192,18 +190,11 @@ void UICampsiteMode::ShowPage(int nPage) {
 
 void UICampsiteMode::OpenPage(MENU_CAMPSITE_TYPE eMenu) {
     m_UIMenuButton->OnClickMenu(eMenu);
-    ShowPage(eMenu - MCT_Campsite);
+    m_getCameraMove->SetPage(eMenu - MCT_Campsite);
+    if (eMenu == MCT_Inventory) m_UIInventory->InitWindow();
+    if (eMenu == MCT_Skill) m_UISkillInfo->InitWindow();
+    SetActive(m_objCampsiteBackGround, eMenu == MCT_Campsite);
     m_UIBossRumble->InitWindow();
-}
-
-void UICampsiteMode::OpenInventory() {
-    OpenPage(MCT_Inventory);
-    m_UIInventory->InitWindow();
-}
-
-void UICampsiteMode::OpenSkill() {
-    OpenPage(MCT_Skill);
-    m_UISkillInfo->InitWindow();
 }
 
 void UICampsiteMode::OpenBossRumble() {

@@ -47,9 +47,9 @@ public:
     void SetSurvivalLevel();
 
     void OpenGuardian() { OpenPage(MCT_Guardian); }
-    void OpenInventory();
+    void OpenInventory() { OpenPage(MCT_Inventory); }
     void OpenCampsite() { OpenPage(MCT_Campsite); }
-    void OpenSkill();
+    void OpenSkill() { OpenPage(MCT_Skill); }
     void OpenArtifact() { OpenPage(MCT_Artifact); }
     /// Needs the network time and a sign-in.
     void OpenBossRumble();

@@ -104,9 +104,9 @@ engine::Routine UIMiniGameCard::ReadyCard() {
 void UIMiniGameCard::OnClickStart() {
     const CardGamePhase eBefore = m_eCardGamePhase;
     if (eBefore != CGP_NONE && eBefore != CGP_END) return;
+    // A start that the owner refuses leaves the table waiting, and it must be chosen in the hall again.
     m_eCardGamePhase = eBefore == CGP_NONE ? CGP_READY : CGP_RESTART_READY;
     OnMiniGameStartEvent(m_MiniGameData, m_nBattingCount);
-    if (!IsGamePlaying()) m_eCardGamePhase = eBefore;
 }
 
 void UIMiniGameCard::OnCardGameStart() {
@@ -194,10 +194,9 @@ engine::Routine UIMiniGameCard::Reveal() {
 void UIMiniGameCard::OnAllOpenedCard() {
     m_eCardGamePhase = CGP_END;
     const double dGold = m_dGetGoldCount * m_nBattingCount;
-    ShowPrize(
-        PlayerGameInfo::Instance()->GetItemGoods(GT_GOLD)->GetItemData(), dGold,
-        CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Reward_Description", UIFuntion::GetMeasureString(dGold)),
-        {this, &UIMiniGameCard::StartGetReward});
+    ShowPrize(PlayerGameInfo::Instance()->GetItemGoods(GT_GOLD)->GetItemData(), dGold,
+              CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Reward_Description", dGold),
+              {this, &UIMiniGameCard::StartGetReward});
 }
 
 void UIMiniGameCard::StartGetReward() {

@@ -13,7 +13,6 @@ namespace {
 constexpr int kGameCards = UIMiniGameCardList::kGameCards, kAllCards = kGameCards + UIMiniGameCardList::kPickCards;
 /// Seconds from one card to the next.
 constexpr float kBeat = 0.2f;
-const engine::Vec3 kDealersHand{0, 420, 0};
 constexpr int m_vecCardPos[kGameCards][2] = {{50, -48},   {268, 171}, {-271, 246}, {-255, 403}, {-132, -49}, {227, 268},
                                              {-130, 245}, {177, 413}, {58, 271},   {-48, 398},  {-273, -91}, {-264, 81},
                                              {285, -98},  {163, 79},  {24, 177},   {-52, 78}};
@@ -60,7 +59,7 @@ engine::Routine UIMiniGameCardList::SetInfo() {
     FillAll<UIMiniGameCardItem>(kAllCards, [](UIMiniGameCardItem& card, int) { card.CloseCard(); });
     for (int i = 0; i < kAllCards; ++i) {
         Card(i).SetInfo();
-        Card(i).SetMove(kDealersHand, PilePosition(i));
+        Card(i).GetNode().SetLocalPosition(PilePosition(i));
         m_nMaxCardDepth = std::max(m_nMaxCardDepth, Card(i).GetDepth());
         PlayUISound("FX_root_card");
         co_await engine::Seconds(kBeat);

@@ -51,7 +51,6 @@ void UIMiniGameSlot::Open() {
     UpdateLine();
     SetButtonEnable(true);
     m_objWinEffect->SetActive(false);
-    m_CountWinGold->SetInfo(0);
 }
 
 void UIMiniGameSlot::SetButtonEnable(bool bEnable) {
