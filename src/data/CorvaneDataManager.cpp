@@ -200,10 +200,9 @@ void LoadDataVersion() {
         g_dataVersion().ParsingData(stored);
         return;
     }
-    // Older installations kept the version in a file. A new one has none, which is not worth a warning.
-    const engine::Folder& folder = engine::TheWorld().DataFolder();
+    // Older installations kept the version in a file.
     TemplateDataVersion record;
-    if (folder.Exists(strDataVersionName) && SerializerLib::LoadToBinary(folder, strDataVersionName, record))
+    if (SerializerLib::LoadToBinary(engine::TheWorld().DataFolder(), strDataVersionName, record))
         g_dataVersion().ParsingData(record.m_strVersion);
     SaveDataVersion();
 }

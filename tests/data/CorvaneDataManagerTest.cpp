@@ -120,9 +120,10 @@ TEST_F(DataManager, ALanguageThatIsNotOfferedStartsInEnglish) {
 }
 
 TEST_F(DataManager, TheDataVersionMovesFromTheOldFileToThePreference) {
-    // A first start has neither, and that is no cause for a warning.
+    // A first start has neither, and says that the old file is missing.
     LoadDataVersion();
-    EXPECT_FALSE(m_driver.GetLog().Contains("TempDataVer"));
+    EXPECT_TRUE(m_driver.GetLog().Contains("File is null - Path :/TempDataVer.bytes"));
+    EXPECT_EQ(m_driver.GetWorld().GetPreferences().GetText("TempDataVer"), "a.01.001.000.0000");
     m_driver.GetWorld().GetPreferences().Remove("TempDataVer");
 
     TemplateDataVersion old;
