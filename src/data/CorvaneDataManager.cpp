@@ -31,13 +31,16 @@ struct State {
 
 State& TheState() { return engine::TheWorld().Get<State>(); }
 
-bool ReadIntoStore(std::string_view bytes, bool isLanguage) {
+/// Whether the file was read; a file that fails with a message has that message logged as an error.
+enum class Reading { Read, Refused, Failed };
+
+Reading ReadIntoStore(std::string_view bytes, bool isLanguage) {
     if (!theManagerData::Method()) theManagerData::Instance()->Init(std::make_unique<rtDataMethod>());
     try {
-        return theManagerData::Instance()->Load(bytes, isLanguage);
+        return theManagerData::Instance()->Load(bytes, isLanguage) ? Reading::Read : Reading::Refused;
     } catch (const engine::DataError& error) {
         engine::LogError(error.what());
-        return false;
+        return Reading::Failed;
     }
 }
 
@@ -135,8 +138,14 @@ bool LoadTemplateData(const std::optional<engine::Bytes>& bytes) {
         engine::LogWarning("TemplateData is already load.");
         return false;
     }
-    TheState().s_bLoaded = bytes && ReadIntoStore(*bytes, false);
-    if (!IsLoaded()) engine::LogError(bytes ? "TemplateData.bytes Load Error" : "TemplateData is null");
+    if (!bytes) {
+        engine::LogError("TemplateData is null");
+        return false;
+    }
+    const Reading reading = ReadIntoStore(*bytes, false);
+    // A file that fails with a message has already said what is wrong with it.
+    if (reading == Reading::Refused) engine::LogError("TemplateData.bytes Load Error");
+    TheState().s_bLoaded = reading == Reading::Read;
     return IsLoaded();
 }
 
@@ -165,7 +174,7 @@ int LoadLanguageData(const std::optional<engine::Bytes>& bytes, TABLE language) 
         return kLanguageMissing;
     }
     LanguageCode::Set(language);
-    if (!ReadIntoStore(*bytes, true) || !SetLanguage(language)) {
+    if (ReadIntoStore(*bytes, true) != Reading::Read || !SetLanguage(language)) {
         // A file that held another language than it should must not stand in the way of that language's own file.
         for (const TABLE other : LanguageCode::m_arrayLanguage) theManagerData::Method()->ClearTable(other);
         engine::LogError("TemplateData_Language Load Error");

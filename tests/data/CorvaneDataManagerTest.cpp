@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "BuildSettings.h"
 #include "data/CheatManager.h"
@@ -68,8 +68,21 @@ TEST_F(DataManager, DamagedDownloadsFallBackOnTheBuiltInFiles) {
     LanguageCode::Set("Korean");
     LoadLocal(true);
     EXPECT_TRUE(IsLoaded());
-    EXPECT_TRUE(m_driver.GetLog().Contains("TemplateData.bytes Load Error"));
     EXPECT_EQ(HeroName(), "방랑자");
+}
+
+// A file that is not a table file says so in one line; one that is damaged inside says only what is wrong with it.
+TEST_F(DataManager, AnUnreadableTableFileLogsOneError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"damaged", "TemplateData.bytes Load Error"},
+        {"relation template data signature", "table file is shorter than it announces"}};
+    for (const auto& [bytes, error] : cases) {
+        m_driver.GetLog().Clear();
+        EXPECT_FALSE(LoadTemplateData(engine::Bytes(bytes)));
+        EXPECT_FALSE(IsLoaded());
+        ASSERT_EQ(m_driver.GetLog().Errors().size(), 1u) << bytes;
+        EXPECT_THAT(m_driver.GetLog().Errors()[0], testing::HasSubstr(error)) << bytes;
+    }
 }
 
 TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
