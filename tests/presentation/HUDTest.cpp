@@ -95,6 +95,19 @@ TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
     EXPECT_EQ(bar->GetValue(), 1);
 }
 
+// A gauge over the hero's head, in the middle of the screen, with its layer moved by a part of a UI unit: it stands on
+// the whole unit at or below the point, however near the next one the point is.
+TEST_F(FloatingTexts, APlaceIsTheWholeUnitBelowThePoint) {
+    layer.AddUnitGage(&hero, HUD_GAGE);
+    const engine::Node& gauge = screen.GetBelow<ProgressBar>()->GetNode().GetAbove<HUD>()->GetNode();
+    const std::pair<float, float> cases[] = {{0.03f, -1}, {-0.97f, 0}, {-0.5f, 0}, {0.5f, -1}, {-10.97f, 10}};
+    for (const auto& [shift, x] : cases) {
+        layer.GetNode().SetLocalPosition({shift, 0, 0});
+        driver.Step();
+        EXPECT_EQ(gauge.LocalPosition().x, x) << "the layer moved by " << shift;
+    }
+}
+
 TEST_F(FloatingTexts, AnUnknownPresetOrKindShowsNothing) {
     layer.AddText(&monster, "Poison", "1", {}, HUD_DAMAGE);
     layer.AddText(&monster, "Damage", "1", {}, HUD_TEXT);

@@ -83,9 +83,7 @@ Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {
     Vec3 local;
     if (m_GameCamera && m_UICamera) {
         GetNode().SetPosition(GlobalFuntion::CalcFollowPosition(m_GameCamera, m_UICamera, vTargetPos));
-        // The hero stands on a whole unit, where rounding errors would make what is over him tremble.
-        constexpr float kSlack = 0.05f;
-        local = {std::floor(GetNode().LocalPosition().x + kSlack), std::floor(GetNode().LocalPosition().y + kSlack), 0};
+        local = {std::floor(GetNode().LocalPosition().x), std::floor(GetNode().LocalPosition().y), 0};
     }
     Place(local);
     return local;
