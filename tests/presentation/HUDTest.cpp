@@ -80,10 +80,12 @@ TEST_F(FloatingTexts, ANameFollowsAboveTheHeadWhileItsUnitIsAliveAndInView) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+// A gauge that is used again shows what it last showed until it is told its new unit's, and only the first gauge of
+// a unit shows its HP.
 TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
     layer.AddUnitGage(&monster, HUD_GAGE);
     layer.SetHpGage(&monster, 0.25f);
-    const ProgressBar* bar = screen.GetBelow<ProgressBar>();
+    ProgressBar* bar = screen.GetBelow<ProgressBar>();
     EXPECT_EQ(bar->GetValue(), 0.25f);
     monster.GetNode().SetActive(false);
     driver.Step();
@@ -92,7 +94,15 @@ TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
     layer.AddUnitGage(&hero, HUD_GAGE);
     layer.SetHpGage(&monster, 0);
     EXPECT_EQ(screen.GetBelow<ProgressBar>(), bar);
-    EXPECT_EQ(bar->GetValue(), 1);
+    EXPECT_EQ(bar->GetValue(), 0.25f);
+
+    layer.AddUnitGage(&hero, HUD_GAGE);
+    const std::vector<ProgressBar*> bars = screen.GetAllBelow<ProgressBar>();
+    ASSERT_EQ(bars.size(), 2u);
+    bars[1]->SetValue(0.75f);
+    layer.SetHpGage(&hero, 0.5f);
+    EXPECT_EQ(bar->GetValue(), 0.5f);
+    EXPECT_EQ(bars[1]->GetValue(), 0.75f);
 }
 
 // A gauge over the hero's head, in the middle of the screen, with its layer moved by a part of a UI unit: it stands on

@@ -110,15 +110,15 @@ void HUDManager::AddViewName(PresentedUnit* unit, std::string_view strViewName, 
 }
 
 void HUDManager::AddUnitGage(PresentedUnit* unit, HUD_TYPE eGageType) {
-    if (auto* gauge = unit ? CreateText<HUDViewUnitGage>(unit, eGageType) : nullptr) {
-        gauge->SetHpGage(1);
+    if (auto* gauge = unit ? CreateText<HUDViewUnitGage>(unit, eGageType) : nullptr)
         gauge->SetInfo(unit, unit->GetPosition(), true);
-    }
 }
 
 void HUDManager::SetHpGage(const PresentedUnit* unit, float fHpRate) {
-    for (HUDViewUnitGage* gauge : m_listUnitGage)
-        if (unit && gauge->GetUnit() == unit) gauge->SetHpGage(fHpRate);
+    const auto first = std::ranges::find_if(m_listUnitGage, [unit](const HUDViewUnitGage* gauge) {
+        return unit && gauge->GetUnit() == unit;
+    });
+    if (first != m_listUnitGage.end()) (*first)->SetHpGage(fHpRate);
 }
 
 void HUDManager::AddCritical(PresentedUnit* unit, const Vec3& vTargetPos) {
