@@ -105,6 +105,20 @@ TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
     EXPECT_EQ(bars[1]->GetValue(), 0.75f);
 }
 
+// Of two numbers that end in the same frame, the one added last is the first to be used again.
+TEST_F(FloatingTexts, TheLastOfNumbersEndingTogetherComesBackFirst) {
+    layer.AddText(&monster, "Damage", "1", {}, HUD_DAMAGE);
+    layer.AddText(&hero, "Damage", "2", {}, HUD_DAMAGE);
+    const std::vector<Label*> labels = screen.GetAllBelow<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_EQ(labels[1]->Text(), "2");
+    driver.Wait(2);
+    ASSERT_THAT(Texts(), IsEmpty());
+    layer.AddText(&monster, "Damage", "3", {}, HUD_DAMAGE);
+    EXPECT_EQ(labels[1]->Text(), "3");
+    EXPECT_EQ(labels[0]->Text(), "1");
+}
+
 // A gauge over the hero's head, in the middle of the screen, with its layer moved by a part of a UI unit: it stands on
 // the whole unit at or below the point, however near the next one the point is.
 TEST_F(FloatingTexts, APlaceIsTheWholeUnitBelowThePoint) {

@@ -135,14 +135,17 @@ void HUDManager::OnLanguageChangeMode() {
 }
 
 void HUDManager::UpdateText() {
-    std::erase_if(m_listText, [this](const engine::Handle<HUD>& element) {
+    // From the last to the first, so that of those that end together the newest is the first to be used again.
+    for (size_t i = m_listText.size(); i-- > 0;) {
+        const engine::Handle<HUD> element = m_listText[i];
         element->OnUpdate();
-        if (element->IsActive()) return false;
+        if (element->IsActive()) continue;
         element->SetActive(false);
         m_listUnusedText.push_back(element);
-        return true;
-    });
+        m_listText.erase(m_listText.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
+
 
 void HUDManager::PlaceFollowers() {
     for (HUD* element : m_listText)
