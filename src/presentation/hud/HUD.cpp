@@ -2,8 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Rects.h"
-#include "engine/widgets/Widget.h"
 #include "foundation/helpers/GlobalFuntion.h"
 
 using engine::Vec3;
@@ -35,28 +33,6 @@ void HUD::SetActive(bool bActive) {
     m_Unit = nullptr;
 }
 
-engine::Rect HUD::Extent() {
-    if (m_widgets.empty())
-        for (engine::Widget* widget : GetNode().GetAllBelow<engine::Widget>(engine::Search::IncludeHidden))
-            m_widgets.emplace_back(widget);
-    engine::Rect extent;
-    bool first = true;
-    for (const engine::Widget* widget : m_widgets) {
-        if (!widget->GetNode().IsActive()) continue;
-        Vec3 offset;
-        for (const engine::Node* node = &widget->GetNode(); node && node != &GetNode(); node = node->Parent())
-            offset += node->LocalPosition();
-        engine::Rect rect = widget->LocalRect();
-        rect.x += offset.x;
-        rect.y += offset.y;
-        extent = first ? rect
-                       : engine::Between(glm::min(engine::Lowest(extent), engine::Lowest(rect)),
-                                         glm::max(engine::Highest(extent), engine::Highest(rect)));
-        first = false;
-    }
-    return extent;
-}
-
 Vec3 HUD::Project(const Vec3& vWorldPos) const {
     if (!m_GameCamera || !m_UICamera || !GetNode().Parent()) return {};
     const Vec3 local =
@@ -75,8 +51,7 @@ void HUD::Place(const Vec3& vLocal) {
 
 void HUD::Show(bool bSeen) {
     m_bSeen = bSeen;
-    // Turning a node on and off in each frame would cost more than the placement itself.
-    if (!bSeen || !m_bArranged) GetNode().SetActive(bSeen);
+    GetNode().SetActive(bSeen);
 }
 
 Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {

@@ -43,7 +43,6 @@ Element* HUDManager::CreateText(const PresentedUnit* unit, HUD_TYPE eHudType) {
     const HUD* source = TemplateOf(eHudType);
     if (!dynamic_cast<const Element*>(source)) return nullptr;
     HUD& element = TakeElement(*source);
-    element.SetArranged(m_Placement != nullptr);
     element.SetActive(true);
     element.Init(m_GameCamera, m_UICamera);
     element.SetWaitTime(CalWaitTime(unit));
@@ -115,19 +114,13 @@ void HUDManager::AddUnitGage(PresentedUnit* unit, HUD_TYPE eGageType) {
 }
 
 void HUDManager::SetHpGage(const PresentedUnit* unit, float fHpRate) {
-    const auto first = std::ranges::find_if(m_listUnitGage, [unit](const HUDViewUnitGage* gauge) {
-        return unit && gauge->GetUnit() == unit;
-    });
+    const auto first = std::ranges::find_if(
+        m_listUnitGage, [unit](const HUDViewUnitGage* gauge) { return unit && gauge->GetUnit() == unit; });
     if (first != m_listUnitGage.end()) (*first)->SetHpGage(fHpRate);
 }
 
 void HUDManager::AddCritical(PresentedUnit* unit, const Vec3& vTargetPos) {
-    // The number of the blow, when it was the last element added for the unit.
-    const HUD* number = m_listText.empty() || m_listText.back()->GetUnit() != unit ? nullptr : m_listText.back().Get();
-    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) {
-        mark->SetInfo(unit, vTargetPos);
-        mark->Accompany(dynamic_cast<const HUDTextDamage*>(number));
-    }
+    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) mark->SetInfo(unit, vTargetPos);
 }
 
 void HUDManager::OnLanguageChangeMode() {
@@ -145,7 +138,6 @@ void HUDManager::UpdateText() {
         m_listText.erase(m_listText.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
-
 
 void HUDManager::PlaceFollowers() {
     for (HUD* element : m_listText)
