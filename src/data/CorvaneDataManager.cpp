@@ -45,18 +45,22 @@ Reading ReadIntoStore(std::string_view bytes, bool isLanguage) {
 }
 
 std::optional<engine::Bytes> ReadDownload(const std::string& path) {
-    engine::LogInfo("Data 로딩 {0}", path);
     return SerializerLib::LoadPath(engine::TheWorld().DataFolder(), path);
 }
 
+std::optional<engine::Bytes> ReadLoggedDownload(const std::string& path) {
+    engine::LogInfo("Data 로딩 {0}", path);
+    return ReadDownload(path);
+}
+
 int LoadDownloadedLanguage(TABLE language) {
-    const auto read = [&language] {
-        return ReadDownload(engine::Format(CORVANE_LANGUAGE_PATCH_LOCAL, language, g_dataVersion().language_version));
+    const auto path = [&language] {
+        return engine::Format(CORVANE_LANGUAGE_PATCH_LOCAL, language, g_dataVersion().language_version);
     };
-    auto bytes = read();
+    auto bytes = ReadLoggedDownload(path());
     if (!bytes) {
         language = TABLE::LanguageEnglish;
-        bytes = read();
+        bytes = ReadDownload(path());
     }
     return LoadLanguageData(bytes, language);
 }
@@ -127,9 +131,11 @@ bool LoadLocal(bool bDataDownLoad) {
 
 bool LoadTemplateData() {
     const int downloaded = g_dataVersion().tempate_version;
-    if (!IsLoaded() && downloaded > g_buildDataVersion().tempate_version &&
-        LoadTemplateData(ReadDownload(engine::Format(CORVANE_DATA_PATCH_LOCAL, downloaded))))
-        return true;
+    if (downloaded > g_buildDataVersion().tempate_version) {
+        if (LoadTemplateData(ReadLoggedDownload(engine::Format(CORVANE_DATA_PATCH_LOCAL, downloaded)))) return true;
+        // A download that is missing or damaged must not leave the game without tables.
+        if (IsLoaded()) return false;
+    }
     return LoadTemplateData(SerializerLib::Load(kTableResource));
 }
 

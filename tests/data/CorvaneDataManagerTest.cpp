@@ -52,6 +52,15 @@ TEST_F(DataManager, ANewerDownloadedTableFileWins) {
     EXPECT_TRUE(LoadLocal(false));
     EXPECT_TRUE(IsPatched());
     EXPECT_FALSE(LoadLocal(false));
+    // Once the tables are loaded, the newer file is still looked at, and turned away.
+    m_driver.GetLog().Clear();
+    EXPECT_FALSE(LoadTemplateData());
+    EXPECT_TRUE(m_driver.GetLog().Contains("Data 로딩 /TemplateData_4.bytes"));
+    EXPECT_EQ(std::ranges::count_if(m_driver.GetLog().Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("TemplateData is already load.") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(DataManager, TheBuiltInTableFileWinsATie) {
@@ -89,6 +98,13 @@ TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
     Download("TemplateData_LanguageEnglish_5.bytes", LanguageFile(TABLE::LanguageEnglish, {"Patched"}));
     g_dataVersion().language_version = 5;
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageKorean, false), kLanguageLoaded);
+    // The file asked for is named once; the English one stands in for it without a line of its own.
+    const auto named = [this](std::string_view part) {
+        return std::ranges::count_if(m_driver.GetLog().Lines(),
+                                     [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(named("Data 로딩"), 1);
+    EXPECT_EQ(named("Data 로딩 /TemplateData_LanguageKorean_5.bytes"), 1);
     EXPECT_EQ(HeroName(), "Patched");
     EXPECT_EQ(LanguageCode::Get(), "English");
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageRussia, false), kLanguageUnchanged);
