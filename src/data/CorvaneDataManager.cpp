@@ -31,29 +31,36 @@ struct State {
 
 State& TheState() { return engine::TheWorld().Get<State>(); }
 
-bool ReadIntoStore(std::string_view bytes, bool isLanguage) {
+/// Whether the file was read; a file that fails with a message has that message logged as an error.
+enum class Reading { Read, Refused, Failed };
+
+Reading ReadIntoStore(std::string_view bytes, bool isLanguage) {
     if (!theManagerData::Method()) theManagerData::Instance()->Init(std::make_unique<rtDataMethod>());
     try {
-        return theManagerData::Instance()->Load(bytes, isLanguage);
+        return theManagerData::Instance()->Load(bytes, isLanguage) ? Reading::Read : Reading::Refused;
     } catch (const engine::DataError& error) {
         engine::LogError(error.what());
-        return false;
+        return Reading::Failed;
     }
 }
 
 std::optional<engine::Bytes> ReadDownload(const std::string& path) {
-    engine::LogInfo("Data 로딩 {0}", path);
     return SerializerLib::LoadPath(engine::TheWorld().DataFolder(), path);
 }
 
+std::optional<engine::Bytes> ReadLoggedDownload(const std::string& path) {
+    engine::LogInfo("Data 로딩 {0}", path);
+    return ReadDownload(path);
+}
+
 int LoadDownloadedLanguage(TABLE language) {
-    const auto read = [&language] {
-        return ReadDownload(engine::Format(CORVANE_LANGUAGE_PATCH_LOCAL, language, g_dataVersion().language_version));
+    const auto path = [&language] {
+        return engine::Format(CORVANE_LANGUAGE_PATCH_LOCAL, language, g_dataVersion().language_version);
     };
-    auto bytes = read();
+    auto bytes = ReadLoggedDownload(path());
     if (!bytes) {
         language = TABLE::LanguageEnglish;
-        bytes = read();
+        bytes = ReadDownload(path());
     }
     return LoadLanguageData(bytes, language);
 }
@@ -124,9 +131,11 @@ bool LoadLocal(bool bDataDownLoad) {
 
 bool LoadTemplateData() {
     const int downloaded = g_dataVersion().tempate_version;
-    if (!IsLoaded() && downloaded > g_buildDataVersion().tempate_version &&
-        LoadTemplateData(ReadDownload(engine::Format(CORVANE_DATA_PATCH_LOCAL, downloaded))))
-        return true;
+    if (downloaded > g_buildDataVersion().tempate_version) {
+        if (LoadTemplateData(ReadLoggedDownload(engine::Format(CORVANE_DATA_PATCH_LOCAL, downloaded)))) return true;
+        // A download that is missing or damaged must not leave the game without tables.
+        if (IsLoaded()) return false;
+    }
     return LoadTemplateData(SerializerLib::Load(kTableResource));
 }
 
@@ -135,8 +144,14 @@ bool LoadTemplateData(const std::optional<engine::Bytes>& bytes) {
         engine::LogWarning("TemplateData is already load.");
         return false;
     }
-    TheState().s_bLoaded = bytes && ReadIntoStore(*bytes, false);
-    if (!IsLoaded()) engine::LogError(bytes ? "TemplateData.bytes Load Error" : "TemplateData is null");
+    if (!bytes) {
+        engine::LogError("TemplateData is null");
+        return false;
+    }
+    const Reading reading = ReadIntoStore(*bytes, false);
+    // A file that fails with a message has already said what is wrong with it.
+    if (reading == Reading::Refused) engine::LogError("TemplateData.bytes Load Error");
+    TheState().s_bLoaded = reading == Reading::Read;
     return IsLoaded();
 }
 
@@ -165,7 +180,7 @@ int LoadLanguageData(const std::optional<engine::Bytes>& bytes, TABLE language) 
         return kLanguageMissing;
     }
     LanguageCode::Set(language);
-    if (!ReadIntoStore(*bytes, true) || !SetLanguage(language)) {
+    if (ReadIntoStore(*bytes, true) != Reading::Read || !SetLanguage(language)) {
         // A file that held another language than it should must not stand in the way of that language's own file.
         for (const TABLE other : LanguageCode::m_arrayLanguage) theManagerData::Method()->ClearTable(other);
         engine::LogError("TemplateData_Language Load Error");
@@ -200,10 +215,9 @@ void LoadDataVersion() {
         g_dataVersion().ParsingData(stored);
         return;
     }
-    // Older installations kept the version in a file. A new one has none, which is not worth a warning.
-    const engine::Folder& folder = engine::TheWorld().DataFolder();
+    // Older installations kept the version in a file.
     TemplateDataVersion record;
-    if (folder.Exists(strDataVersionName) && SerializerLib::LoadToBinary(folder, strDataVersionName, record))
+    if (SerializerLib::LoadToBinary(engine::TheWorld().DataFolder(), strDataVersionName, record))
         g_dataVersion().ParsingData(record.m_strVersion);
     SaveDataVersion();
 }

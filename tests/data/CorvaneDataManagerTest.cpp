@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "BuildSettings.h"
 #include "data/CheatManager.h"
@@ -52,6 +52,15 @@ TEST_F(DataManager, ANewerDownloadedTableFileWins) {
     EXPECT_TRUE(LoadLocal(false));
     EXPECT_TRUE(IsPatched());
     EXPECT_FALSE(LoadLocal(false));
+    // Once the tables are loaded, the newer file is still looked at, and turned away.
+    m_driver.GetLog().Clear();
+    EXPECT_FALSE(LoadTemplateData());
+    EXPECT_TRUE(m_driver.GetLog().Contains("Data 로딩 /TemplateData_4.bytes"));
+    EXPECT_EQ(std::ranges::count_if(m_driver.GetLog().Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("TemplateData is already load.") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(DataManager, TheBuiltInTableFileWinsATie) {
@@ -68,14 +77,34 @@ TEST_F(DataManager, DamagedDownloadsFallBackOnTheBuiltInFiles) {
     LanguageCode::Set("Korean");
     LoadLocal(true);
     EXPECT_TRUE(IsLoaded());
-    EXPECT_TRUE(m_driver.GetLog().Contains("TemplateData.bytes Load Error"));
     EXPECT_EQ(HeroName(), "방랑자");
+}
+
+// A file that is not a table file says so in one line; one that is damaged inside says only what is wrong with it.
+TEST_F(DataManager, AnUnreadableTableFileLogsOneError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"damaged", "TemplateData.bytes Load Error"},
+        {"relation template data signature", "table file is shorter than it announces"}};
+    for (const auto& [bytes, error] : cases) {
+        m_driver.GetLog().Clear();
+        EXPECT_FALSE(LoadTemplateData(engine::Bytes(bytes)));
+        EXPECT_FALSE(IsLoaded());
+        ASSERT_EQ(m_driver.GetLog().Errors().size(), 1u) << bytes;
+        EXPECT_THAT(m_driver.GetLog().Errors()[0], testing::HasSubstr(error)) << bytes;
+    }
 }
 
 TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
     Download("TemplateData_LanguageEnglish_5.bytes", LanguageFile(TABLE::LanguageEnglish, {"Patched"}));
     g_dataVersion().language_version = 5;
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageKorean, false), kLanguageLoaded);
+    // The file asked for is named once; the English one stands in for it without a line of its own.
+    const auto named = [this](std::string_view part) {
+        return std::ranges::count_if(m_driver.GetLog().Lines(),
+                                     [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(named("Data 로딩"), 1);
+    EXPECT_EQ(named("Data 로딩 /TemplateData_LanguageKorean_5.bytes"), 1);
     EXPECT_EQ(HeroName(), "Patched");
     EXPECT_EQ(LanguageCode::Get(), "English");
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageRussia, false), kLanguageUnchanged);
@@ -120,9 +149,10 @@ TEST_F(DataManager, ALanguageThatIsNotOfferedStartsInEnglish) {
 }
 
 TEST_F(DataManager, TheDataVersionMovesFromTheOldFileToThePreference) {
-    // A first start has neither, and that is no cause for a warning.
+    // A first start has neither, and says that the old file is missing.
     LoadDataVersion();
-    EXPECT_FALSE(m_driver.GetLog().Contains("TempDataVer"));
+    EXPECT_TRUE(m_driver.GetLog().Contains("File is null - Path :/TempDataVer.bytes"));
+    EXPECT_EQ(m_driver.GetWorld().GetPreferences().GetText("TempDataVer"), "a.01.001.000.0000");
     m_driver.GetWorld().GetPreferences().Remove("TempDataVer");
 
     TemplateDataVersion old;

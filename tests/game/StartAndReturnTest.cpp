@@ -137,7 +137,9 @@ TEST_F(Returning, WithoutATableFileTheSaveIsNeitherReadNorReplaced) {
     game->Wait(40);
     EXPECT_FALSE(game->Find("GameStart"));
     EXPECT_FALSE(Record().GetGameData());
-    EXPECT_TRUE(game->GetLog().Contains("TemplateData.bytes Load Error"));
+    // A file that is cut off says so, and only so.
+    EXPECT_TRUE(game->GetLog().Contains("table file is shorter than it announces"));
+    EXPECT_FALSE(game->GetLog().Contains("TemplateData.bytes Load Error"));
     EXPECT_TRUE(game->GetLog().Contains("the record is neither loaded nor saved"));
     game = nullptr;
     EXPECT_EQ(m_folder.Read("playergame.bytes"), before);

@@ -70,6 +70,31 @@ TEST_F(Progress, RebirthTakesGoldLevelsAndKeepsTokenLevels) {
     EXPECT_EQ(std::pair(player.GetClearDayCount(), player.GetSurvivalModeBestLiveDay()), std::pair(1, 40));
 }
 
+// The hero's stat record reads the list, so a raise writes its own ability's entries there and leaves the others be.
+TEST_F(Progress, AnEnchantRaiseRewritesOnlyItsOwnEntries) {
+    const auto levels = [this] {
+        std::vector<int> read;
+        for (const MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+            read.push_back(player.GetUnitEnchantValue(type).m_nLevel);
+        return read;
+    };
+    EXPECT_THAT(levels(), ElementsAre(1, 1, 1, 1));
+    EnchantList& list = *player.m_listUnitEnchant;
+    list = {{MAT_Attack, 1}, {MAT_HP, 7}, {MAT_Attack, 5}};
+    player.AddUnitEnchant(MAT_Attack);
+    player.AddFixedUnitEnchant(MAT_Attack);
+    player.AddFixedUnitEnchant(static_cast<MainAbilityType>(4));
+    const std::pair<MainAbilityType, int> entries[] = {{MAT_Attack, 3}, {MAT_HP, 7}, {MAT_Attack, 3}};
+    ASSERT_EQ(list.size(), std::size(entries));
+    for (size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(std::pair(list[i].m_eMainAbilityType, list[i].m_nLevel), entries[i]) << i;
+    // An ability that the list does not hold reads as level 0, whatever its saved levels.
+    EXPECT_THAT(levels(), ElementsAre(3, 7, 0, 0));
+    EXPECT_EQ(player.GetUnitEnchantValue(MAT_Defence).m_eMainAbilityType, MAT_Defence);
+    player.InitUnitEnchant();
+    EXPECT_THAT(levels(), ElementsAre(3, 1, 1, 1));
+}
+
 TEST_F(Progress, OnlyARunningLeagueTakesAHigherDay) {
     player.JoinLeague("L6");
     player.JoinLeague("L7");

@@ -80,10 +80,12 @@ TEST_F(FloatingTexts, ANameFollowsAboveTheHeadWhileItsUnitIsAliveAndInView) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+// A gauge that is used again shows what it last showed until it is told its new unit's, and only the first gauge of
+// a unit shows its HP.
 TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
     layer.AddUnitGage(&monster, HUD_GAGE);
     layer.SetHpGage(&monster, 0.25f);
-    const ProgressBar* bar = screen.GetBelow<ProgressBar>();
+    ProgressBar* bar = screen.GetBelow<ProgressBar>();
     EXPECT_EQ(bar->GetValue(), 0.25f);
     monster.GetNode().SetActive(false);
     driver.Step();
@@ -92,7 +94,42 @@ TEST_F(FloatingTexts, AReusedGaugeServesOnlyItsNewUnit) {
     layer.AddUnitGage(&hero, HUD_GAGE);
     layer.SetHpGage(&monster, 0);
     EXPECT_EQ(screen.GetBelow<ProgressBar>(), bar);
-    EXPECT_EQ(bar->GetValue(), 1);
+    EXPECT_EQ(bar->GetValue(), 0.25f);
+
+    layer.AddUnitGage(&hero, HUD_GAGE);
+    const std::vector<ProgressBar*> bars = screen.GetAllBelow<ProgressBar>();
+    ASSERT_EQ(bars.size(), 2u);
+    bars[1]->SetValue(0.75f);
+    layer.SetHpGage(&hero, 0.5f);
+    EXPECT_EQ(bar->GetValue(), 0.5f);
+    EXPECT_EQ(bars[1]->GetValue(), 0.75f);
+}
+
+// Of two numbers that end in the same frame, the one added last is the first to be used again.
+TEST_F(FloatingTexts, TheLastOfNumbersEndingTogetherComesBackFirst) {
+    layer.AddText(&monster, "Damage", "1", {}, HUD_DAMAGE);
+    layer.AddText(&hero, "Damage", "2", {}, HUD_DAMAGE);
+    const std::vector<Label*> labels = screen.GetAllBelow<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_EQ(labels[1]->Text(), "2");
+    driver.Wait(2);
+    ASSERT_THAT(Texts(), IsEmpty());
+    layer.AddText(&monster, "Damage", "3", {}, HUD_DAMAGE);
+    EXPECT_EQ(labels[1]->Text(), "3");
+    EXPECT_EQ(labels[0]->Text(), "1");
+}
+
+// A gauge over the hero's head, in the middle of the screen, with its layer moved by a part of a UI unit: it stands on
+// the whole unit at or below the point, however near the next one the point is.
+TEST_F(FloatingTexts, APlaceIsTheWholeUnitBelowThePoint) {
+    layer.AddUnitGage(&hero, HUD_GAGE);
+    const engine::Node& gauge = screen.GetBelow<ProgressBar>()->GetNode().GetAbove<HUD>()->GetNode();
+    const std::pair<float, float> cases[] = {{0.03f, -1}, {-0.97f, 0}, {-0.5f, 0}, {0.5f, -1}, {-10.97f, 10}};
+    for (const auto& [shift, x] : cases) {
+        layer.GetNode().SetLocalPosition({shift, 0, 0});
+        driver.Step();
+        EXPECT_EQ(gauge.LocalPosition().x, x) << "the layer moved by " << shift;
+    }
 }
 
 TEST_F(FloatingTexts, AnUnknownPresetOrKindShowsNothing) {

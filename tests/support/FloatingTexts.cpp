@@ -1,27 +1,15 @@
 #include "support/FloatingTexts.h"
 
 #include <algorithm>
-#include <iterator>
 
-#include "engine/core/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rects.h"
 #include "engine/widgets/Stack.h"
 #include "engine/widgets/Widget.h"
 #include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDManager.h"
-#include "presentation/hud/HUDPlacement.h"
 #include "presentation/hud/HUDViewUnitGage.h"
 #include "support/GaugeOwnership.h"
-
-namespace {
-
-std::string Describe(const FloatingText& shown) {
-    return engine::Format("{0} at {1},{2} {3}x{4}", shown.gauge ? "a gauge" : "\"" + shown.text + "\"", shown.rect.x,
-                          shown.rect.y, shown.rect.width, shown.rect.height);
-}
-
-}  // namespace
 
 engine::Rect CoveredRect(const engine::Node& node, const engine::Node& space) {
     engine::Vec2 low(1e9f), high(-1e9f);
@@ -49,15 +37,7 @@ std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display) {
     return shown;
 }
 
-std::vector<std::string> FloatingFaults(const engine::Node& display) {
-    const engine::Rect safe = display.GetBelow<HUDPlacement>()->GetSafeArea();
-    std::vector<std::string> faults;
-    for (const FloatingText& shown : ShownFloatingTexts(display))
-        if (engine::Intersection(shown.rect, safe) != shown.rect)
-            faults.push_back(Describe(shown) + " leaves the safe area");
-    std::ranges::move(UnownedGauges(&display), std::back_inserter(faults));
-    return faults;
-}
+std::vector<std::string> FloatingFaults(const engine::Node& display) { return UnownedGauges(&display); }
 
 std::optional<float> UncoveredShare(const engine::Node& node, const engine::Node* passing) {
     engine::Stack stack;

@@ -23,8 +23,7 @@ struct FloatingText {
 };
 std::vector<FloatingText> ShownFloatingTexts(const engine::Node& display);
 
-/// One line for each that leaves the safe area of the display's placement, and for each bar that cannot be told as
-/// its unit's.
+/// One line for each bar of the display that cannot be told as its unit's.
 std::vector<std::string> FloatingFaults(const engine::Node& display);
 
 /// The share of what the node's widgets cover on screen that nothing drawn over them covers, from 0 to 1; none while

@@ -49,6 +49,14 @@ constexpr Allowance kFixedByDesign[] = {
     {"/Label - Heal: \"", "\" lies over ", "numbers rise from their units' heads"},
     {"/Label - Gold: \"", "\" lies over ", "numbers rise from their units' heads"},
     {"/Label - ", "/HUD_Gold/Label - Gold/Coin", "numbers rise from their units' heads"},
+    // Names, bars and numbers stand where their units put them while the unit's head is in view, so the battle's
+    // buttons and strips at the sides are drawn over those that pass beneath them, and those of a unit at the edge
+    // reach past it.
+    {"/HUD_", "is covered by UIRoot/Modes/", "what floats over a unit stays where its unit puts it"},
+    {"/HUD_", "leaves the screen", "what floats over a unit stays where its unit puts it"},
+    {"/HUD_", "is cut by the screen's", "what floats over a unit stays where its unit puts it"},
+    {"lies over the text \"", " of UIRoot/Modes/AdventureModeUI/Enemies/HUD_", "what floats over a unit stays there"},
+    {"lies over the text \"", " of UIRoot/Modes/AdventureModeUI/Allies/HUD_", "what floats over a unit stays there"},
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
     // it passes under the goods bar, so it never hides the amounts there.
     {"/HUD_", "is covered by UIRoot/Modes/AdventureModeUI/FlyIns/FlyingItem", "rewards fly over the battle"},

@@ -63,6 +63,10 @@ std::optional<engine::Bytes> rtDataMethod::DecryptData(std::string_view bytes) {
     const std::string_view vector = file.Read(ReadLength(file));
     cipher += file.Read(totalSize - firstSize);
     if (file.m_bIsError) Refuse("table file is shorter than it announces");
+    // Nothing to decrypt, or nothing to decrypt with, is told apart from a cipher that fails.
+    if (cipher.empty()) Refuse("Src Data");
+    if (key.empty()) Refuse("Key");
+    if (vector.empty()) Refuse("Iv");
 
     auto plain = engine::DecryptAesCbc(cipher, key, vector);
     if (!plain) engine::LogWarning("Decrypt Error : {0}", "wrong key, vector or padding");

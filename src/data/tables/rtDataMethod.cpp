@@ -121,8 +121,11 @@ void rtDataMethod::PreProcessData() {
 
     m_dicStringFilter.clear();
     for (const rtDataStringFilter* row : Rows<rtDataStringFilter>()) {
-        const std::string word = ListedWord(row->m_strKey);
-        if (!m_dicStringFilter.emplace(word, row->m_eFilter).second) RefuseDuplicateKey(word);
+        // The row keeps the word as it is listed.
+        auto& listed = static_cast<rtDataStringFilter&>(
+            *m_dicProto.at(Macro::MakeLong(static_cast<int32_t>(row->Table), row->Index)));
+        listed.m_strKey = ListedWord(row->m_strKey);
+        if (!m_dicStringFilter.emplace(listed.m_strKey, row->m_eFilter).second) RefuseDuplicateKey(listed.m_strKey);
     }
 }
 

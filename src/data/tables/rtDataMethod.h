@@ -93,7 +93,8 @@ public:
     /// Reads a table file or a language file. False when it is none or cannot be decrypted; throws an
     /// `engine::DataError` when its contents are wrong. Either way a failure leaves the store as it was.
     bool LoadFromBinary(std::string_view bytes, bool isLanguage);
-    /// The payload of a table file. Throws when the file is too short for the lengths it announces.
+    /// The payload of a table file. Throws when the file is too short for the lengths it announces, or when its
+    /// cipher, key or vector is empty.
     static std::optional<engine::Bytes> DecryptData(std::string_view bytes);
     /// Builds the tuning list and the word list from their tables. Throws for a key that stands twice.
     void PreProcessData();

@@ -137,7 +137,7 @@ public:
     void InitUnitEnchant();
     void AddUnitEnchant(MainAbilityType eType);
     void AddFixedUnitEnchant(MainAbilityType eType);
-    /// Both parts together.
+    /// The entry of the ability in the enchant list, which holds both parts together; level 0 when it has none.
     stMainAbilityInfo GetUnitEnchantValue(MainAbilityType eType) const;
     int GetUnitEnchantLevel(MainAbilityType eType) const;
     int GetFixedUnitEnchantLevel(MainAbilityType eType) const;
@@ -402,6 +402,8 @@ private:
     bool IsSavingAllowed() const;
 
     void InitList();
+    /// Writes the ability's entry anew from its two saved levels, wherever it stands in the list.
+    void RewriteUnitEnchant(MainAbilityType eType);
     void InitItemInfo();
     void InitSkill();
     void InitQuest();

@@ -1,5 +1,7 @@
 // The enchant levels, gear and skills of `PlayerGameInfo`, for the main game and for the boss rumble.
 
+#include <algorithm>
+
 #include "data/CorvaneDataManager.h"
 #include "foundation/helpers/Extentions.h"
 #include "player/formulas/RewardManager.h"
@@ -27,21 +29,29 @@ void Raise(int* level, int by) {
 
 void PlayerGameInfo::InitUnitEnchant() {
     m_listUnitEnchant->clear();
-    for (const MainAbilityType type : kMainAbilities) m_listUnitEnchant->push_back(GetUnitEnchantValue(type));
+    for (const MainAbilityType type : kMainAbilities)
+        m_listUnitEnchant->push_back({type, GetUnitEnchantLevel(type) + GetFixedUnitEnchantLevel(type)});
 }
 
 void PlayerGameInfo::AddUnitEnchant(MainAbilityType eType) {
     Raise(Hero().AddLevel(eType), 1);
-    InitUnitEnchant();
+    RewriteUnitEnchant(eType);
 }
 
 void PlayerGameInfo::AddFixedUnitEnchant(MainAbilityType eType) {
     Raise(Hero().FixedAddLevel(eType), 1);
-    InitUnitEnchant();
+    RewriteUnitEnchant(eType);
+}
+
+void PlayerGameInfo::RewriteUnitEnchant(MainAbilityType eType) {
+    const int nLevel = GetUnitEnchantLevel(eType) + GetFixedUnitEnchantLevel(eType);
+    for (stMainAbilityInfo& enchant : *m_listUnitEnchant)
+        if (enchant.m_eMainAbilityType == eType) enchant = {eType, nLevel};
 }
 
 stMainAbilityInfo PlayerGameInfo::GetUnitEnchantValue(MainAbilityType eType) const {
-    return {eType, GetUnitEnchantLevel(eType) + GetFixedUnitEnchantLevel(eType)};
+    const auto found = std::ranges::find(*m_listUnitEnchant, eType, &stMainAbilityInfo::m_eMainAbilityType);
+    return found == m_listUnitEnchant->end() ? stMainAbilityInfo{eType, 0} : *found;
 }
 
 int PlayerGameInfo::GetUnitEnchantLevel(MainAbilityType eType) const { return LevelOrZero(Hero().AddLevel(eType)); }

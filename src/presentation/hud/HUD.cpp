@@ -2,8 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Rects.h"
-#include "engine/widgets/Widget.h"
 #include "foundation/helpers/GlobalFuntion.h"
 
 using engine::Vec3;
@@ -35,28 +33,6 @@ void HUD::SetActive(bool bActive) {
     m_Unit = nullptr;
 }
 
-engine::Rect HUD::Extent() {
-    if (m_widgets.empty())
-        for (engine::Widget* widget : GetNode().GetAllBelow<engine::Widget>(engine::Search::IncludeHidden))
-            m_widgets.emplace_back(widget);
-    engine::Rect extent;
-    bool first = true;
-    for (const engine::Widget* widget : m_widgets) {
-        if (!widget->GetNode().IsActive()) continue;
-        Vec3 offset;
-        for (const engine::Node* node = &widget->GetNode(); node && node != &GetNode(); node = node->Parent())
-            offset += node->LocalPosition();
-        engine::Rect rect = widget->LocalRect();
-        rect.x += offset.x;
-        rect.y += offset.y;
-        extent = first ? rect
-                       : engine::Between(glm::min(engine::Lowest(extent), engine::Lowest(rect)),
-                                         glm::max(engine::Highest(extent), engine::Highest(rect)));
-        first = false;
-    }
-    return extent;
-}
-
 Vec3 HUD::Project(const Vec3& vWorldPos) const {
     if (!m_GameCamera || !m_UICamera || !GetNode().Parent()) return {};
     const Vec3 local =
@@ -75,17 +51,14 @@ void HUD::Place(const Vec3& vLocal) {
 
 void HUD::Show(bool bSeen) {
     m_bSeen = bSeen;
-    // Turning a node on and off in each frame would cost more than the placement itself.
-    if (!bSeen || !m_bArranged) GetNode().SetActive(bSeen);
+    GetNode().SetActive(bSeen);
 }
 
 Vec3 HUD::CalcFollowPosition(const Vec3& vTargetPos) {
     Vec3 local;
     if (m_GameCamera && m_UICamera) {
         GetNode().SetPosition(GlobalFuntion::CalcFollowPosition(m_GameCamera, m_UICamera, vTargetPos));
-        // The hero stands on a whole unit, where rounding errors would make what is over him tremble.
-        constexpr float kSlack = 0.05f;
-        local = {std::floor(GetNode().LocalPosition().x + kSlack), std::floor(GetNode().LocalPosition().y + kSlack), 0};
+        local = {std::floor(GetNode().LocalPosition().x), std::floor(GetNode().LocalPosition().y), 0};
     }
     Place(local);
     return local;

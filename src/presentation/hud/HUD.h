@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Enum.h"
 #include "presentation/PresentedUnit.h"
 
 namespace engine {
 class Camera;
-class Widget;
 }  // namespace engine
 
 QUORVI_ENUM(HUD_TYPE, HUD_NONE, HUD_TEXT, HUD_DAMAGE, HUD_NAME, HUD_GAGE, HUD_ONESELF_GAGE, HUD_GAGE2, HUD_GOLD,
@@ -32,13 +29,9 @@ public:
     void SetWaitTime(float fWaitTime) { m_fWaitTime = fWaitTime; }
     float GetWaitTime() const { return m_fWaitTime; }
 
-    /// Where it would stand, and whether it would show, if nothing else were on screen; in its manager's space.
+    /// Where it stands, and whether it shows; in its manager's space.
     const engine::Vec3& GetPlace() const { return m_vPlace; }
     bool IsSeen() const { return m_bSeen; }
-    /// Then it only hides itself, and what shows it is the placement.
-    void SetArranged(bool bArranged) { m_bArranged = bArranged; }
-    /// The room that its widgets take around its node, in whole UI units.
-    engine::Rect Extent();
     /// Where a point of the world is seen, in its manager's space; the origin without both cameras.
     engine::Vec3 Project(const engine::Vec3& vWorldPos) const;
     /// How far in front of the battle camera a point of the world lies; 0 without it.
@@ -65,6 +58,5 @@ private:
     engine::Handle<const engine::Camera> m_GameCamera, m_UICamera;
     float m_fWaitTime = 0;
     engine::Vec3 m_vPlace;
-    bool m_bSeen = false, m_bArranged = false;
-    std::vector<engine::Handle<engine::Widget>> m_widgets;
+    bool m_bSeen = false;
 };

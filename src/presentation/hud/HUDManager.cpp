@@ -43,7 +43,6 @@ Element* HUDManager::CreateText(const PresentedUnit* unit, HUD_TYPE eHudType) {
     const HUD* source = TemplateOf(eHudType);
     if (!dynamic_cast<const Element*>(source)) return nullptr;
     HUD& element = TakeElement(*source);
-    element.SetArranged(m_Placement != nullptr);
     element.SetActive(true);
     element.Init(m_GameCamera, m_UICamera);
     element.SetWaitTime(CalWaitTime(unit));
@@ -110,24 +109,18 @@ void HUDManager::AddViewName(PresentedUnit* unit, std::string_view strViewName, 
 }
 
 void HUDManager::AddUnitGage(PresentedUnit* unit, HUD_TYPE eGageType) {
-    if (auto* gauge = unit ? CreateText<HUDViewUnitGage>(unit, eGageType) : nullptr) {
-        gauge->SetHpGage(1);
+    if (auto* gauge = unit ? CreateText<HUDViewUnitGage>(unit, eGageType) : nullptr)
         gauge->SetInfo(unit, unit->GetPosition(), true);
-    }
 }
 
 void HUDManager::SetHpGage(const PresentedUnit* unit, float fHpRate) {
-    for (HUDViewUnitGage* gauge : m_listUnitGage)
-        if (unit && gauge->GetUnit() == unit) gauge->SetHpGage(fHpRate);
+    const auto first = std::ranges::find_if(
+        m_listUnitGage, [unit](const HUDViewUnitGage* gauge) { return unit && gauge->GetUnit() == unit; });
+    if (first != m_listUnitGage.end()) (*first)->SetHpGage(fHpRate);
 }
 
 void HUDManager::AddCritical(PresentedUnit* unit, const Vec3& vTargetPos) {
-    // The number of the blow, when it was the last element added for the unit.
-    const HUD* number = m_listText.empty() || m_listText.back()->GetUnit() != unit ? nullptr : m_listText.back().Get();
-    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) {
-        mark->SetInfo(unit, vTargetPos);
-        mark->Accompany(dynamic_cast<const HUDTextDamage*>(number));
-    }
+    if (auto* mark = CreateText<HUDCritical>(unit, HUD_Critical)) mark->SetInfo(unit, vTargetPos);
 }
 
 void HUDManager::OnLanguageChangeMode() {
@@ -135,13 +128,15 @@ void HUDManager::OnLanguageChangeMode() {
 }
 
 void HUDManager::UpdateText() {
-    std::erase_if(m_listText, [this](const engine::Handle<HUD>& element) {
+    // From the last to the first, so that of those that end together the newest is the first to be used again.
+    for (size_t i = m_listText.size(); i-- > 0;) {
+        const engine::Handle<HUD> element = m_listText[i];
         element->OnUpdate();
-        if (element->IsActive()) return false;
+        if (element->IsActive()) continue;
         element->SetActive(false);
         m_listUnusedText.push_back(element);
-        return true;
-    });
+        m_listText.erase(m_listText.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void HUDManager::PlaceFollowers() {

@@ -48,7 +48,7 @@ private:
     std::vector<FontData> m_Fonts;
 
     engine::Handle<const engine::Camera> m_GameCamera, m_UICamera;
-    /// Shared with the other layers of the screen; none leaves the elements where they stand.
+    /// Shared with the other layers of the screen; without one, names and gauges keep the depths of their templates.
     engine::Handle<HUDPlacement> m_Placement;
     std::vector<engine::Handle<HUD>> m_listText, m_listUnusedText;
     /// Live and retired.

@@ -5,29 +5,13 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Widget.h"
 #include "presentation/cameras/CameraManager.h"
-#include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDManager.h"
 #include "presentation/hud/HUDText.h"
 #include "presentation/hud/HUDViewUnitGage.h"
 
-using engine::Rect;
 using engine::Vec3;
 
 QUORVI_COMPONENT(HUDPlacement);
-
-namespace {
-
-float ClampSpan(float start, float length, float low, float room) {
-    return length >= room ? low : std::clamp(start, low, low + room - length);
-}
-
-Rect Moved(Rect rect, const Vec3& by) {
-    rect.x += by.x;
-    rect.y += by.y;
-    return rect;
-}
-
-}  // namespace
 
 void HUDPlacement::Describe(engine::Fields& fields) {
     fields.Add("m_rectSafe", m_rectSafe);
@@ -51,17 +35,12 @@ void HUDPlacement::OnLateFrame() {
 
 void HUDPlacement::Arrange() {
     Gather();
-    PlaceFollowers();
     OrderFollowers();
-    PlaceNumbers();
-    PlaceMarks();
     PlaceHeroMark();
 }
 
 void HUDPlacement::Gather() {
     m_followers.clear();
-    m_numbers.clear();
-    m_marks.clear();
     m_hero = nullptr;
     int nSequence = 0;
     for (const HUDManager* layer : m_layers) {
@@ -73,27 +52,18 @@ void HUDPlacement::Gather() {
             if (!element->IsSeen()) continue;
             const PresentedUnit* unit = element->GetUnit();
             const bool bGauge = dynamic_cast<const HUDViewUnitGage*>(element) != nullptr;
-            Entry entry{.element = element,
-                        .rect = Moved(element->Extent(), element->GetPlace() + offset),
-                        .fDistance = 0,
-                        .nUnit = nSequence,
-                        .nSequence = nSequence,
-                        .bGauge = bGauge};
+            Entry entry{
+                .element = element, .fDistance = 0, .nUnit = nSequence, .nSequence = nSequence, .bGauge = bGauge};
             ++nSequence;
-            if (dynamic_cast<const HUDTextDamage*>(element)) {
-                m_numbers.push_back(entry);
-            } else if (dynamic_cast<const HUDCritical*>(element)) {
-                m_marks.push_back(entry);
-            } else if (bGauge || dynamic_cast<const HUDTextViewUnitName*>(element)) {
-                for (const Entry& earlier : m_followers)
-                    if (unit && earlier.element->GetUnit() == unit) entry.nUnit = earlier.nUnit;
-                if (unit) entry.fDistance = element->Distance(unit->GetPosition());
-                if (bGauge && unit && unit->GetUnitType() == UT_PLAYER) {
-                    m_hero = element;
-                    m_vHeroOffset = offset;
-                }
-                m_followers.push_back(entry);
+            if (!bGauge && !dynamic_cast<const HUDTextViewUnitName*>(element)) continue;
+            for (const Entry& earlier : m_followers)
+                if (unit && earlier.element->GetUnit() == unit) entry.nUnit = earlier.nUnit;
+            if (unit) entry.fDistance = element->Distance(unit->GetPosition());
+            if (bGauge && unit && unit->GetUnitType() == UT_PLAYER) {
+                m_hero = element;
+                m_vHeroOffset = offset;
             }
+            m_followers.push_back(entry);
         }
     }
     // The farthest unit first, and a unit's gauge before its name. Ties go by the order of the layers' lists, so that
@@ -106,39 +76,11 @@ void HUDPlacement::Gather() {
     });
 }
 
-void HUDPlacement::PlaceFollowers() {
-    // Moved in, it would stand over another unit.
-    for (const Entry& entry : m_followers) entry.element->GetNode().SetActive(Clamp(entry.rect) == entry.rect);
-}
-
 void HUDPlacement::OrderFollowers() {
     // Below everything else of the layer: a name template draws its label at depth 1.
     int nDepth = -static_cast<int>(m_followers.size()) - 1;
     for (const Entry& entry : m_followers)
         if (auto* widget = entry.element->GetNode().GetBelow<engine::Widget>()) widget->SetDepth(nDepth++);
-}
-
-void HUDPlacement::PlaceNumbers() {
-    for (const Entry& entry : m_numbers) {
-        const Rect rect = Clamp(entry.rect);
-        // Risen out at the top, it would stand over the day strip or the bars there.
-        if (entry.rect.y + entry.rect.height > m_rectSafe.y + m_rectSafe.height)
-            entry.element->GetNode().SetActive(false);
-        else
-            Take(entry, rect);
-    }
-}
-
-void HUDPlacement::PlaceMarks() {
-    for (const Entry& entry : m_marks) {
-        const HUD* number = static_cast<const HUDCritical&>(*entry.element).GetAccompanied();
-        engine::Node& node = entry.element->GetNode();
-        // A number that waits its turn has not moved yet.
-        const bool bMoved = number && number->IsSeen();
-        node.SetActive(!bMoved || number->GetNode().IsActive());
-        node.SetLocalPosition(entry.element->GetPlace() +
-                              (bMoved ? number->GetNode().LocalPosition() - number->GetPlace() : Vec3()));
-    }
 }
 
 void HUDPlacement::PlaceHeroMark() {
@@ -148,16 +90,4 @@ void HUDPlacement::PlaceHeroMark() {
     if (!bShown) return;
     const Vec3 feet = m_hero->Project(m_hero->GetUnit()->GetPosition()) + m_vHeroOffset;
     m_objHeroMark->SetPosition(GetNode().ToWorld({std::floor(feet.x), std::floor(feet.y), 0}));
-}
-
-Rect HUDPlacement::Clamp(Rect rect) const {
-    rect.x = ClampSpan(rect.x, rect.width, m_rectSafe.x, m_rectSafe.width);
-    rect.y = ClampSpan(rect.y, rect.height, m_rectSafe.y, m_rectSafe.height);
-    return rect;
-}
-
-void HUDPlacement::Take(const Entry& entry, const Rect& rect) {
-    engine::Node& node = entry.element->GetNode();
-    node.SetActive(true);
-    node.SetLocalPosition(entry.element->GetPlace() + Vec3(rect.x - entry.rect.x, rect.y - entry.rect.y, 0));
 }

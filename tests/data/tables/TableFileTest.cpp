@@ -92,12 +92,16 @@ TEST_F(TableFile, EachFailureIsNamedAndLeavesNothingBehind) {
     const engine::Bytes line = Ints({111, 4, 12});
     const engine::Bytes pace = Text("Pace") + Ints({0, 0}) + Text("");
     const auto lengths = [](int first, int total) { return ForeignFile().replace(32, 8, Ints({first, total})); };
+    const engine::Bytes signature = ForeignFile().substr(0, 32), key(24, 'k'), block(16, 'b');
     const std::pair<engine::Bytes, const char*> cases[] = {
         {"R" + ForeignFile().substr(1), "refused"},
         {ForeignFile().substr(0, 100), "shorter than it announces"},
         {lengths(-1, 16), "length -1"},
         {lengths(17, 16), "17 of 16"},
         {lengths(5, 0x7FFFFFFF), "shorter than it announces"},
+        {signature + Ints({0, 0, 24}) + key + Ints({16}) + block, "Src Data"},
+        {signature + Ints({0, 16, 0, 16}) + block + block, "Key"},
+        {signature + Ints({0, 16, 24}) + key + Ints({0}) + block, "Iv"},
         {FileOf("", 201603111103), "file version mismatched!! : file(201603111103) : engine(201603111104)"},
         {FileOf(Ints({1, 0})), "body not exist!!"},
         {FileOf(Ints({0, 1}) + line), "link not exist!!"},

@@ -44,3 +44,15 @@ TEST_F(WordFilter, JudgesNicknames) {
                                                                   {"TheGM", Filter::InvalidName_BannedWord}};
     for (const auto& [name, verdict] : cases) EXPECT_EQ(m_filter->CheckValidNickName(name), verdict) << name;
 }
+
+// Each row of the list keeps its word as the list holds it: in lower case, and trimmed when a blank stands inside it.
+TEST(WordList, HoldsEachWordInLowerCaseAndTrimmedWhenItHasABlankInside) {
+    engine::Driver driver{TestSettings()};
+    ASSERT_TRUE(CorvaneDataManager::LoadTemplateData(pipeline::CompileTables({
+        {"KeyValue.csv", "m_strKey\nAny"},
+        {"StringFilter.csv", "m_strKey,m_eFilter\n\" D Rat \",SlangWord\n\" Lead\",BanWord\nБЛИН,SlangWord"},
+    })));
+    std::vector<std::string> words;
+    for (const rtDataStringFilter* row : CorvaneDataManager::Rows<rtDataStringFilter>()) words.push_back(row->m_strKey);
+    EXPECT_EQ(words, (std::vector<std::string>{"d rat", " lead", "блин"}));
+}

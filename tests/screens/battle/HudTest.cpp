@@ -3,14 +3,17 @@
 
 #include "app/GameMenus.h"
 #include "battle/buffs/Buff.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Rects.h"
 #include "player/economy/ShopManager.h"
 #include "player/quests/QuestInfo.h"
 #include "player/quests/QuestManager.h"
 #include "player/stats/SkillInfo.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDPlacement.h"
+#include "presentation/hud/HUDText.h"
 #include "screens/battle/BattleScreens.h"
 #include "support/FloatingTexts.h"
 #include "ui/hud/UIGetItem.h"
@@ -180,7 +183,7 @@ TEST_F(Hud, ACrowdNamesEveryUnitOverItsOwnBarAndMarksTheHero) {
         const float reach = 1.2f + static_cast<float>(i / 8) * 2;
         crowd.push_back(&AddMonster(kSlime, {std::sin(turn) * reach, 0, std::cos(turn) * reach}));
     }
-    // Past the side buttons, where their names and bars would leave the safe area.
+    // Past the side buttons, where their names and bars show as well.
     for (const float x : {-9.0f, 9.0f}) crowd.push_back(&AddMonster(kSlime, {x, 0, 4}));
     Step(2);
     for (Monster* monster : crowd) {
@@ -191,27 +194,51 @@ TEST_F(Hud, ACrowdNamesEveryUnitOverItsOwnBarAndMarksTheHero) {
     EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty());
     const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
     const std::string name = CorvaneDataManager::ToLocalize(crowd[0]->GetUnitViewName());
-    EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 16);
-    EXPECT_EQ(std::ranges::count(shown, true, &FloatingText::gauge), 17);
+    // All 18 slimes stand in view, and the hero's bar is the nineteenth.
+    EXPECT_EQ(std::ranges::count(shown, name, &FloatingText::text), 18);
+    EXPECT_EQ(std::ranges::count(shown, true, &FloatingText::gauge), 19);
     EXPECT_TRUE(hud->GetNode().FindDescendant("HeroMark")->IsActiveInHierarchy());
 }
 
-TEST_F(Hud, ANameAndBarLeavingTheSafeAreaGoRatherThanStandOffTheirUnit) {
+/// Past the side buttons and walked towards the camera, a slime keeps its name and bar over its head for as long as
+/// that head is in view, and the numbers of its blows rise where they start: nothing is hidden or moved to keep clear
+/// of the buttons.
+TEST_F(Hud, WhatFloatsPastTheSidesStaysOverItsUnit) {
     ShowHud();
-    Monster& slime = AddMonster(kSlime, {0, 0, 0});
+    const engine::Camera& camera = *CameraManager::Instance()->m_InGameCamera;
+    const engine::Rect safe = hud->GetNode().Get<HUDPlacement>()->GetSafeArea();
+    Monster& slime = AddMonster(kSlime, {9, 0, 4});
     hud->OnUnitViewName(&slime, engine::kWhite);
     hud->OnUnitGage(&slime);
+    Step(2);
+    const auto elements = [this] {
+        std::vector<const HUD*> found;
+        for (const HUD* element : hud->GetNode().GetAllBelow<HUD>(engine::Search::IncludeHidden))
+            if (dynamic_cast<const HUDCritical*>(element) == nullptr) found.push_back(element);
+        return found;
+    };
+    ASSERT_EQ(elements().size(), 2u);
+    for (const HUD* element : elements()) {
+        EXPECT_TRUE(element->GetNode().IsActiveInHierarchy());
+        EXPECT_GT(CoveredRect(element->GetNode(), hud->GetNode()).x, safe.x + safe.width) << "past the right side";
+    }
+    hud->OnUnitDamaged(&slime, 2480, false, DT_NORMAL);
     int shownFrames = 0, goneFrames = 0;
-    // Walked towards the camera, it comes to stand below the safe area.
-    for (float z = 0; z > -12; z -= 0.25f) {
-        slime.GetNode().SetPosition({0, 0, z});
+    for (float z = 4; z > -12; z -= 0.25f) {
+        slime.GetNode().SetPosition({9, 0, z});
         Step();
-        EXPECT_THAT(FloatingFaults(hud->GetNode()), IsEmpty()) << z;
-        const std::vector<FloatingText> shown = ShownFloatingTexts(hud->GetNode());
-        const bool gauge = std::ranges::count(shown, true, &FloatingText::gauge) > 0;
-        shownFrames += gauge;
-        goneFrames += !gauge && shownFrames > 0;
-        EXPECT_TRUE(gauge || goneFrames > 0) << z;
+        const engine::Vec3 head = camera.WorldToViewport(slime.GetPosition() + engine::kUp * slime.GetColHeight());
+        const bool inView = head.x > 0 && head.x < 1 && head.y > 0 && head.y < 1 && head.z > 0;
+        shownFrames += inView;
+        goneFrames += !inView;
+        for (const HUD* element : elements()) {
+            if (!element->IsActive()) continue;
+            const bool number = dynamic_cast<const HUDTextDamage*>(element) != nullptr;
+            if (!number) {
+                EXPECT_EQ(element->GetNode().IsActive(), inView) << z;
+            }
+            EXPECT_EQ(element->GetNode().LocalPosition(), element->GetPlace()) << z;
+        }
     }
     EXPECT_GT(shownFrames, 0);
     EXPECT_GT(goneFrames, 0);
