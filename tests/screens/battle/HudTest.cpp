@@ -11,6 +11,7 @@
 #include "player/stats/SkillInfo.h"
 #include "presentation/hud/HUDCritical.h"
 #include "presentation/hud/HUDPlacement.h"
+#include "presentation/hud/HUDText.h"
 #include "screens/battle/BattleScreens.h"
 #include "support/FloatingTexts.h"
 #include "ui/hud/UIGetItem.h"
@@ -264,6 +265,27 @@ TEST_F(Hud, GoldSlipsIntoItsCounterUnderTheAmount) {
     for (const engine::Node* coin : flyIns.Children())
         EXPECT_TRUE(engine::NearlyEqual(coin->Position(), counter.Position()));
     EXPECT_LT(flyIns.Get<engine::Panel>()->Depth(), root.GetObjMenuGoods()->GetAbove<engine::Panel>()->Depth());
+}
+
+TEST_F(Hud, CoinsFlyUnderTheNumbersAndTheHerosRing) {
+    ShowHud();
+    hud->OnUnitGage(&Hero());
+    Monster& slime = AddMonster(kSlime, {1, 0, 1});
+    Step(2);
+    hud->OnUnitDamaged(&slime, 6400, false, DT_NORMAL);
+    Step();
+    const engine::Node& number =
+        hud->GetNode().GetBelow<HUDTextDamage>()->GetNode().GetBelow<engine::Label>()->GetNode();
+    const engine::Node& ring = *hud->GetNode().FindDescendant("HeroMark")->FindChild("Ring");
+    // A shower of gold thrown from right on the number and from the hero's feet, as in the thick of a gold dungeon.
+    for (const engine::Node* under : {&number, &ring})
+        hud->AddRewardItem(Record(kGold, 150), &slime, under->Position());
+    Step();
+    ASSERT_FALSE(FlyingWidths().empty());
+    EXPECT_EQ(UncoveredShare(number), 1.0f);
+    EXPECT_EQ(UncoveredShare(ring), 1.0f);
+    // The ring marks the hero's feet, and a number that crosses it is still read.
+    EXPECT_LT(ring.GetAbove<engine::Panel>()->Depth(), number.GetAbove<engine::Panel>()->Depth());
 }
 
 TEST_F(Hud, ABuffIsAnnouncedOnlyWhenItsIconIsNew) {
