@@ -322,6 +322,29 @@ TEST_F(Hud, ButtonsReachTheModeAndTheMenus) {
     EXPECT_EQ(PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID(), UI_OPTION);
 }
 
+TEST_F(Hud, ATouchHeldOffWhileTheStageChangesIsAnsweredAtOnce) {
+    ShowHud();
+    root.BlockScreen();
+    Step();
+    const engine::Node* mark = root.GetNode().FindDescendant("Fader")->FindChild("Wait");
+    ASSERT_TRUE(mark);
+    const engine::Node& wait = *mark;
+    EXPECT_FALSE(wait.IsActiveInHierarchy());
+    for (int touch = 0; touch < 2; ++touch) {
+        driver.Press(Place("AdventureModeUI/Campsite"));
+        Step();
+        EXPECT_TRUE(wait.IsActiveInHierarchy()) << touch;
+        EXPECT_GT(wait.Get<engine::Widget>()->Alpha(), 0.9f) << touch;
+        driver.Release();
+        Wait(1);
+        EXPECT_EQ(wait.Get<engine::Widget>()->Alpha(), 0.0f) << touch;
+    }
+    EXPECT_THAT(events, IsEmpty());
+    root.BlockScreenEnd();
+    driver.Tap("AdventureModeUI/Campsite");
+    EXPECT_THAT(events, ElementsAre("campsite"));
+}
+
 TEST_F(Hud, ASkillButtonShowsItsCooldown) {
     const rtDataPlayerSkill* skill = CorvaneDataManager::Rows<rtDataPlayerSkill>().At(1);
     const int rune = skill->m_linkSkillRune[0]->Index;
