@@ -149,17 +149,27 @@ TEST_P(Layout, IsCleanOnEveryScreen) {
     CheckRumble();
 }
 
-// The video's twin says the same word: the two captions have one size and one line, whatever the language.
-TEST_P(Layout, TheRebirthsTwoOffersSayTheirWordAlike) {
-    hud->OnClickRebirth();
-    Wait(0.6f);
+// The video's twin says the same word: the two captions have one size and one line, whatever the language; so do the
+// revival's two offers, one of which stands beside the video's icon.
+TEST_P(Layout, TheTwoOffersOfARebirthOrARevivalSayTheirWordAlike) {
     const auto layout = [&](std::string_view target) -> const engine::TextLayout& {
         return driver.WaitFor(target, 0).Get<engine::Label>()->Layout();
     };
-    const engine::TextLayout &watch = layout("UI_Rebirth/Watch/Text"), &start = layout("UI_Rebirth/Start/Text");
-    EXPECT_EQ(watch.FontSize(), start.FontSize());
-    EXPECT_EQ(watch.Lines().size(), 1u);
-    EXPECT_EQ(start.Lines().size(), 1u);
+    for (const auto& [popup, video, other] :
+         {std::tuple{"UI_Rebirth", "Watch", "Start"}, {"UI_Revival", "Watch", "Revive"}}) {
+        if (popup == std::string_view("UI_Rebirth"))
+            hud->OnClickRebirth();
+        else
+            Open<UIRevival>(UI_REVIVAL).SetInfo();
+        Wait(0.6f);
+        const std::string at(popup);
+        const engine::TextLayout &watch = layout(at + "/" + video + "/Text"),
+                                 &start = layout(at + "/" + other + "/Text");
+        EXPECT_EQ(watch.FontSize(), start.FontSize()) << popup;
+        EXPECT_EQ(watch.Lines().size(), 1u) << popup;
+        EXPECT_EQ(start.Lines().size(), 1u) << popup;
+        CloseTop();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, Layout,
