@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Rects.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "online/leagues/LeagueData.h"
 #include "player/quests/QuestManager.h"
@@ -18,6 +19,7 @@
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
 #include "screens/battle/timemachine/UITimeMachineStartEffect.h"
+#include "support/FloatingTexts.h"
 #include "support/GameLayout.h"
 
 namespace {
@@ -170,6 +172,20 @@ TEST_P(Layout, TheTwoOffersOfARebirthOrARevivalSayTheirWordAlike) {
         EXPECT_EQ(start.Lines().size(), 1u) << popup;
         CloseTop();
     }
+}
+
+// A caption beside an icon keeps a step of the design clear of it, however long the language makes it.
+TEST_P(Layout, TheTrainingsSkipKeepsItsWordClearOfItsIcon) {
+    auto& training = Stack<UITrainingMode>("TrainingModeUI");
+    training.SetUIMode(hud, nullptr);
+    Wait(0.2f);
+    const engine::Node& skip = driver.WaitFor("TrainingModeUI/Skip", 0);
+    const engine::Label& caption = *skip.FindChild("Text")->Get<engine::Label>();
+    const engine::Rect words = engine::Around(caption.TextRect(), [&](const engine::Vec3& point) {
+        return engine::Vec2(skip.ToLocal(caption.GetNode().ToWorld(point)));
+    });
+    const engine::Rect icon = CoveredRect(*skip.FindChild("Icon"), skip);
+    EXPECT_GE(words.x - (icon.x + icon.width), 8) << caption.PlainText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, Layout,
