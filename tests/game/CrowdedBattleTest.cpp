@@ -32,8 +32,6 @@ TEST_F(CrowdedBattle, EachBarIsToldAsItsMonstersTheHeroIsFoundAndEachNumberReads
     const engine::Node& display = *game->Find("AdventureModeUI");
     const engine::Node& mark = *display.FindDescendant("HeroMark");
     const engine::Camera& camera = *CameraManager::Instance()->m_InGameCamera;
-    // Rewards fly from the fallen to their counters over everything of the battle.
-    const engine::Node* rewards = display.FindDescendant("FlyIns");
     // The numbers that were judged when they first showed, until they retire and are used again.
     std::map<const HUDTextDamage*, bool> judged;
     size_t numbers = 0, names = 0;
@@ -51,11 +49,12 @@ TEST_F(CrowdedBattle, EachBarIsToldAsItsMonstersTheHeroIsFoundAndEachNumberReads
                 judged.erase(number);
                 continue;
             }
-            const std::optional<float> share = UncoveredShare(number->GetNode(), rewards);
+            const std::optional<float> share = UncoveredShare(number->GetNode());
             // Those that showed before the test looked are not judged.
             if (!share || std::exchange(judged[number], true) || frame == 0) continue;
             ++numbers;
-            // Three quarters of it seen is enough to read it, as when a neighbour's coin crosses its edge.
+            // Three quarters of it seen is enough to read it, as when a neighbour's number crosses its edge; the coins
+            // that fly from the fallen pass under it.
             EXPECT_GE(*share, 0.75f) << "frame " << frame << ": "
                                      << number->GetNode().GetBelow<engine::Label>()->PlainText();
         }

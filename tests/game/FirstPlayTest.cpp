@@ -22,6 +22,30 @@ protected:
     bool HasSave() const { return m_folder.Exists("playergame.bytes"); }
 };
 
+/// The wings come a moment after the touch, and may take longer to show the first time; the touch itself is answered
+/// in the frame after the finger lands, and a second touch starts nothing more.
+TEST_F(FirstPlay, TheTitleAnswersTheTouchAtOnce) {
+    Launch();
+    const engine::Node& start = game->WaitFor("GameStart");
+    game->Wait(0.4f);
+    const engine::Node& words = game->WaitFor("Front/Status", 0);
+    const engine::Node* mark = words.Parent()->FindChild("Answer");
+    ASSERT_TRUE(mark);
+    const engine::Node& answer = *mark;
+    EXPECT_FALSE(answer.IsActiveInHierarchy());
+    game->Press(game->PositionOf(start));
+    game->Step();
+    game->Release();
+    game->Step();
+    EXPECT_TRUE(answer.IsActiveInHierarchy());
+    EXPECT_GT(answer.Get<engine::Widget>()->Alpha(), 0.9f);
+    EXPECT_EQ(words.Get<engine::Label>()->Alpha(), 1.0f);
+    game->Wait(0.5f);
+    EXPECT_EQ(words.Get<engine::Label>()->Alpha(), 1.0f);
+    game->Tap("GameStart");
+    PlayUntil([this] { return game->Find("TrainingModeUI"); }, "the training");
+}
+
 TEST_F(FirstPlay, LeadsFromTheTitleToTheSecondDayByTouchAlone) {
     ReachTraining();
     for (const char* guide : {"SkillGuide", "HolyBulletGuide", "BossGuide", "CampsiteGuide"}) {

@@ -214,7 +214,11 @@ engine::Routine TitleManager::StartGoogle() {
 }
 
 void TitleManager::GameStartButton() {
-    if (!std::exchange(m_bStart, true)) StartRoutine(GameStart());
+    if (std::exchange(m_bStart, true)) return;
+    // The words stop flashing and stand lit at once, so that the touch is seen to be taken before the wings come.
+    RUITools::SetEnable(m_tweenAlphaStateDescription, false);
+    RUITools::SetAlpha(m_labelStateDescription.Get(), 1);
+    StartRoutine(GameStart());
 }
 
 engine::Routine TitleManager::GameStart() {

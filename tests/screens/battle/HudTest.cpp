@@ -293,6 +293,27 @@ TEST_F(Hud, GoldSlipsIntoItsCounterUnderTheAmount) {
     EXPECT_LT(flyIns.Get<engine::Panel>()->Depth(), root.GetObjMenuGoods()->GetAbove<engine::Panel>()->Depth());
 }
 
+TEST_F(Hud, CoinsFlyUnderTheNumbersAndTheHerosRing) {
+    ShowHud();
+    hud->OnUnitGage(&Hero());
+    Monster& slime = AddMonster(kSlime, {1, 0, 1});
+    Step(2);
+    hud->OnUnitDamaged(&slime, 6400, false, DT_NORMAL);
+    Step();
+    const engine::Node& number =
+        hud->GetNode().GetBelow<HUDTextDamage>()->GetNode().GetBelow<engine::Label>()->GetNode();
+    const engine::Node& ring = *hud->GetNode().FindDescendant("HeroMark")->FindChild("Ring");
+    // A shower of gold thrown from right on the number and from the hero's feet, as in the thick of a gold dungeon.
+    for (const engine::Node* under : {&number, &ring})
+        hud->AddRewardItem(Record(kGold, 150), &slime, under->Position());
+    Step();
+    ASSERT_FALSE(FlyingWidths().empty());
+    EXPECT_EQ(UncoveredShare(number), 1.0f);
+    EXPECT_EQ(UncoveredShare(ring), 1.0f);
+    // The ring marks the hero's feet, and a number that crosses it is still read.
+    EXPECT_LT(ring.GetAbove<engine::Panel>()->Depth(), number.GetAbove<engine::Panel>()->Depth());
+}
+
 TEST_F(Hud, ABuffIsAnnouncedOnlyWhenItsIconIsNew) {
     ShowHud();
     Hero().OnActiveBuffEvent = {hud, &UIAdventureMode::OnAddBuff};
@@ -325,6 +346,29 @@ TEST_F(Hud, ButtonsReachTheModeAndTheMenus) {
     EXPECT_EQ(screens.achievements, 1);
     EXPECT_EQ(screens.challenges, 1);
     EXPECT_EQ(PopUpManager::Instance()->GetTopPopUpUI()->GetPopUIID(), UI_OPTION);
+}
+
+TEST_F(Hud, ATouchHeldOffWhileTheStageChangesIsAnsweredAtOnce) {
+    ShowHud();
+    root.BlockScreen();
+    Step();
+    const engine::Node* mark = root.GetNode().FindDescendant("Fader")->FindChild("Wait");
+    ASSERT_TRUE(mark);
+    const engine::Node& wait = *mark;
+    EXPECT_FALSE(wait.IsActiveInHierarchy());
+    for (int touch = 0; touch < 2; ++touch) {
+        driver.Press(Place("AdventureModeUI/Campsite"));
+        Step();
+        EXPECT_TRUE(wait.IsActiveInHierarchy()) << touch;
+        EXPECT_GT(wait.Get<engine::Widget>()->Alpha(), 0.9f) << touch;
+        driver.Release();
+        Wait(1);
+        EXPECT_EQ(wait.Get<engine::Widget>()->Alpha(), 0.0f) << touch;
+    }
+    EXPECT_THAT(events, IsEmpty());
+    root.BlockScreenEnd();
+    driver.Tap("AdventureModeUI/Campsite");
+    EXPECT_THAT(events, ElementsAre("campsite"));
 }
 
 TEST_F(Hud, ASkillButtonShowsItsCooldown) {

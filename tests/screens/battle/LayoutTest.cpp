@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Rects.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "online/leagues/LeagueData.h"
 #include "player/quests/QuestManager.h"
@@ -18,6 +19,7 @@
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "screens/battle/timemachine/UITimeMachine.h"
 #include "screens/battle/timemachine/UITimeMachineStartEffect.h"
+#include "support/FloatingTexts.h"
 #include "support/GameLayout.h"
 
 namespace {
@@ -149,17 +151,41 @@ TEST_P(Layout, IsCleanOnEveryScreen) {
     CheckRumble();
 }
 
-// The video's twin says the same word: the two captions have one size and one line, whatever the language.
-TEST_P(Layout, TheRebirthsTwoOffersSayTheirWordAlike) {
-    hud->OnClickRebirth();
-    Wait(0.6f);
+// The video's twin says the same word: the two captions have one size and one line, whatever the language; so do the
+// revival's two offers, one of which stands beside the video's icon.
+TEST_P(Layout, TheTwoOffersOfARebirthOrARevivalSayTheirWordAlike) {
     const auto layout = [&](std::string_view target) -> const engine::TextLayout& {
         return driver.WaitFor(target, 0).Get<engine::Label>()->Layout();
     };
-    const engine::TextLayout &watch = layout("UI_Rebirth/Watch/Text"), &start = layout("UI_Rebirth/Start/Text");
-    EXPECT_EQ(watch.FontSize(), start.FontSize());
-    EXPECT_EQ(watch.Lines().size(), 1u);
-    EXPECT_EQ(start.Lines().size(), 1u);
+    for (const auto& [popup, video, other] :
+         {std::tuple{"UI_Rebirth", "Watch", "Start"}, {"UI_Revival", "Watch", "Revive"}}) {
+        if (popup == std::string_view("UI_Rebirth"))
+            hud->OnClickRebirth();
+        else
+            Open<UIRevival>(UI_REVIVAL).SetInfo();
+        Wait(0.6f);
+        const std::string at(popup);
+        const engine::TextLayout &watch = layout(at + "/" + video + "/Text"),
+                                 &start = layout(at + "/" + other + "/Text");
+        EXPECT_EQ(watch.FontSize(), start.FontSize()) << popup;
+        EXPECT_EQ(watch.Lines().size(), 1u) << popup;
+        EXPECT_EQ(start.Lines().size(), 1u) << popup;
+        CloseTop();
+    }
+}
+
+// A caption beside an icon keeps a step of the design clear of it, however long the language makes it.
+TEST_P(Layout, TheTrainingsSkipKeepsItsWordClearOfItsIcon) {
+    auto& training = Stack<UITrainingMode>("TrainingModeUI");
+    training.SetUIMode(hud, nullptr);
+    Wait(0.2f);
+    const engine::Node& skip = driver.WaitFor("TrainingModeUI/Skip", 0);
+    const engine::Label& caption = *skip.FindChild("Text")->Get<engine::Label>();
+    const engine::Rect words = engine::Around(caption.TextRect(), [&](const engine::Vec3& point) {
+        return engine::Vec2(skip.ToLocal(caption.GetNode().ToWorld(point)));
+    });
+    const engine::Rect icon = CoveredRect(*skip.FindChild("Icon"), skip);
+    EXPECT_GE(words.x - (icon.x + icon.width), 8) << caption.PlainText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, Layout,

@@ -1,10 +1,13 @@
 #include "SpendingTest.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Rects.h"
 #include "player/economy/ShopManager.h"
 #include "player/items/EquipItemInfo.h"
 #include "screens/campsite/shop/UIGacha.h"
 #include "screens/campsite/shop/UIShop.h"
+#include "screens/campsite/shop/UIShopItem.h"
 #include "ui/hud/UIGetItem.h"
 #include "ui/hud/UIMenuGoods.h"
 
@@ -296,6 +299,35 @@ TEST_F(Shop, OneMoreCostsThePriceShownAndTheBackKeyLosesNothing) {
     ReloadPlayer();
     EXPECT_EQ(player.GetGem(), 110);
     EXPECT_EQ(Pieces(), pieces + 3);
+}
+
+/// The words that a node's label covers, in the space of another node.
+engine::Rect WordsOf(const engine::Node& node, const engine::Node& space) {
+    const engine::Label& label = *node.Get<engine::Label>();
+    return engine::Around(label.TextRect(),
+                          [&](const engine::Vec3& point) { return engine::Vec2(space.ToLocal(node.ToWorld(point))); });
+}
+
+// A locked ware shows the level that opens it and how many it holds: their lines stand apart, never touching.
+TEST_F(Shop, ALockedWaresLevelStandsClearOfItsCount) {
+    OpenShop();
+    InEveryHubLanguage([&] {
+        int locked = 0;
+        for (const UIShopItem* tile : driver.Find("UI_Shop")->GetAllBelow<UIShopItem>()) {
+            const engine::Node& node = tile->GetNode();
+            const engine::Node* shade = node.FindChild("Locked");
+            const engine::Node* level = shade ? shade->FindChild("Level") : nullptr;
+            if (!level || !level->IsActiveInHierarchy()) continue;
+            ++locked;
+            const engine::Rect lock = WordsOf(*level, node), count = WordsOf(*node.FindChild("WareCount"), node);
+            const engine::Rect near =
+                engine::Between(engine::Lowest(lock) - engine::Vec2(4), engine::Highest(lock) + engine::Vec2(4));
+            EXPECT_TRUE(engine::IsEmpty(engine::Intersection(near, count)))
+                << node.Name() << ": " << level->Get<engine::Label>()->PlainText() << " by "
+                << node.FindChild("WareCount")->Get<engine::Label>()->PlainText();
+        }
+        EXPECT_GT(locked, 0);
+    });
 }
 
 TEST_F(Shop, ANewPlayersShopAndCardsFitEveryLanguage) { InspectShopAndCards("new", kCrate); }
