@@ -181,6 +181,24 @@ TEST_F(Battle, ABonusStageIsOutlastedAndADeathThereStillPassesTheDay) {
     EXPECT_EQ(Record().GetClearDayCount(), 3);
 }
 
+TEST_F(Battle, ABonusStagesClockIsRedrawnWhileAPopupHoldsIt) {
+    StartDay(1, Strengthen, [] {
+        FirstDays().m_BonusStageProb = 100;
+        FirstDays().m_ClearPoint = 2;
+    });
+    WaitForNextStage();
+    ASSERT_EQ(Record().GetCurStageIndex(), 10010);
+    const auto clock = [this] { return game->Find("Target/Text")->Get<engine::Label>()->PlainText(); };
+    game->Wait(1);
+    EXPECT_THAT(clock(), testing::StartsWith("Time left : "));
+
+    for (const char* target : {"Options", "Choose", "Русский", "OK"}) game->Tap(target);
+    game->Wait(2);
+    ASSERT_TRUE(Mode()->GetUnitManager().GetPause()) << "the options hold the battle";
+    Picture("BonusClockInRussian");
+    EXPECT_THAT(clock(), testing::StartsWith("Осталось : "));
+}
+
 TEST_F(Battle, TheGoldDungeonRunsOnItsClockAndLeadsBackToTheSameDay) {
     StartDay(3, Strengthen, [] { SetTuning("GoldDungeonPlayTime", 10); });
     // Leaving while the death is still being shown must make one warp, not two.

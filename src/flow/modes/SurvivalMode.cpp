@@ -58,10 +58,13 @@ void SurvivalMode::InitBonusStageInfo() {
 }
 
 void SurvivalMode::UpdateBonusStageRemainTime() {
-    if (m_GameModePhase != GMP_Play || m_bPopupActive || !IsTimedStage()) return;
-    m_fBonusStageTime = std::max(0.0f, m_fBonusStageTime - engine::DeltaTime());
+    if (!IsTimedStage()) return;
+    if (m_GameModePhase == GMP_Play && !m_bPopupActive) {
+        m_fBonusStageTime = std::max(0.0f, m_fBonusStageTime - engine::DeltaTime());
+        if (m_fBonusStageTime == 0) CheckStageClear();
+    }
+    // Drawn in every phase, so that the clock follows a change of language made under a popup.
     m_UISurvivalMode->UpdateStageBonusTime(m_fBonusStageTime, m_fBonusStageMaxTime);
-    if (m_fBonusStageTime == 0) CheckStageClear();
 }
 
 void SurvivalMode::SetStageClearGamePoint() {
