@@ -55,6 +55,7 @@ constexpr Allowance kFixedByDesign[] = {
     {"/HUD_", "is covered by UIRoot/Modes/", "what floats over a unit stays where its unit puts it"},
     {"/HUD_", "leaves the screen", "what floats over a unit stays where its unit puts it"},
     {"/HUD_", "is cut by the screen's", "what floats over a unit stays where its unit puts it"},
+    {"/HUD_", "from the screen's", "what floats over a unit stays where its unit puts it"},
     {"lies over the text \"", " of UIRoot/Modes/AdventureModeUI/Enemies/HUD_", "what floats over a unit stays there"},
     {"lies over the text \"", " of UIRoot/Modes/AdventureModeUI/Allies/HUD_", "what floats over a unit stays there"},
     // A reward flies from where it was won to its counter, over the floating numbers and names that lie on its way;
