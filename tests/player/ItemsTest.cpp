@@ -130,6 +130,9 @@ TEST_F(Items, EnchantRowIsTheFirstOfItsGradeAndLevel) {
         EXPECT_EQ(found ? found->Index : 0, row) << "level " << level;
     }
     EXPECT_FALSE(ItemManager::GetEquipEnchantData(grade + 1, 1)) << "another grade";
+    // A piece takes its own level's row where there is one, else the highest below it.
+    const std::pair<int, int> reached[] = {{0, 10}, {2, 2}, {4, 3}};
+    for (const auto& [level, row] : reached) EXPECT_EQ(ItemManager::GetReachedEnchantData(grade, level)->Index, row);
 }
 
 TEST_F(Items, ArtifactOfferLeavesOutWhatCannotBeSold) {

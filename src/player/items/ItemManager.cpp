@@ -79,6 +79,7 @@ const rtDataEquipEnchant* ItemManager::GetEquipEnchantData(int equipGrade, int n
 }
 
 const rtDataEquipEnchant* ItemManager::GetReachedEnchantData(int equipGrade, int nLevel) {
+    if (const rtDataEquipEnchant* row = GetEquipEnchantData(equipGrade, nLevel)) return row;
     const rtDataEquipEnchant* reached = nullptr;
     for (const rtDataEquipEnchant* row : Rows<rtDataEquipEnchant>()) {
         if (row->m_Grade != equipGrade || row->m_EnchantValue > std::max(nLevel, 1)) continue;
