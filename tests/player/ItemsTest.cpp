@@ -116,6 +116,25 @@ TEST_F(Items, SubAbilitiesFollowTheDraws) {
     EXPECT_THAT(roll({0.1, 3}), IsEmpty()) << "the second group has no rows";
 }
 
+TEST_F(Items, EnchantRowIsTheFirstOfItsGradeAndLevel) {
+    const EQUIP_GRADE grade = EditRow<rtDataEquipEnchant>(1).m_Grade;
+    // A row of level 0, and a second row of level 2 behind the first.
+    for (const auto& [index, level] : {std::pair{10, 0}, {11, 2}}) {
+        rtDataEquipEnchant& row = AddRow<rtDataEquipEnchant>(index);
+        row.m_Grade = grade;
+        row.m_EnchantValue = level;
+    }
+    const std::pair<int, int> cases[] = {{0, 10}, {1, 1}, {2, 2}, {3, 3}, {4, 0}};
+    for (const auto& [level, row] : cases) {
+        const rtDataEquipEnchant* found = ItemManager::GetEquipEnchantData(grade, level);
+        EXPECT_EQ(found ? found->Index : 0, row) << "level " << level;
+    }
+    EXPECT_FALSE(ItemManager::GetEquipEnchantData(grade + 1, 1)) << "another grade";
+    // A piece takes its own level's row where there is one, else the highest below it.
+    const std::pair<int, int> reached[] = {{0, 10}, {2, 2}, {4, 3}};
+    for (const auto& [level, row] : reached) EXPECT_EQ(ItemManager::GetReachedEnchantData(grade, level)->Index, row);
+}
+
 TEST_F(Items, ArtifactOfferLeavesOutWhatCannotBeSold) {
     OfferTheFirstThree();
     ItemRecordList& offer = player.GetArtifactBuyItemList();

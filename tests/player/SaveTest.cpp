@@ -192,6 +192,19 @@ TEST_F(Save, OlderFormsAreBroughtUpToDate) {
     EXPECT_EQ(player.GetSlotSkillInfo(0)->m_nSkillIndex, kSkill);
 }
 
+TEST_F(Save, ASkillSlotReadsOverTheSlotItFills) {
+    LoadEdited([](Value& save) {
+        for (Value& slot : save.Find("PlayerInfo")->Find("SlotSkill")->AsList()) slot.Take("SlotIndex");
+        Value::List& slots = save.Find("PlayerInfo")->Find("SlotSkill")->AsList();
+        slots[0].Take("m_nSkillIndex");
+        slots.resize(2);
+    });
+    // What an element lacks is what the new game put in that slot; a slot the file leaves out is the new game's.
+    EXPECT_EQ(player.GetSlotSkillInfo(0)->m_nSkillIndex, kSkill);
+    EXPECT_EQ(player.GetSlotSkillInfo(0)->m_nSelectRuneIndex, kRune);
+    for (uint8_t slot = 0; slot < 3; ++slot) EXPECT_EQ(player.GetSlotSkillInfo(slot)->m_bySlotIndex, slot);
+}
+
 TEST_F(Save, RecordsThatTheTablesNoLongerFitStillLoad) {
     Grant(kOtherHelmet, 1);
     GameData& data = *player.GetGameData();

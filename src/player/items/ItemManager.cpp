@@ -73,11 +73,13 @@ std::shared_ptr<CItemBaseInfo> ItemManager::FitRecord(const rtDataItem* rtItem, 
 }
 
 const rtDataEquipEnchant* ItemManager::GetEquipEnchantData(int equipGrade, int nLevel) {
-    const rtDataEquipEnchant* row = GetReachedEnchantData(equipGrade, nLevel);
-    return row && row->m_EnchantValue == nLevel ? row : nullptr;
+    for (const rtDataEquipEnchant* row : Rows<rtDataEquipEnchant>())
+        if (row->m_Grade == equipGrade && row->m_EnchantValue == nLevel) return row;
+    return nullptr;
 }
 
 const rtDataEquipEnchant* ItemManager::GetReachedEnchantData(int equipGrade, int nLevel) {
+    if (const rtDataEquipEnchant* row = GetEquipEnchantData(equipGrade, nLevel)) return row;
     const rtDataEquipEnchant* reached = nullptr;
     for (const rtDataEquipEnchant* row : Rows<rtDataEquipEnchant>()) {
         if (row->m_Grade != equipGrade || row->m_EnchantValue > std::max(nLevel, 1)) continue;

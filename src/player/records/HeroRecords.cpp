@@ -50,10 +50,17 @@ void BasePlayerInfo::JsonFields(JsonCoder& json) {
     json.List("listEquiped", m_listEquiped);
     json.List("listArtifact", m_listArtifact);
 
-    // There are always three slots, however many the file holds.
-    std::vector slots(m_SlotSkill.begin(), m_SlotSkill.end());
-    json.Field("SlotSkill", slots);
-    std::copy_n(slots.begin(), std::min(slots.size(), m_SlotSkill.size()), m_SlotSkill.begin());
+    if (!json.IsReading()) {
+        std::vector slots(m_SlotSkill.begin(), m_SlotSkill.end());
+        json.Field("SlotSkill", slots);
+        return;
+    }
+    // There are always three slots, however many the file holds. Each element is read over its own slot, so that a key
+    // it lacks keeps what the slot held, its number among them. The object being read is the record's own.
+    const std::optional<engine::Value::List> elements = GetJsonArrayValue("SlotSkill");
+    if (!elements) return;
+    for (size_t i = 0; i < std::min(elements->size(), m_SlotSkill.size()); ++i)
+        JsonValue::ReadInto((*elements)[i], m_SlotSkill[i]);
 }
 
 void BossRumblePlayerInfo::JsonFields(JsonCoder& json) {
