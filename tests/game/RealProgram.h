@@ -75,6 +75,11 @@ public:
         return true;
     }
 
+    /// Ends its server at once, as a display does that dies under its clients; the next start revives it.
+    void Kill() const {
+        if (m_server > 0) kill(m_server, SIGKILL);
+    }
+
 private:
     /// How a server ended, and the last of what it said.
     std::string Ending(int status) const {
