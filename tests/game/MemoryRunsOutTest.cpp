@@ -17,12 +17,12 @@ using MemoryRunsOut = RealGame;
 /// With less memory than the way from the title to the campsite takes, the game must neither stay on a screen that
 /// leads nowhere nor crash: it says that the memory ran out, in its log and in a box, and ends once the box is
 /// closed, its save as whole as it was. Where the memory runs out is not quite the same from one start to the next,
-/// since the window's driver takes much of it in threads of its own, so each limit may also reach the campsite.
+/// since the window's driver and its threads take their share as they go, so each limit may also reach the campsite.
 TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsite) {
     WriteSave([](PlayerGameInfo& record) { Strengthen(record); });
     // The game's tables, to decode what the program saved.
     const engine::Driver reader(m_settings);
-    // In megabytes of address space: the whole way takes some 2.7 GB, most of it the driver's.
+    // In megabytes of address space: the whole way takes some 2.7 GB under a software rasteriser.
     constexpr int kLimits[] = {2000, 2600};
     int ranOut = 0;
     for (const int limit : kLimits) {
