@@ -75,6 +75,11 @@ public:
         return true;
     }
 
+    /// Ends its server at once, as a display does that dies under its clients; the next start revives it.
+    void Kill() const {
+        if (m_server > 0) kill(m_server, SIGKILL);
+    }
+
 private:
     /// How a server ended, and the last of what it said.
     std::string Ending(int status) const {
@@ -161,8 +166,11 @@ protected:
         m_logSeen = m_folder.Read("quorvi.log").value_or("").size();
         m_display.Revive();
         std::filesystem::remove(m_output);
+        std::vector<std::string> arguments = m_launcher;
+        arguments.insert(arguments.end(),
+                         {m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)});
         const pid_t game =
-            Start({m_program, "--data", m_folder.Root(), "--size", engine::Format("{0}x{1}", kWidth, kHeight)},
+            Start(arguments,
                   // The window system's libraries, unloaded as the program ends, leave blocks behind that a
                   // sanitized build would count as the program's leaks; the game's own are sought in-process.
                   {{"DISPLAY", m_display.Name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}}, -1,
@@ -224,6 +232,8 @@ protected:
     }
 
     std::string m_program;
+    /// What the program is started through, such as a shell that limits it first; when empty, it is started itself.
+    std::vector<std::string> m_launcher;
     VirtualDisplay m_display;
     /// What the program says on its standard output and error.
     const std::string m_output = m_folder.Root() + ".output";

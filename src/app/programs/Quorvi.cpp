@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 #include "app/Game.h"
@@ -8,6 +10,20 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+
+namespace {
+
+/// Says that the memory ran out, in the log and in a box, and ends at once. Nothing is taken down first: the driver
+/// under the window may hang or fail once an allocation of its own has failed, and the save on disk is whole as it is.
+[[noreturn]] void EndForLackOfMemory() {
+    engine::LogError("[Game] The memory ran out, so Quorvi ends");
+    engine::Window::ShowRefusal("Quorvi ran out of memory",
+                                "The computer had no more memory to give, so the game has ended. It is as it was last "
+                                "saved. Close other programs and start it again.");
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
 
 // Only a fault in setting up the flags can throw past RunProgram.
 int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
@@ -39,9 +55,15 @@ int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
                                  .device = engine::Device::ThisMachine(),
                                  .surface = &window,
                                  .sound = true});
-            StartGame(world, options);
-            started = true;
-            engine::RunFrameLoop(world, window);
+            try {
+                StartGame(world, options);
+                started = true;
+                engine::RunFrameLoop(world, window);
+            } catch (const std::bad_alloc&) {
+                EndForLackOfMemory();
+            }
+        } catch (const std::bad_alloc&) {
+            EndForLackOfMemory();
         } catch (const std::exception& error) {
             // One started from a desktop entry has no terminal; the line on standard error follows once it is closed.
             if (!started) engine::Window::ShowRefusal("Quorvi cannot start", error.what());

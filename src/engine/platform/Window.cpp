@@ -107,7 +107,13 @@ void Window::SetResolution(Size size) {
 
 Size Window::ViewOrigin() const { return (FramebufferSize() - ViewSize()) / 2; }
 
-void Window::Present() { SDL_GL_SwapWindow(m_native->window); }
+void Window::Present() {
+    // A display that went away is noticed as events are read, which ends the program. It must be noticed before a
+    // frame is sent: drawn by software, a frame sent to a connection that is gone keeps the driver busy for half a
+    // minute, and a display lost during a long frame, such as one that saves, would be met there first.
+    SDL_PumpEvents();
+    SDL_GL_SwapWindow(m_native->window);
+}
 
 void Window::ShowLaunchColour(Vec3 colour) {
     glClearColor(colour.r, colour.g, colour.b, 1);

@@ -1,6 +1,7 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/scene/TreeBuilder.h"
@@ -54,6 +55,9 @@ std::shared_ptr<void> Resources::Load(const ResourceKind& kind, std::string_view
     try {
         auto resource = kind.load({FileOf(path, ""), std::move(*bytes)});
         return m_loaded[key] = std::move(resource);
+    } catch (const std::bad_alloc&) {
+        // Memory that runs out is no fault of the file, and nothing after it can be counted on.
+        throw;
     } catch (const std::exception& error) {
         LogError("[Resources] {0} cannot be loaded: {1}", file, error.what());
         return nullptr;
@@ -72,6 +76,8 @@ Node* Resources::LoadTemplate(std::string_view path) {
     try {
         TreeBuilder::Fill(root, DecodeValue(*bytes));
         return &root;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
         LogError("[Resources] {0} cannot be loaded: {1}", file, error.what());
         root.DestroyNow();

@@ -375,5 +375,11 @@ TEST_F(SceneGraph, AMissIsSilentAndADamagedResourceIsNamed) {
     EXPECT_TRUE(log.Contains("UI/Deep/Broken.prefab"));
 }
 
+TEST_F(SceneGraph, MemoryThatRunsOutInALoadIsNoDamagedFileAndGoesOnUp) {
+    const ResourceKind hungry{".prefab", [](ResourceFile) -> std::shared_ptr<void> { throw std::bad_alloc(); }};
+    EXPECT_THROW(world->GetResources().Load(hungry, "UI/Card"), std::bad_alloc);
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,79 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+#include "RealProgram.h"
+#include "data/serializers/SerializerLib.h"
+#include "engine/platform/Cipher.h"
+#include "player/records/GameData.h"
+
+namespace {
+
+using MemoryRunsOut = RealGame;
+
+/// With less memory than the way from the title to the campsite takes, the game must neither stay on a screen that
+/// leads nowhere nor crash: it says that the memory ran out, in its log and in a box, and ends once the box is
+/// closed, its save as whole as it was. Where the memory runs out is not quite the same from one start to the next,
+/// since the window's driver and its threads take their share as they go, so each limit may also reach the campsite.
+TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsite) {
+    WriteSave([](PlayerGameInfo& record) { Strengthen(record); });
+    // The game's tables, to decode what the program saved.
+    const engine::Driver reader(m_settings);
+    // In megabytes of address space: the whole way takes some 2.7 GB under a software rasteriser.
+    constexpr int kLimits[] = {2000, 2600};
+    int ranOut = 0;
+    for (const int limit : kLimits) {
+        SCOPED_TRACE(engine::Format("{0} MB", limit));
+        const engine::Bytes save = *m_folder.Read("playergame.bytes");
+        m_launcher = {"sh", "-c", "ulimit -v $0 && exec \"$@\"", std::to_string(limit * 1024)};
+        const pid_t game = StartLife(false);
+        std::optional<int> status;
+        const auto until = Clock::now() + std::chrono::seconds(90);
+        while (!status && !LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded") &&
+               !LogSaysSinceTheStart("[Game] The memory ran out") && Clock::now() < until) {
+            if (int ended = 0; waitpid(game, &ended, WNOHANG) == game) status = ended;
+            Click(0, 0);
+            usleep(1'000'000);
+        }
+        if (LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded")) {
+            EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
+            continue;
+        }
+        ASSERT_FALSE(status) << "it ended without a word: status " << *status << "; the log ends:\n" << LogTail();
+        ASSERT_TRUE(LogSaysSinceTheStart("[Game] The memory ran out"))
+            << "it stays on a screen that leads nowhere; the log ends:\n"
+            << LogTail();
+        ++ranOut;
+        bool closed = false;
+        for (const auto shown = Clock::now(); !closed && Clock::now() < shown + std::chrono::seconds(20);) {
+            closed = Finish(Start({"sh", "-c",
+                                   "box=$(xwininfo -name 'Quorvi ran out of memory' | awk '/Window id:/ { print $4 }') "
+                                   "&& [ -n \"$box\" ] && xdotool key --window $box Return"},
+                                  {{"DISPLAY", m_display.Name()}})) == 0;
+            usleep(300'000);
+        }
+        EXPECT_TRUE(closed) << "no box said that the memory ran out";
+        for (const auto closedAt = Clock::now(); !status;) {
+            if (int ended = 0; waitpid(game, &ended, WNOHANG) == game) status = ended;
+            if (!status && Clock::now() > closedAt + std::chrono::seconds(10)) {
+                ADD_FAILURE() << "it did not end once the box was closed";
+                status = EndLife(game, SIGKILL);
+            }
+            usleep(100'000);
+        }
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+
+        const std::optional<engine::Bytes> left = m_folder.Read("playergame.bytes");
+        ASSERT_TRUE(left);
+        GameData record;
+        record.Init();
+        EXPECT_TRUE(SerializerLib::LoadToBinaryJson(*left, record));
+        EXPECT_EQ(engine::ToHex(engine::Md5(*left)), engine::ToHex(engine::Md5(save)));
+    }
+    EXPECT_GT(ranOut, 0) << "the memory never ran out, so the test shows nothing";
+}
+
+}  // namespace
