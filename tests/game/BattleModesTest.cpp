@@ -119,7 +119,7 @@ TEST_F(Battle, TheBossBarIsFilledTheMomentTheBossComes) {
 TEST_F(Battle, EachDayIsAnnouncedByItsNumberAndTheWordForDay) {
     StartDay(2, Strengthen, [] { FirstDays().m_ClearPoint = 2; });
     PlayUntil(GMP_Warp);
-    game->WaitFor("3 · Day");
+    game->WaitFor("3 d");
     Picture("DayBanner");
 }
 
