@@ -156,8 +156,19 @@ TEST_F(Formulas, ShortFormOfAmounts) {
         EXPECT_FALSE(text.ends_with("K") || text.ends_with("M") || text.ends_with("B")) << text;
     }
     for (const char* text : {"12", "Infinity", "1e+30"}) EXPECT_EQ(UIFuntion::GetMeasureString(text), text);
+    // The suffixes are those read at the first abbreviation, for as long as the game runs.
     SetTuningText("UIGoodsMeasureString", "");
-    EXPECT_EQ(UIFuntion::GetMeasureString(12345.0), "12345");
+    EXPECT_EQ(UIFuntion::GetMeasureString(12345.0), "12.34K");
+}
+
+TEST_F(Formulas, WithoutSuffixesAmountsShowTheirWholeDigits) {
+    SetTuningText("UIGoodsMeasureString", "");
+    const std::pair<double, const char*> cases[] = {
+        {999.5, "999.5"}, {1000, "1000"}, {1999.6, "2000"}, {12345e9, "12345000000000"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(UIFuntion::GetMeasureString(amount), text) << amount;
+    EXPECT_EQ(UIFuntion::GetCounterString(1.7e308), UIFuntion::GetMeasureString(1.7e308));
+    SetTuningText("UIGoodsMeasureString", "[K:M:B]");
+    EXPECT_EQ(UIFuntion::GetMeasureString(1234567.0), "1234567");
 }
 
 TEST_F(Formulas, ACounterShowsAtMostTheLargestFigureThatFits) {
@@ -166,8 +177,6 @@ TEST_F(Formulas, ACounterShowsAtMostTheLargestFigureThatFits) {
         {999.5, "999.5"},  {-5000, "-5000"},     {1234567, "1.23M"},   {999'999'999'999.0, "999.99B"},
         {1e12, "999.99B"}, {12345e9, "999.99B"}, {1.7e308, "999.99B"}, {HUGE_VAL, "999.99B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(UIFuntion::GetCounterString(amount), text) << amount;
-    SetTuningText("UIGoodsMeasureString", "");
-    EXPECT_EQ(UIFuntion::GetCounterString(1.7e308), UIFuntion::GetMeasureString(1.7e308));
 }
 
 }  // namespace

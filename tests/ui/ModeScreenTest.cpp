@@ -127,12 +127,16 @@ TEST_F(ModeScreen, TheChestOpensInItsWindowAndItsTrayHoldsWhatItWillShow) {
     EXPECT_EQ(tray(), 3 * 124 + 24);
     EXPECT_TRUE(driver.Shows(hint));
 
-    // The lid opens with each tap and shuts again while chests are left.
+    // The lid opens with each tap and shuts again while chests are left; the chest jumps and comes back to its size.
+    const auto size = [&] { return driver.Find("Chest")->LocalScale().x; };
     driver.Tap("Chest");
     EXPECT_EQ(chest(), "Item_Box_03_1");
     EXPECT_EQ(left(), "2");
-    driver.Wait(0.5f);
+    driver.Wait(0.1f);
+    EXPECT_NE(size(), 1);
+    driver.Wait(0.4f);
     EXPECT_EQ(chest(), "Item_Box_03");
+    EXPECT_EQ(size(), 1);
 
     driver.Hold("Chest", 1);
     driver.Wait(0.5f);

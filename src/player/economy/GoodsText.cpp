@@ -10,20 +10,20 @@
 namespace UIFuntion {
 namespace {
 
-/// The unit suffixes, split again only when the tuning text has changed.
+/// The unit suffixes, read from the tuning text at the first abbreviation and kept from then on.
 class Suffixes {
 public:
     const std::vector<std::string>& Get() {
-        if (const std::string& text = CorvaneDataManager::TuningText("UIGoodsMeasureString"); text != m_text) {
-            m_text = text;
-            m_suffixes = VelmorFuntion::ParsingArrayString(text);
+        if (!m_bRead) {
+            m_suffixes = VelmorFuntion::ParsingArrayString(CorvaneDataManager::TuningText("UIGoodsMeasureString"));
+            m_bRead = true;
         }
         return m_suffixes;
     }
 
 private:
-    std::string m_text;
     std::vector<std::string> m_suffixes;
+    bool m_bRead = false;
 };
 
 }  // namespace

@@ -85,7 +85,7 @@ engine::Routine UIRewardBox::Bounce() {
         m_fScaleTime += engine::UnscaledDeltaTime();
         co_await engine::NextFrame();
     }
-    m_tranChest->SetLocalScale(engine::Vec3(m_ScaleCurve.Evaluate(kBounceTime)));
+    // It keeps the curve's last sample before the end, where the template's curve is back at rest.
     m_bUseScaleCurve = false;
     UpdateChest();
 }
