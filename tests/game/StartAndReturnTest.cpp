@@ -145,6 +145,14 @@ TEST_F(Returning, WithoutATableFileTheSaveIsNeitherReadNorReplaced) {
     EXPECT_EQ(m_folder.Read("playergame.bytes"), before);
 }
 
+TEST_F(Returning, TheLoadingSceneEndsOnlyOnceTheLevelHasTakenItsPlace) {
+    WriteSave();
+    Launch();
+    TouchTitle();
+    game->WaitUntil([this] { return game->GetLog().Contains("LoadingManager.Loading() - exit"); }, "the loading's end");
+    EXPECT_EQ(game->GetWorld().GetScenes().Current(), "Map_Campsite");
+}
+
 TEST_F(Returning, HoursAfterQuittingTheRestBonusComesBeforeTheAttendance) {
     StartDay(3);
     m_settings.wallClock = m_settings.wallClock + Duration::FromHours(20);

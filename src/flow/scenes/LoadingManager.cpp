@@ -59,6 +59,11 @@ engine::Routine LoadingManager::Loading(std::string sceneName) {
     engine::LogInfo("{0:0.00} : LoadingManager.Loading() - entered", TheWorld().GetClock().RealTime());
     co_await Preloading::ForNewScene();
     co_await engine::Until([this] { return !m_faderFadeScreen.IsDoing(); });
-    LoadScene(sceneName);
-    engine::LogInfo("{0:0.00} : LoadingManager.Loading() - exit", TheWorld().GetClock().RealTime());
+    m_levelLoad = LoadScene(sceneName);
+}
+
+void LoadingManager::OnDestroyed() {
+    // A load is done the moment its scene replaces this one, so this is where the loading ends.
+    if (m_levelLoad && m_levelLoad->IsDone())
+        engine::LogInfo("{0:0.00} : LoadingManager.Loading() - exit", TheWorld().GetClock().RealTime());
 }

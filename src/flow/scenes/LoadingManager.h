@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/Widget.h"
 #include "foundation/math/Fader.h"
 #include "ui/scenes/SceneManager.h"
@@ -11,6 +13,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// The level's scene has taken this one's place.
+    void OnDestroyed() override;
     /// Shows the art and the player's emblem while the cover fades.
     void ShowArt(float fFromAlpha, float fToAlpha);
     engine::Routine StartScreenFade();
@@ -19,4 +23,6 @@ private:
     engine::Handle<engine::Widget> m_spriteFadeScreen;
     engine::Handle<engine::Node> m_tranLevelEffect;
     Fader m_faderFadeScreen;
+    /// Empty until the level is asked for.
+    std::optional<engine::SceneLoad> m_levelLoad;
 };
