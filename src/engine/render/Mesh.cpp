@@ -67,6 +67,7 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, const std::vector
             throw DataError("mesh " + m_name + " follows a bone that it lacks");
         m_bounds.Include(vertex.position);
         m_rigid &= vertex.weights[0] == 255;
+        m_firstBone &= vertex.weights[0] == 255 && vertex.bones[0] == 0;
     }
 
     for (uint32_t material = 0; material < parts.size(); ++material) {

@@ -51,6 +51,8 @@ public:
     const Bounds& GetBounds() const { return m_bounds; }
     /// Whether every vertex follows one bone only.
     bool IsRigid() const { return m_rigid; }
+    /// Whether every vertex follows the first bone of the list only, as a mesh without bones does.
+    bool FollowsFirstBone() const { return m_firstBone; }
 
     /// For the renderer.
     void Bind() const;
@@ -71,7 +73,7 @@ private:
     std::vector<Patch> m_patches;
     std::vector<Mat4> m_bindPoses;
     Bounds m_bounds;
-    bool m_rigid = true;
+    bool m_rigid = true, m_firstBone = true;
     GpuObject m_layout{GpuObject::Kind::VertexArray};
     GpuObject m_vertexBuffer{GpuObject::Kind::Buffer}, m_indexBuffer{GpuObject::Kind::Buffer};
 };

@@ -175,7 +175,13 @@ void MeshPainter::Begin(const Camera& camera, const Daylight& daylight, std::spa
 unsigned MeshPainter::FeaturesOf(const DrawQueue::MeshDraw& draw) const {
     const Material::Look& look = draw.material->GetLook();
     unsigned features = 0;
-    if (draw.boneCount > 0) features |= draw.mesh->IsRigid() ? kRigidSkin : kWeightedSkin;
+    // A mesh drawn without bones is a rigid body whose one bone is its pose, and is drawn by the same program: each
+    // program costs a software rasteriser its machine code for as long as it lives.
+    if (draw.boneCount > 0) {
+        features |= draw.mesh->IsRigid() ? kRigidSkin : kWeightedSkin;
+    } else if (draw.mesh->FollowsFirstBone()) {
+        features |= kRigidSkin;
+    }
     if (look.texture) features |= kTextured;
     if (look.dissolved > 0) features |= look.noise && look.ramp ? kDissolving | kDissolveTextures : kDissolving;
     if (draw.material->GetShader().GetPass() >= Shader::Pass::Blended) return features | kUnlit;
@@ -220,8 +226,15 @@ int MeshPainter::Draw(const DrawQueue::MeshDraw& draw, std::span<const Vec4> bon
 
     const Program& program = Use(FeaturesOf(draw));
     SetObject(program, draw);
-    m_rowsFromEye.assign(boneRows.begin(), boneRows.end());
-    for (size_t row = 0; row < m_rowsFromEye.size(); ++row) m_rowsFromEye[row].w -= m_eye[row % 3];
+    if (draw.boneCount > 0 || !draw.mesh->FollowsFirstBone()) {
+        m_rowsFromEye.assign(boneRows.begin(), boneRows.end());
+        for (size_t row = 0; row < m_rowsFromEye.size(); ++row) m_rowsFromEye[row].w -= m_eye[row % 3];
+    } else {
+        Mat4 pose = draw.transform;
+        pose[3] -= Vec4(m_eye, 0);
+        const Mat4 rows = glm::transpose(pose);
+        m_rowsFromEye.assign({rows[0], rows[1], rows[2]});
+    }
     program.Set(Program::kBones, m_rowsFromEye);
     int unit = 0;
     for (const Texture* texture : {look.texture, look.noise, look.ramp}) {

@@ -238,6 +238,34 @@ void Texture::Paste(const Image& source, int x, int y) {
          Texels(source, left - x, top - y, right - x, bottom - y, m_options.alphaOnly, m_options.premultiply)});
 }
 
+void Texture::GrowDown(int height) {
+    const int added = height - Height();
+    if (added <= 0) return;
+    if (!m_image.pixels.empty()) {
+        Image taller(Width(), height);
+        taller.Paste(m_image, 0, 0);
+        m_image = std::move(taller);
+        return;
+    }
+    // Pastes still to be sent are counted from the bottom row.
+    for (Patch& patch : m_patches) patch.y += added;
+    m_image.height = height;
+    if (!m_object.Exists()) return;
+
+    // The rows held so far go from the old texture to the top of the new one, before what is still to be pasted.
+    GLint drawingFrom = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawingFrom);
+    const GpuObject reader(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_object.Id(), 0);
+    const GpuObject shorter = std::exchange(m_object, GpuObject(GpuObject::Kind::Texture));
+    std::vector<Patch> pending = std::exchange(m_patches, {});
+    Bind(0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, added, 0, 0, Width(), height - added);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawingFrom));
+    m_patches = std::move(pending);
+}
+
 void Texture::SetImage(Image image) {
     m_file.clear();
     m_unread = false;

@@ -56,6 +56,9 @@ public:
     /// Copies a picture in with its top left corner at (x, y), counted from the top. Once the texture has been drawn,
     /// only that rectangle is kept until it is sent.
     void Paste(const Image& source, int x, int y);
+    /// Makes a texture that is pasted into taller, as far as `height`, adding blank rows under what it holds, so
+    /// that a rectangle counted from the top keeps its place. What the graphics card holds is copied there.
+    void GrowDown(int height);
     /// Replaces the picture by one of any size.
     void SetImage(Image image);
     /// For the next time it is sent, which is its first drawing, or the one after it was put away.

@@ -167,6 +167,31 @@ TEST_F(Drawing, APastedRectangleIsAllThatAOneChannelTextureKeepsUntilItIsSent) {
     EXPECT_EQ(page->HeldBytes(), 0u);
 }
 
+TEST_F(Drawing, ATextureThatGrowsDownKeepsWhatItHeldAtTheTopWhetherSentOrNot) {
+    const TextureOptions options{.repeat = false, .mipmaps = false, .premultiply = false, .alphaOnly = true};
+    Image ink(2, 2);
+    for (size_t i = 3; i < ink.pixels.size(); i += 4) ink.pixels[i] = 255;
+    Material& material = *AddSquare(0xFFFFFF, {0, 0, 1}).GetMaterial();
+    for (const bool sentFirst : {true, false}) {
+        SCOPED_TRACE(sentFirst ? "sent before it grew" : "grown before it was sent");
+        // The top half of what will be a square page, inked at its right.
+        const auto page = std::make_shared<Texture>("Page", Size(4, 2), options);
+        material.SetTexture("_MainTex", page);
+        page->Paste(ink, 2, 0);
+        if (sentFirst) {
+            EXPECT_TRUE(Shows(0xFF0000, 48, 32));
+        }
+
+        page->GrowDown(4);
+        EXPECT_EQ(page->Height(), 4);
+        page->Paste(ink, 0, 2);
+        EXPECT_TRUE(Shows(0xFF0000, 48, 16));
+        EXPECT_TRUE(Shows(0x000000, 16, 16));
+        EXPECT_TRUE(Shows(0xFF0000, 16, 48));
+        EXPECT_TRUE(Shows(0x000000, 48, 48));
+    }
+}
+
 TEST_F(Drawing, CamerasStackByDepthWithinTheirLayersAndViewports) {
     m_camera.m_layers = {"Default"};
     AddSquare(0xFF0000, {0, 0, 1});

@@ -22,12 +22,13 @@ constexpr char kPictureShader[] = R"(
     return vec4(rgb, texel.a) * color.a;
 )";
 
-/// The field is in the red channel. extra.y is its value at the edge of the ink; parameters.xy turn uv into spans of
-/// the field.
+/// The field is in the red channel. extra.y is its value at the edge of the ink; parameters are the page's (see
+/// `GlyphCache::ShaderParameters`).
 constexpr char kGlyphShader[] = R"(
     vec2 field = uv * parameters.xy;
     float perPixel = 0.5 * (length(dFdx(field)) + length(dFdy(field)));
-    float cover = clamp((texture(image, uv).r - extra.y) / perPixel + 0.5, 0.0, 1.0);
+    float cover = clamp((texture(image, vec2(uv.x, uv.y * parameters.z - parameters.w)).r - extra.y) / perPixel + 0.5,
+                        0.0, 1.0);
     return vec4(color.rgb, 1.0) * (color.a * cover);
 )";
 
@@ -157,8 +158,7 @@ void Canvas::Submit(DrawQueue& queue, const Vec3& origin) const {
         draw.count = call.count;
         draw.texture = call.paint.texture;
         draw.shader = call.paint.glyphs ? kGlyphShader : draw.texture ? kPictureShader : kPlainShader;
-        if (call.paint.glyphs)
-            draw.parameters = Vec4(draw.texture->Width(), draw.texture->Height(), 0, 0) / (2.0f * GlyphCache::kReach);
+        if (call.paint.glyphs) draw.parameters = GlyphCache::ShaderParameters(*draw.texture);
         queue.Add(draw, {call.group, 0});
     }
 }

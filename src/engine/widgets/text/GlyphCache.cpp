@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageWidth = 2048, kPageHeight = 1024;
+constexpr int kPageWidth = GlyphCache::kPageWidth, kPageHeight = GlyphCache::kPageHeight;
+/// The rows that a page is sent with at first. A screen's texts seldom fill more than a shelf or two.
+constexpr int kFirstRows = 128;
 /// Distances are measured on a finer raster than they are kept on.
 constexpr int kFineness = 2;
 constexpr float kFar = 1e9f;
@@ -114,6 +116,11 @@ struct GlyphCache::Rasteriser {
 GlyphCache::GlyphCache() : m_rasteriser(new Rasteriser) {}
 GlyphCache::~GlyphCache() = default;
 
+Vec4 GlyphCache::ShaderParameters(const Texture& page) {
+    const float spans = 2.0f * kReach, rows = static_cast<float>(kPageHeight) / static_cast<float>(page.Height());
+    return {kPageWidth / spans, kPageHeight / spans, rows, rows - 1};
+}
+
 const GlyphCache::Entry& GlyphCache::Get(const Face& face, uint32_t glyph) {
     const auto [entry, isNew] = m_entries.try_emplace({&face, glyph});
     if (isNew) entry->second = Make(face, glyph);
@@ -137,12 +144,16 @@ void GlyphCache::Store(const Image& field, Entry& entry) {
     if (m_pen.x + field.width > kPageWidth) m_pen = {0, m_pen.y + std::exchange(m_shelfHeight, 0)};
     if (m_pages.empty() || m_pen.y + field.height > kPageHeight) {
         const TextureOptions options{.repeat = false, .mipmaps = false, .premultiply = false, .alphaOnly = true};
-        m_pages.push_back(std::make_unique<Texture>("Glyphs", Size(kPageWidth, kPageHeight), options));
+        m_pages.push_back(std::make_unique<Texture>("Glyphs", Size(kPageWidth, kFirstRows), options));
         m_pen = {};
         m_shelfHeight = 0;
     }
-    m_pages.back()->Paste(field, m_pen.x, m_pen.y);
-    entry.page = m_pages.back().get();
+    Texture& page = *m_pages.back();
+    int rows = page.Height();
+    while (m_pen.y + field.height > rows) rows *= 2;
+    page.GrowDown(rows);
+    page.Paste(field, m_pen.x, m_pen.y);
+    entry.page = &page;
     const Vec2 pageSize(kPageWidth, kPageHeight), low(m_pen.x, kPageHeight - m_pen.y - field.height);
     entry.source = Between(low / pageSize, (low + Vec2(field.width, field.height)) / pageSize);
     m_pen.x += field.width;

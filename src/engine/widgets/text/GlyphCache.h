@@ -19,6 +19,14 @@ public:
     static constexpr int kTexelsPerEm = 56;
     /// How many texels the field reaches to either side of the outline, which has the value 0.5.
     static constexpr int kReach = 12;
+    /// A page's texture coordinates are of this size. Its texture holds only its top rows until more are filled, as
+    /// many as a power of two of the page's height: see `ShaderParameters`.
+    static constexpr int kPageWidth = 2048, kPageHeight = 1024;
+
+    /// For the glyphs' shader: x and y turn texture coordinates into spans of the field, and v times z less w is the
+    /// place in the rows that the page's texture holds. Those rows are its top, and z a power of two, so the texel
+    /// read is the same to the bit as in a whole page.
+    static Vec4 ShaderParameters(const Texture& page);
 
     struct Entry {
         /// None for a glyph without ink.
