@@ -8,6 +8,7 @@
 #include "player/items/ItemManager.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "presentation/models/ModelControl.h"
+#include "screens/campsite/hero/UIDetailAbilityInfo.h"
 #include "screens/campsite/hero/UIHeroEquipMainAbility.h"
 #include "screens/campsite/hero/ViewerUnit.h"
 #include "support/TestCampsite.h"
@@ -246,6 +247,19 @@ TEST_F(InventoryTest, AllStatsOfLevelsPastAnyPlayStopAtTheLargestFigureThatFits)
         EXPECT_THAT(TextOf(row + "/Sources"), testing::StartsWith("999.99az"));
     }
     EXPECT_FALSE(driver.Shows("Infinity")) << driver.DescribeScreen();
+}
+
+TEST_F(InventoryTest, AllStatsGroupATotalPastTheLastSuffixByIt) {
+    struct Hero : PlayerUnitInfo {
+        explicit Hero(double dAttack) { m_TotalUnitAbilityInfo.m_dAttackValue = dAttack; }
+    };
+    OpenInventory();
+    driver.Tap("AllStats");
+    driver.Wait(0.6f);
+    // 2^310 has 94 digits: the four above the last group of the last suffix, "az", then two cut decimals.
+    driver.Find("UI_DetailAbilityInfo")->Get<UIDetailAbilityInfo>()->SetInfo(Hero(std::ldexp(1.0, 310)));
+    EXPECT_EQ(TextOf("UI_DetailAbilityInfo/Rows/MAT_Attack/Total"), "2085.92az");
+    Inspect("AllStatsPastTheLastSuffix");
 }
 
 TEST_F(InventoryTest, StatRowsHoldShortAmountsPastTheLastSuffix) {

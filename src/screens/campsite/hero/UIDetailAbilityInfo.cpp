@@ -50,9 +50,11 @@ void UIDetailAbilityInfoItem::Describe(engine::Fields& fields) {
 void UIDetailAbilityInfoItem::SetInfo(MainAbilityType eType, const PlayerUnitInfo& unitInfo) {
     GetNode().SetName(engine::ToText(eType));
     SetLabelText(m_labelAbilityName, UIFuntion::GetMainAbilityString(eType));
-    // Enchant levels far past any that play reaches, as a file may hold, give stats past all the suffixes or past any
-    // number: the total stops at the largest figure that fits, as the hero window's does.
-    SetLabelText(m_labelTotalAbilityValue, UIFuntion::GetCounterString(MainAbilityValue(unitInfo, eType)));
+    // Enchant levels far past any that play reaches, as a file may hold, give stats past any number: such a total
+    // stops at the largest figure that fits, as the hero window's does. A number past the last suffix is grouped by it.
+    const double dTotal = MainAbilityValue(unitInfo, eType);
+    SetLabelText(m_labelTotalAbilityValue,
+                 std::isfinite(dTotal) ? UIFuntion::GetMeasureString(dTotal) : UIFuntion::GetCounterString(dTotal));
     const auto& base = unitInfo.GetUnitAbilityInfo();
     switch (eType) {
         case MAT_Attack: return ShowSources(base.m_dAttackValue, AT_ATTACK_ABILITY_UP, unitInfo);
