@@ -20,3 +20,20 @@ TEST(ClientPrefs, AreOnDiskUnderThePlayersKeyAsSoonAsTheyAreSet) {
     ClientPrefs::DeleteKey("Seen");
     EXPECT_FALSE(ClientPrefs::HasKey("Seen"));
 }
+
+TEST(ClientPrefs, FlagsReadAnyNumberButZeroAsOnAndStandUnderASlashAloneOnceThePlayerIsGone) {
+    engine::DriverSettings settings = TestSettings();
+    settings.world.device.id = "device";
+    engine::Driver driver(settings);
+    EXPECT_FALSE(ClientPrefs::GetBool("BossAutoSpawn", false));
+    ClientPrefs::SetInt("BossAutoSpawn", 2);
+    EXPECT_TRUE(ClientPrefs::GetBool("BossAutoSpawn", false));
+
+    ClientPrefs::ForgetPlayer();
+    EXPECT_EQ(ClientPrefs::ConvertKey("BossAutoSpawn"), "/BossAutoSpawn");
+    EXPECT_FALSE(ClientPrefs::GetBool("BossAutoSpawn", false)) << "the player's own setting is not found";
+    ClientPrefs::SetBool("BossAutoSpawn", true);
+    const engine::Preferences stored(driver.GetWorld().DataFolder());
+    EXPECT_EQ(stored.GetInt("/BossAutoSpawn", -1), 1);
+    EXPECT_EQ(stored.GetInt("devicecorvane/BossAutoSpawn", -1), 2);
+}

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "PlayerFixture.h"
+#include "data/preferences/ClientPrefs.h"
 #include "data/serializers/SerializerLib.h"
 #include "data/time/TimeManager.h"
 #include "engine/platform/Cipher.h"
@@ -67,6 +68,13 @@ TEST_F(Save, NewGameHoldsTheStartingKit) {
     EXPECT_EQ(*player.GetBossRumbleEquipItemInfo()->Find(EDT_HELMET), player.GetItem(kHelmet));
     EXPECT_EQ(player.GetSlotSkillInfo(0)->m_nSelectRuneIndex, kRune);
     EXPECT_EQ(player.GetArtifactBuyItemList().size(), 3u);
+}
+
+TEST_F(Save, SettingsHaveThePlayersKeyUntilThePlayerStateGoesWithTheGame) {
+    const std::string key = player.GetPlayerKey() + "/CorvaneBGMSound";
+    EXPECT_EQ(ClientPrefs::ConvertKey("CorvaneBGMSound"), key);
+    driver.GetWorld().Quit();
+    EXPECT_EQ(ClientPrefs::ConvertKey("CorvaneBGMSound"), "/CorvaneBGMSound");
 }
 
 TEST(GameSave, NewAndLateGamesComeBackByteForByte) {

@@ -6,13 +6,21 @@
 namespace ClientPrefs {
 namespace {
 
+struct PlayerState {
+    bool gone = false;
+};
+
 engine::Preferences& Store() { return engine::TheWorld().GetPreferences(); }
 engine::Duration LocalOffset() { return engine::TheWorld().GetClock().LocalOffset(); }
 
 }  // namespace
 
 std::string GetPlayerKey() { return engine::TheWorld().GetDevice().id + "corvane"; }
-std::string ConvertKey(std::string_view key) { return GetPlayerKey().append("/").append(key); }
+void ForgetPlayer() { engine::TheWorld().Get<PlayerState>().gone = true; }
+
+std::string ConvertKey(std::string_view key) {
+    return (engine::TheWorld().Get<PlayerState>().gone ? std::string() : GetPlayerKey()).append("/").append(key);
+}
 
 int GetInt(std::string_view key, int fallback) { return Store().GetInt(ConvertKey(key), fallback); }
 float GetFloat(std::string_view key, float fallback) { return Store().GetFloat(ConvertKey(key), fallback); }

@@ -10,7 +10,10 @@ namespace ClientPrefs {
 
 /// What tells this player's settings and records from another's.
 std::string GetPlayerKey();
-/// The key under which a setting is stored.
+/// The player state is gone, as it is once the game has quit: settings then stand under "/" and their key alone, where
+/// that player's are not found.
+void ForgetPlayer();
+/// The key under which a setting is stored: the player's key, "/" and the setting's.
 std::string ConvertKey(std::string_view key);
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -22,6 +22,11 @@ PlayerGameInfo::~PlayerGameInfo() = default;
 
 void PlayerGameInfo::OnCreated() { m_strPlayerKey = ClientPrefs::GetPlayerKey(); }
 
+// Once the game has quit no player state is made again, so what is read or written after it has no player.
+void PlayerGameInfo::OnDestroyed() {
+    if (engine::TheWorld().IsQuitting()) ClientPrefs::ForgetPlayer();
+}
+
 void PlayerGameInfo::Init(bool bForce) {
     if (m_bLoaded && !bForce) return;
     LoadData();

@@ -395,6 +395,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
 
     GameData& Data() const { return *m_record; }
     BasePlayerInfo& Hero() const { return Data().m_PlayerInfo; }
