@@ -140,6 +140,23 @@ TEST_F(Roulette, DealsAtMostTenCardsAndClosesWithNone) {
     EXPECT_EQ(Cards().size(), 10u);
 }
 
+TEST_F(Roulette, TheFirstDealStartsFromOnePileAndALaterOneFromAFannedStack) {
+    KeepRows(3);
+    const engine::Vec3 onePile[] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    const engine::Vec3 fannedStack[] = {{0, 0, 0}, {-2, 0, 0}, {-4, 0, 0}};
+    for (const auto& expected : {onePile, fannedStack}) {
+        auto& roulette = Open<UIBuffRoulette>(UI_BUFF_ROULETTE);
+        roulette.SetInfo(&Hero());
+        const auto cards = Cards();
+        ASSERT_EQ(cards.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(cards[i]->GetLocalPosition(), expected[i]) << "card " << i;
+        Wait(2);
+        EXPECT_NE(cards[0]->GetLocalPosition(), expected[0]) << "dealt";
+        roulette.Close();
+        Wait(1);
+    }
+}
+
 class TimeMachine : public BattleScreens {
 protected:
     TimeMachine() {

@@ -8,7 +8,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ProgressBar.h"
 #include "foundation/helpers/ValueTexts.h"
 #include "screens/battle/VideoOffer.h"
 #include "ui/RUITools.h"
@@ -31,7 +30,6 @@ void UIRevival::Describe(engine::Fields& fields) {
     fields.Add("m_objADSRevival", m_objADSRevival);
     fields.Add("m_tranBtnRevival", m_tranBtnRevival);
     fields.Add("m_labelRevivalCount", m_labelRevivalCount);
-    fields.Add("m_progressAutoClose", m_progressAutoClose);
     fields.Operation("OnClickUse", &UIRevival::OnClickUse);
     fields.Operation("OnClickADS", &UIRevival::OnClickADS);
     fields.Operation("OnClickCancle", &UIRevival::OnClickCancle);
@@ -67,7 +65,6 @@ void UIRevival::SetInfo() {
 void UIRevival::OnFrame() {
     if (!AwaitsAnswer() || PopUpManager::Instance()->GetTopPopUpUI() != this) return;
     m_fAutoClose += engine::UnscaledDeltaTime();
-    RUITools::SetFillAmount(m_progressAutoClose, 1 - m_fAutoClose / kAutoCloseTime);
     if (m_fAutoClose < kAutoCloseTime) return;
     OnClickCancle();
     // Nobody is playing, so the boss must not be called over and over.

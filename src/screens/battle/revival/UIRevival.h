@@ -6,7 +6,6 @@
 
 namespace engine {
 class Label;
-class ProgressBar;
 }  // namespace engine
 
 class rtDataShop;
@@ -39,8 +38,6 @@ private:
 
     engine::Handle<engine::Node> m_objADSRevival, m_tranBtnRevival;
     engine::Handle<engine::Label> m_labelRevivalCount;
-    /// The time left to answer.
-    engine::Handle<engine::ProgressBar> m_progressAutoClose;
     engine::Vec3 m_vInitBtnRevivalPos;
     float m_fAutoClose = 0;
     bool m_bAnswered = false, m_bShowADS = false;

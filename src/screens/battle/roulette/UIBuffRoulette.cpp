@@ -72,15 +72,20 @@ void UIBuffRoulette::SetInfo(Actor* unit) {
 void UIBuffRoulette::InitBuffCard() {
     const size_t nCardCount =
         std::min<size_t>(CorvaneDataManager::Rows<rtDataBuffRoulette>().size(), kCardPlaces.size());
-    while (m_listBuffCard.size() < nCardCount)
-        m_listBuffCard.emplace_back(&engine::Instantiate(*m_cardTemplate, m_BuffRouletteItemList));
+    // Cards dealt before are gathered into a fanned stack; new ones start as one pile in the middle.
+    const size_t nDealtBefore = m_listBuffCard.size();
+    while (m_listBuffCard.size() < nCardCount) {
+        UIBuffRouletteItem& card = engine::Instantiate(*m_cardTemplate, m_BuffRouletteItemList);
+        card.GetNode().ResetLocalPose();
+        m_listBuffCard.emplace_back(&card);
+    }
 
     m_nMaxCardDepth = kFirstCardDepth;
     for (size_t i = 0; i < m_listBuffCard.size(); ++i) {
         UIBuffRouletteItem* card = m_listBuffCard[i];
         RUITools::SetActive(card, true);
         card->SetInfo();
-        card->SetLocalPosition({-2.0f * i, 0, 0});
+        if (i < nDealtBefore) card->SetLocalPosition({-2.0f * i, 0, 0});
         ChangeCardDepth(card);
     }
 }
