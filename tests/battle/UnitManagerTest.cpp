@@ -167,6 +167,40 @@ TEST_F(Roster, AUnitThatThePoolsCannotGiveIsNone) {
     EXPECT_THAT(units.GetAllUnits(), IsEmpty());
 }
 
+TEST_F(Roster, OnlyTheEventsNamedForAnEffectGiveOneToPreload) {
+    struct Event {
+        bool hit;
+        std::string name, effect;
+    };
+    const std::vector<std::vector<Event>> animations = {{{true, "OnEvent_AttackHit", "FX_hit"},
+                                                         {true, "OnEvent_AttackTrail", "FX_trail"},
+                                                         {false, "OnEvent_ShowEffect", "FX_shown"},
+                                                         {false, "OnEvent_RuneEffect", "FX_rune"},
+                                                         {true, "OnEvent_AttackHit", ""}},
+                                                        {{true, "OnEvent_AttackHit", "FX_hit"}}};
+    auto model = std::make_shared<CharacterModelInfo>();
+    for (const std::vector<Event>& events : animations) {
+        auto& animation = *model->m_listAniInfo.emplace_back(std::make_shared<AniInfo>());
+        for (const Event& event : events) {
+            std::shared_ptr<AniEventInfo> record;
+            if (event.hit) {
+                auto hit = std::make_shared<AniEvent_AttackHit>();
+                hit->m_strEffectName = event.effect;
+                record = hit;
+            } else {
+                auto shown = std::make_shared<AniEvent_Effect>();
+                shown->m_strEffectName = event.effect;
+                record = shown;
+            }
+            record->m_strEventName = event.name;
+            animation.m_listAniEvent.push_back(record);
+        }
+    }
+    Monster& monster = Dummy({0, 0, 5});
+    monster.GetUnitInfo()->SetModelInfo(model);
+    EXPECT_THAT(UnitMemPoolManager::GetUnitPreResourceModelInfo(&monster), ElementsAre("FX_hit", "FX_shown", "FX_hit"));
+}
+
 TEST_F(Roster, AReusedHeroDropsWhatTheLastBattleGaveIt) {
     EditRow<rtDataPlayer>(hero.GetUnitInfo()->GetUnitIndex()).m_Scale = 1.25f;
     hero.GetPlayerUnitInfo()->SetEnchant(std::make_shared<EnchantList>(EnchantList{{MAT_HP, 50}}));
