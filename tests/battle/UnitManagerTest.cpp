@@ -165,6 +165,17 @@ TEST_F(Roster, AUnitThatThePoolsCannotGiveIsNone) {
     EXPECT_EQ(units.CreatePlayerGuardian(999999, 1, {}, engine::kForward, &hero), nullptr);
     EXPECT_EQ(units.CreateClone(row.Index, {}, engine::kForward, &hero), nullptr) << "the index is an enemy's";
     EXPECT_THAT(units.GetAllUnits(), IsEmpty());
+
+    // A preload tries for every unit that it was asked for.
+    Pools().StartPreLoad();
+    Pools().CreateMonsterUnitPreResource(row.Index, 3);
+    Pools().EndPreLoad();
+    EXPECT_EQ(
+        std::ranges::count_if(driver.GetLog().Errors(),
+                              [](const std::string& line) { return line.find("name = Mon_Nothing") != line.npos; }),
+        1 + 3);
+    ASSERT_NE(GroupOf(row), nullptr) << "asked for, the group stays";
+    EXPECT_EQ(GroupOf(row)->GetUnuseCount(), 0);
 }
 
 TEST_F(Roster, OnlyTheEventsNamedForAnEffectGiveOneToPreload) {
