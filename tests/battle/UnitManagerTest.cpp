@@ -165,6 +165,51 @@ TEST_F(Roster, AUnitThatThePoolsCannotGiveIsNone) {
     EXPECT_EQ(units.CreatePlayerGuardian(999999, 1, {}, engine::kForward, &hero), nullptr);
     EXPECT_EQ(units.CreateClone(row.Index, {}, engine::kForward, &hero), nullptr) << "the index is an enemy's";
     EXPECT_THAT(units.GetAllUnits(), IsEmpty());
+
+    // A preload tries for every unit that it was asked for.
+    Pools().StartPreLoad();
+    Pools().CreateMonsterUnitPreResource(row.Index, 3);
+    Pools().EndPreLoad();
+    EXPECT_EQ(
+        std::ranges::count_if(driver.GetLog().Errors(),
+                              [](const std::string& line) { return line.find("name = Mon_Nothing") != line.npos; }),
+        1 + 3);
+    ASSERT_NE(GroupOf(row), nullptr) << "asked for, the group stays";
+    EXPECT_EQ(GroupOf(row)->GetUnuseCount(), 0);
+}
+
+TEST_F(Roster, OnlyTheEventsNamedForAnEffectGiveOneToPreload) {
+    struct Event {
+        bool hit;
+        std::string name, effect;
+    };
+    const std::vector<std::vector<Event>> animations = {{{true, "OnEvent_AttackHit", "FX_hit"},
+                                                         {true, "OnEvent_AttackTrail", "FX_trail"},
+                                                         {false, "OnEvent_ShowEffect", "FX_shown"},
+                                                         {false, "OnEvent_RuneEffect", "FX_rune"},
+                                                         {true, "OnEvent_AttackHit", ""}},
+                                                        {{true, "OnEvent_AttackHit", "FX_hit"}}};
+    auto model = std::make_shared<CharacterModelInfo>();
+    for (const std::vector<Event>& events : animations) {
+        auto& animation = *model->m_listAniInfo.emplace_back(std::make_shared<AniInfo>());
+        for (const Event& event : events) {
+            std::shared_ptr<AniEventInfo> record;
+            if (event.hit) {
+                auto hit = std::make_shared<AniEvent_AttackHit>();
+                hit->m_strEffectName = event.effect;
+                record = hit;
+            } else {
+                auto shown = std::make_shared<AniEvent_Effect>();
+                shown->m_strEffectName = event.effect;
+                record = shown;
+            }
+            record->m_strEventName = event.name;
+            animation.m_listAniEvent.push_back(record);
+        }
+    }
+    Monster& monster = Dummy({0, 0, 5});
+    monster.GetUnitInfo()->SetModelInfo(model);
+    EXPECT_THAT(UnitMemPoolManager::GetUnitPreResourceModelInfo(&monster), ElementsAre("FX_hit", "FX_shown", "FX_hit"));
 }
 
 TEST_F(Roster, AReusedHeroDropsWhatTheLastBattleGaveIt) {

@@ -40,8 +40,10 @@ void CountBossAndTroops(PreLoadingList& list, const rtDataStage& stage) {
             CheckMonsterPreLoadingCount(list, {0, enemy, static_cast<int>(std::ranges::count(troops, enemy))});
 }
 
+/// Only the two events that show an effect count, whatever kind of record carries another name.
 std::string_view EffectOf(const AniEventInfo& event) {
-    if (const auto* hit = event.As<AniEvent_AttackHit>()) return hit->m_strEffectName;
+    if (event.m_strEventName == AniEventName::kAttackHit)
+        if (const auto* hit = event.As<AniEvent_AttackHit>()) return hit->m_strEffectName;
     const auto* shown = event.m_strEventName == AniEventName::kShowEffect ? event.As<AniEvent_Effect>() : nullptr;
     return shown ? std::string_view(shown->m_strEffectName) : std::string_view();
 }

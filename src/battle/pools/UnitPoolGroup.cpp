@@ -48,9 +48,10 @@ std::unique_ptr<ResourcePool> UnitPoolGroup::CreateResourcePool(std::string_view
 
 void UnitPoolGroup::CreateUnitPreResource() {
     int missing = ReadyCreatablePreResource();
+    // Each unit that cannot be made is told in the log.
     for (; m_UnitData && missing > 0; --missing) {
         std::unique_ptr<ResourcePool> resource = CreateResourcePool(m_UnitData->m_strTemplate);
-        if (!resource) return;
+        if (!resource) continue;
         Prefill(*UnitOf(resource));
         PushUnuseResource(std::move(resource));
     }
