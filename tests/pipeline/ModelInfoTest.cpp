@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/serializers/SerializerLib.h"
+#include "data/tables/fileData.h"
+#include "data/tables/rtDataMethod.h"
 #include "pipeline/build/Yaml.h"
 #include "pipeline/presentation/ModelInfoCheck.h"
 #include "pipeline/presentation/ModelInfoSource.h"
@@ -138,6 +140,38 @@ TEST(ModelInfo, IsLoadedOnceAndAMissingOneIsEmpty) {
     EXPECT_EQ(infos.GetClientCharacter("Hero_Knight"), infos.GetClientCharacter("Hero_Knight"));
     EXPECT_TRUE(infos.GetClientCharacter("Nobody")->m_listAniInfo.empty());
     EXPECT_TRUE(driver.GetLog().Contains("File is null - Path :Info/Character/Nobody_ModelInfo"));
+}
+
+// A table written for another data version is not kept, so that each request reads it again; one that is cut off is
+// kept with what could be read.
+TEST(ModelInfo, OneOfAnotherVersionIsNotKeptAndOneCutOffIs) {
+    const engine::TemporaryFolder content;
+    const auto write = [&content](std::string_view name, const engine::Bytes& plain) {
+        content.Write(CharacterModelInfoManager::ResourcePath(name) + ".bytes", SerializerLib::EncryptByte(plain));
+    };
+    rtDataEncodeDecode older;
+    fileDataHeader header;
+    header.m_biVersion = theManagerData::theVersion_Data - 1;
+    header.EncodeDecode(ENCODEDECODE::Encode, older);
+    FromYaml(kEveryKind, "Old").EncodeDecode(ENCODEDECODE::Encode, older);
+    write("Old", older.GetEncodeInfo());
+    CharacterModelInfo cut = FromYaml(kEveryKind, "Cut");
+    const engine::Bytes whole = *SerializerLib::GetBinaryData(cut, false);
+    write("Cut", whole.substr(0, whole.size() - 3));
+    engine::Driver driver({.world = {.contentFolders = {content.Root()}}});
+    CharacterModelInfoManager infos;
+
+    const auto old = infos.GetClientCharacter("Old");
+    EXPECT_TRUE(old->m_listAniInfo.empty());
+    EXPECT_NE(infos.GetClientCharacter("Old"), old);
+    EXPECT_EQ(std::ranges::count_if(
+                  driver.GetLog().Errors(),
+                  [](const std::string& line) { return engine::Contains(line, "file version mismatched!!"); }),
+              2);
+
+    const auto damaged = infos.GetClientCharacter("Cut");
+    EXPECT_TRUE(damaged->GetAniInfo("Idle"));
+    EXPECT_EQ(infos.GetClientCharacter("Cut"), damaged);
 }
 
 TEST(ModelInfo, TheSourceIsRefusedWhereItIsWrong) {

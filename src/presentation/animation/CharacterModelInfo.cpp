@@ -1,7 +1,23 @@
 #include "presentation/animation/CharacterModelInfo.h"
 
 #include "data/serializers/SerializerLib.h"
+#include "data/tables/fileData.h"
+#include "data/tables/rtDataMethod.h"
 #include "engine/core/Log.h"
+
+namespace {
+
+/// Whether the file was written for a data version other than this game's.
+bool IsOfAnotherVersion(std::string_view bytes) {
+    const std::optional<engine::Bytes> plain = SerializerLib::DecryptByte(bytes);
+    if (!plain) return false;
+    rtDataEncodeDecode coder;
+    coder.SetDecodeBuffer(*plain);
+    fileDataHeader header;
+    return header.EncodeDecode(ENCODEDECODE::Decode, coder) && header.m_biVersion != theManagerData::theVersion_Data;
+}
+
+}  // namespace
 
 bool CharacterModelInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
     return CodeFields(mode, coder, m_strModelName, m_fMoveColRoundRate) &&
@@ -41,6 +57,8 @@ std::shared_ptr<CharacterModelInfo> CharacterModelInfoManager::InfoLoad(std::str
     info->Init(strModelName);
     const std::string path = ResourcePath(strModelName);
     const auto bytes = SerializerLib::Load(path);
-    if (bytes && !SerializerLib::LoadToBinary(*bytes, *info)) engine::LogError("{0} could not be read whole.", path);
+    // A table of another version is not kept, so that the next request reads the file again. One that is cut off
+    // keeps what could be read.
+    if (bytes && !SerializerLib::LoadToBinary(*bytes, *info) && IsOfAnotherVersion(*bytes)) return info;
     return m_LoadedClientCharacter[std::string(strModelName)] = info;
 }

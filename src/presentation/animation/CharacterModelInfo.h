@@ -27,7 +27,8 @@ public:
     /// The resource that holds a model's table.
     static std::string ResourcePath(std::string_view strModelName);
 
-    /// Never none: a table that is missing or damaged is logged, and holds what could be read.
+    /// Never none: a table that is missing or damaged is logged, and holds what could be read. One of another data
+    /// version is read again at the next request.
     std::shared_ptr<CharacterModelInfo> GetClientCharacter(std::string_view strModelName);
     /// Loads it anew.
     std::shared_ptr<CharacterModelInfo> InfoLoad(std::string_view strModelName);
