@@ -142,6 +142,20 @@ TEST_F(Skills, SlashVisitsTheFirstEnemiesInTurn) {
     EXPECT_LT(Gap(hero, *monsters[2]), 1.2f);
 }
 
+TEST_F(Skills, ASlashLooksForEnemiesAgainAtEachDashStart) {
+    Monster& first = Dummy({-9, 0, 0});
+    rtDataSkill& slash = NewSkill(SDT_SLASH, "Skill_Slash");
+    slash.m_RuneSkillValue = 3;
+    Start(hero, slash, nullptr);
+    Until([&] { return hero.GetPosition() != Vec3(0); });
+    // One that comes while the slash is under way is found by a dash start that follows.
+    Monster& second = Dummy({9, 0, 0});
+    hero.GetSkillManager()->GetSkill(SDT_SLASH)->OnAttack_MoveStart();
+    Until([&] { return StateOf(hero) == UST_WAIT; });
+    EXPECT_THAT(DamageTo(first), ElementsAre(200));
+    EXPECT_THAT(DamageTo(second), ElementsAre(200));
+}
+
 TEST_F(Skills, JumpLandsAtItsTargetAndOneRuneCrushesWhatIsUnderfoot) {
     Monster &target = Dummy({0, 0, 6}), &bystander = Dummy({2.5f, 0, 5});
     target.SetSacle(0.5f);

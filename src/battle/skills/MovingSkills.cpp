@@ -108,7 +108,7 @@ void SkillSlash::Prepare() {
 }
 
 void SkillSlash::OnAttack_MoveStart() {
-    if (!m_bActive || m_bSlashStart) return;
+    if (!m_bActive) return;
     m_bSlashStart = true;
     if (const AI* ai = m_OwnerUnit.GetAI())
         m_listTargetUnit =
