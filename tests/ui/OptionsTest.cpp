@@ -87,6 +87,21 @@ TEST_F(Options, SwitchesAndTheLanguageAreStoredAndShownAtOnce) {
     EXPECT_EQ(LanguageCode::GetToTable(), rtDataEnum::TABLE::LanguageRussia);
 }
 
+TEST_F(Options, TheLanguagesStandInThreeColumnsAndTheLastOneAloneStartsItsRow) {
+    Open<UIOption>(UI_OPTION);
+    driver.Tap("Choose");
+    driver.Wait(0.5f);
+    // Three columns 210 apart and 37 left of the middle, three rows 100 apart; the seventh starts the third row.
+    const std::pair<float, float> places[] = {{-247, 100}, {-37, 100}, {173, 100},  {-247, 0},
+                                              {-37, 0},    {173, 0},   {-247, -100}};
+    const std::vector<engine::Node*> choices = driver.Find("Choices")->Children();
+    ASSERT_EQ(choices.size(), std::size(places));
+    for (size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_FLOAT_EQ(choices[i]->LocalPosition().x, places[i].first) << i;
+        EXPECT_FLOAT_EQ(choices[i]->LocalPosition().y, places[i].second) << i;
+    }
+}
+
 TEST_F(Options, AUsedCouponAndAnotherPlayersAreRefused) {
     player.SetUseCouponNumber("old_stranger");
     const std::pair<const char*, const char*> cases[] = {{"old_stranger", "$strKey_UI_Coupon_Used_Description"},
