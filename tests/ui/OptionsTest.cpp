@@ -1,6 +1,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataItem.h"
 #include "data/text/LanguageCode.h"
+#include "engine/widgets/Label.h"
 #include "support/TestPlayer.h"
 #include "support/TestScreens.h"
 #include "ui/extras/UICredit.h"
@@ -85,6 +86,19 @@ TEST_F(Options, SwitchesAndTheLanguageAreStoredAndShownAtOnce) {
     driver.Wait(1);
     EXPECT_TRUE(driver.Shows("Настройки") && driver.CanTap("Выбрать"));
     EXPECT_EQ(LanguageCode::GetToTable(), rtDataEnum::TABLE::LanguageRussia);
+}
+
+TEST_F(Options, TheSwitchesReadOnAndOffInEveryLanguage) {
+    Open<UIOption>(UI_OPTION);
+    const auto caption = [&](std::string_view row, std::string_view choice) {
+        return driver.Find(engine::Format("{0}/{1}/Text", row, choice))->Get<engine::Label>()->Text();
+    };
+    InEveryLanguage([&] {
+        for (const char* row : {"OT_BackgroundSound", "OT_EffectSound", "OT_LocalNotification"}) {
+            EXPECT_EQ(caption(row, "SwitchOn"), "On") << row;
+            EXPECT_EQ(caption(row, "SwitchOff"), "Off") << row;
+        }
+    });
 }
 
 TEST_F(Options, TheLanguagesStandInThreeColumnsAndTheLastOneAloneStartsItsRow) {
