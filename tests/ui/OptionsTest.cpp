@@ -200,6 +200,14 @@ TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
     EXPECT_EQ(ends, 1) << "further taps and the back key must not start the game a second time";
 }
 
+TEST_F(Options, TheIntrosLinesAreSetAtTheirOwnSize) {
+    Open<UIIntro>(UI_INTRO);
+    driver.Step();
+    const std::vector<engine::Node*> lines = driver.Find("Lines")->Children();
+    ASSERT_FALSE(lines.empty());
+    for (const engine::Node* line : lines) EXPECT_EQ(line->Get<engine::Label>()->FontSize(), 25);
+}
+
 class Intro : public ScreenTest, public testing::WithParamInterface<rtDataEnum::TABLE> {};
 
 TEST_P(Intro, EveryPageFitsItsLanguage) {
