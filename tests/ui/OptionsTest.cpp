@@ -208,6 +208,17 @@ TEST_F(Options, TheIntrosLinesAreSetAtTheirOwnSize) {
     for (const engine::Node* line : lines) EXPECT_EQ(line->Get<engine::Label>()->FontSize(), 25);
 }
 
+TEST_F(Options, TheIntroWaitsASecondAndThenFadesItsFirstLineIn) {
+    Open<UIIntro>(UI_INTRO);
+    driver.Step();
+    const engine::Label& first = *driver.Find("Lines")->Children().front()->Get<engine::Label>();
+    driver.Wait(0.9f);
+    EXPECT_EQ(first.Alpha(), 0);
+    // After the second's wait it gains 0.3 a second.
+    driver.Wait(1.1f);
+    EXPECT_NEAR(first.Alpha(), 0.3f, 0.05f);
+}
+
 class Intro : public ScreenTest, public testing::WithParamInterface<rtDataEnum::TABLE> {};
 
 TEST_P(Intro, EveryPageFitsItsLanguage) {
