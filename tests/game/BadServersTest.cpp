@@ -267,7 +267,9 @@ TEST_F(BadServers, GiftsOfAbsurdAmountsOrUnknownRowsKeepTheGoldWholeAndFinite) {
     }
     EXPECT_EQ(Record().GetGold(), std::numeric_limits<double>::max());
     Picture("LargestGold");
-    EXPECT_TRUE(game->Shows("999.99az")) << game->DescribeScreen();
+    // The counter's digits are the largest amount's first fifteen and zeros: past az, the last suffix, all 219 of
+    // them before the point stay, and its two zero decimals are left out.
+    EXPECT_TRUE(game->Shows("179769313486232" + std::string(204, '0') + "az")) << game->DescribeScreen();
     const std::unique_ptr<GameData> saved = Saved();
     EXPECT_EQ(saved->m_listUsedCouponNumber.size(), 2u);
     for (const auto& item : saved->m_listItem) EXPECT_TRUE(std::isfinite(item->m_dCount)) << item->m_nDataIndex;

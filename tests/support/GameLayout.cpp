@@ -26,6 +26,9 @@ constexpr Allowance kFixedByDesign[] = {
     // The battle's bar spans the 720 units of the screen, and a button that makes room for a selected one is 160 wide
     // at x = 280 with its alarm badge at x = 62 in it, so the last button's badge stands past the right edge.
     {"MenuBar/RebirthMenu/Badge", "is cut by the screen's right edge", "the bar's widths and badge places are fixed"},
+    // The options' switches read "On" and "Off" as they stand, in every language.
+    {"/SwitchOn/Choice/Text: \"On\"", "\" is not in ", "the switches' captions are fixed"},
+    {"/SwitchOff/Choice/Text: \"Off\"", "\" is not in ", "the switches' captions are fixed"},
     // A hidden title's texts are question marks, one for each character, so its ability is one run without a space,
     // wider than the popup; a label shrinks a word rather than break it.
     {"UI_TitleNameDetailInfo/Frame/Description", "is shrunk to size", "hidden texts are unbroken runs"},

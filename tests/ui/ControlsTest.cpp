@@ -5,6 +5,7 @@
 
 #include "presentation/sound/AudioManager.h"
 #include "support/TestScreen.h"
+#include "support/TestTables.h"
 #include "ui/controls/UIButtonEffect.h"
 #include "ui/controls/UIButtonPressed.h"
 #include "ui/controls/UICountAnimation.h"
@@ -52,6 +53,24 @@ TEST_F(Controls, ACountClimbsFromWhatIsShownAndDropsAtOnce) {
     EXPECT_EQ(shown(), 2200);
     count.SetMaxCount(1500);
     EXPECT_EQ(shown(), 1500);
+}
+
+TEST_F(Controls, AShortCountNamesTheWholeAmountPastItsLastSuffix) {
+    SetTuningText("UIGoodsMeasureString", "[K:M:B]");
+    Node& screen = SpawnScreen(R"(
+- {name: Gold, Label: {}, UICountAnimation: {m_labelCount: .}})");
+    auto& count = PartOf<UICountAnimation>(screen, "Gold");
+    const auto& label = PartOf<Label>(screen, "Gold");
+    // Past the billions every further digit stays before the point, as the last suffix is B.
+    const std::pair<double, const char*> cases[] = {
+        {999'999'999'999.0, "999.99B"}, {12345e9, "12345B"}, {1e15, "1000000B"}};
+    for (const auto& [amount, text] : cases) {
+        count.SetInfo(amount);
+        EXPECT_EQ(label.Text(), text);
+    }
+    count.SetMaxCount(0);
+    count.SetMaxCount(2e15);
+    EXPECT_EQ(label.Text(), "2000000B");
 }
 
 TEST_F(Controls, AHeldButtonRepeatsUntilItIsLetGoOrHidden) {

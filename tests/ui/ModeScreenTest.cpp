@@ -74,6 +74,42 @@ TEST_F(ModeScreen, ShowsGoodsAndBarsInEveryLanguage) {
     EXPECT_THAT(heard, ElementsAre("shop"));
 }
 
+TEST_F(ModeScreen, OnlyTheSelectedButtonOfABarShowsItsNameOverALargerRaisedIcon) {
+    struct Look {
+        bool bName;
+        int nIconWidth;
+        float fIconY;
+    };
+    const Look selected{true, 70, 17}, other{false, 56, 0};
+    const auto looks = [&](std::string_view bar) {
+        std::vector<std::tuple<bool, int, float>> seen;
+        for (const engine::Node* button : driver.Find(bar)->Children()) {
+            if (!button->Name().ends_with("Menu")) continue;
+            const engine::Node& icon = *button->FindChild("Icon");
+            seen.emplace_back(button->FindChild("Name")->IsActive(), icon.Get<engine::Sprite>()->Width(),
+                              icon.LocalPosition().y);
+        }
+        return seen;
+    };
+    const auto expect = [](std::initializer_list<Look> bar) {
+        std::vector<std::tuple<bool, int, float>> wanted;
+        for (const Look& look : bar) wanted.emplace_back(look.bName, look.nIconWidth, look.fIconY);
+        return wanted;
+    };
+
+    auto& inGame = PartOf<UIMenuInGame>(mode.GetNode(), "InGameMenuBar");
+    auto& campsite = PartOf<UIMenuCampsite>(mode.GetNode(), "CampsiteMenuBar");
+    EXPECT_EQ(looks("InGameMenuBar"), expect({other, other, other, other}));
+    inGame.OnClickMenu(MIT_Item);
+    campsite.OnClickMenu(MCT_Guardian);
+    driver.Wait(0.2f);
+    EXPECT_EQ(looks("InGameMenuBar"), expect({other, other, selected, other}));
+    EXPECT_EQ(looks("CampsiteMenuBar"), expect({selected, other, other, other, other}));
+    inGame.OnAllCloseMenu();
+    driver.Wait(0.2f);
+    EXPECT_EQ(looks("InGameMenuBar"), expect({other, other, other, other}));
+}
+
 TEST_F(ModeScreen, AStageChangeBlocksTouchesAndReportsEachStep) {
     root.BlockScreen();
     root.ShowNextStageName("Day 2", "Whispering Wood", engine::kBlack, [&] { heard.push_back("banner up"); });

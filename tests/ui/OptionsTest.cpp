@@ -1,6 +1,7 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataItem.h"
 #include "data/text/LanguageCode.h"
+#include "engine/widgets/Label.h"
 #include "support/TestPlayer.h"
 #include "support/TestScreens.h"
 #include "ui/extras/UICredit.h"
@@ -87,6 +88,34 @@ TEST_F(Options, SwitchesAndTheLanguageAreStoredAndShownAtOnce) {
     EXPECT_EQ(LanguageCode::GetToTable(), rtDataEnum::TABLE::LanguageRussia);
 }
 
+TEST_F(Options, TheSwitchesReadOnAndOffInEveryLanguage) {
+    Open<UIOption>(UI_OPTION);
+    const auto caption = [&](std::string_view row, std::string_view choice) {
+        return driver.Find(engine::Format("{0}/{1}/Text", row, choice))->Get<engine::Label>()->Text();
+    };
+    InEveryLanguage([&] {
+        for (const char* row : {"OT_BackgroundSound", "OT_EffectSound", "OT_LocalNotification"}) {
+            EXPECT_EQ(caption(row, "SwitchOn"), "On") << row;
+            EXPECT_EQ(caption(row, "SwitchOff"), "Off") << row;
+        }
+    });
+}
+
+TEST_F(Options, TheLanguagesStandInThreeColumnsAndTheLastOneAloneStartsItsRow) {
+    Open<UIOption>(UI_OPTION);
+    driver.Tap("Choose");
+    driver.Wait(0.5f);
+    // Three columns 210 apart and 37 left of the middle, three rows 100 apart; the seventh starts the third row.
+    const std::pair<float, float> places[] = {{-247, 100}, {-37, 100}, {173, 100},  {-247, 0},
+                                              {-37, 0},    {173, 0},   {-247, -100}};
+    const std::vector<engine::Node*> choices = driver.Find("Choices")->Children();
+    ASSERT_EQ(choices.size(), std::size(places));
+    for (size_t i = 0; i < choices.size(); ++i) {
+        EXPECT_FLOAT_EQ(choices[i]->LocalPosition().x, places[i].first) << i;
+        EXPECT_FLOAT_EQ(choices[i]->LocalPosition().y, places[i].second) << i;
+    }
+}
+
 TEST_F(Options, AUsedCouponAndAnotherPlayersAreRefused) {
     player.SetUseCouponNumber("old_stranger");
     const std::pair<const char*, const char*> cases[] = {{"old_stranger", "$strKey_UI_Coupon_Used_Description"},
@@ -169,6 +198,25 @@ TEST_F(Options, TheIntroTurnsItsPagesAndEndsOnce) {
     driver.TapAt({0, 0});
     PressBack();
     EXPECT_EQ(ends, 1) << "further taps and the back key must not start the game a second time";
+}
+
+TEST_F(Options, TheIntrosLinesAreSetAtTheirOwnSize) {
+    Open<UIIntro>(UI_INTRO);
+    driver.Step();
+    const std::vector<engine::Node*> lines = driver.Find("Lines")->Children();
+    ASSERT_FALSE(lines.empty());
+    for (const engine::Node* line : lines) EXPECT_EQ(line->Get<engine::Label>()->FontSize(), 25);
+}
+
+TEST_F(Options, TheIntroWaitsASecondAndThenFadesItsFirstLineIn) {
+    Open<UIIntro>(UI_INTRO);
+    driver.Step();
+    const engine::Label& first = *driver.Find("Lines")->Children().front()->Get<engine::Label>();
+    driver.Wait(0.9f);
+    EXPECT_EQ(first.Alpha(), 0);
+    // After the second's wait it gains 0.3 a second.
+    driver.Wait(1.1f);
+    EXPECT_NEAR(first.Alpha(), 0.3f, 0.05f);
 }
 
 class Intro : public ScreenTest, public testing::WithParamInterface<rtDataEnum::TABLE> {};

@@ -1,5 +1,7 @@
 #include "ui/controls/UICountAnimation.h"
 
+#include <cmath>
+
 #include "engine/scene/World.h"
 #include "foundation/helpers/ValueTexts.h"
 #include "player/economy/GoodsText.h"
@@ -22,8 +24,10 @@ void UICountAnimation::Describe(engine::Fields& fields) {
 void UICountAnimation::OnEnabled() { Show(m_dCount); }
 
 void UICountAnimation::Show(double dCount) {
-    RUITools::SetLabelText(
-        m_labelCount, m_bMeasureString ? UIFuntion::GetCounterString(dCount) : VelmorFuntion::PositionalNumber(dCount));
+    if (!m_bMeasureString) return RUITools::SetLabelText(m_labelCount, VelmorFuntion::PositionalNumber(dCount));
+    // Only an endless amount stops at the largest figure that fits.
+    RUITools::SetLabelText(m_labelCount, std::isfinite(dCount) ? UIFuntion::GetMeasureString(dCount)
+                                                               : UIFuntion::GetCounterString(dCount));
 }
 
 void UICountAnimation::RestoreColor() {

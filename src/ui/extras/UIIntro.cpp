@@ -10,6 +10,7 @@ QUORVI_COMPONENT(UIIntro);
 namespace {
 
 constexpr float kFadeSpeed = 0.3f, kAlphaThatStartsTheNextLine = 0.75f, kLineGap = 45;
+constexpr int kLineFontSize = 25;
 
 }  // namespace
 
@@ -30,8 +31,10 @@ void UIIntro::CreateIntroLabel(int nPage) {
         const std::string strKey = engine::Format("$strKey_Intro{0}{1:00}", nPage, m_nMaxLabelIndex),
                           strText = CorvaneDataManager::ToLocalize(strKey);
         if (strText == strKey) break;
-        if (m_nMaxLabelIndex == std::ssize(m_listLabel))
+        if (m_nMaxLabelIndex == std::ssize(m_listLabel)) {
             m_listLabel.emplace_back(&engine::Instantiate(*m_lineTemplate, m_tranParent));
+            m_listLabel.back()->SetFontSize(kLineFontSize);
+        }
         RUITools::SetLabelText(m_listLabel[m_nMaxLabelIndex], strText);
     }
     for (int i = 0; i < std::ssize(m_listLabel); ++i) {

@@ -25,8 +25,6 @@ void UIGoods::Init(const rtDataGoods& goodsData, bool bMeasureString) {
 
 void UIGoods::SetValue(double dValue) { m_GoodsCount->SetMaxCount(dValue); }
 
-engine::Vec3 UIGoods::GetArrivalPos() const { return m_spriteGoods ? m_spriteGoods->GetNode().Position() : GetPos(); }
-
 void UILevel::Describe(engine::Fields& fields) {
     fields.Add("m_progressEXP", m_progressEXP);
     fields.Add("m_labelEXPRate", m_labelEXPRate);
@@ -79,5 +77,5 @@ void UIMenuGoods::SetGoods(GOODS_TYPE eType, double dValue) {
 
 engine::Vec3 UIMenuGoods::GetGoodsPosition(GOODS_TYPE eType) const {
     const UIGoods* goods = FindGoods(eType);
-    return goods ? goods->GetArrivalPos() : engine::Vec3();
+    return goods ? goods->GetPos() : engine::Vec3();
 }

@@ -23,8 +23,6 @@ public:
     void SetValue(double dValue);
     GOODS_TYPE GetGoodsType() const { return m_eGoodsType; }
     engine::Vec3 GetPos() const { return GetNode().Position(); }
-    /// Where rewards land: on the icon, clear of the amount that counts them up.
-    engine::Vec3 GetArrivalPos() const;
 
 private:
     GOODS_TYPE m_eGoodsType{};

@@ -37,7 +37,10 @@ void UIMenuBarButton::Init() {
     if (m_tranBadge) m_faderBadgeMove.SetCurValue(m_tranBadge->LocalPosition().x);
 }
 
-void UIMenuBarButton::ShowSelected(bool bSelected) { RUITools::SetActive(m_spriteOn, bSelected); }
+void UIMenuBarButton::ShowSelected(bool bSelected) {
+    RUITools::SetActive(m_spriteOn, bSelected);
+    RUITools::SetActive(m_labelName, bSelected);
+}
 
 void UIMenuBarButton::ShowBadge(bool bShow) { RUITools::SetActive(m_tranBadge, bShow); }
 

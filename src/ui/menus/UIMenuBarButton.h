@@ -17,8 +17,8 @@ struct MenuBarLayout {
     Look selected, off, normal;
 };
 
-/// A button of a bottom bar, its icon over its name. The selected one widens, lights and lifts a larger icon while the
-/// others make room. Each look takes the running left edge of the layout, and moves it on by its width.
+/// A button of a bottom bar. The selected one widens, lights, lifts a larger icon and shows its name while the others
+/// make room. Each look takes the running left edge of the layout, and moves it on by its width.
 class UIMenuBarButton {
 public:
     static constexpr float kLeftEdge = -360;
@@ -26,7 +26,7 @@ public:
     struct IconLook {
         float size, y;
     };
-    static constexpr IconLook kIcon{48, 10}, kSelectedIcon{70, 17};
+    static constexpr IconLook kIcon{56, 0}, kSelectedIcon{70, 17};
 
     void Init();
     void OnUpdate();

@@ -28,8 +28,8 @@ void UIOptionRadioButton::Describe(engine::Fields& fields) {
 
 void UIOptionRadioButton::Init(CorvaneEventListenerBoolParam radioButtonEvent) {
     OnOptionRadioButtonEvent = std::move(radioButtonEvent);
-    m_radioOn->Init({this, &UIOptionRadioButton::OnClickRadioOn});
-    m_radioOff->Init({this, &UIOptionRadioButton::OnClickRadioOff});
+    m_radioOn->Init({this, &UIOptionRadioButton::OnClickRadioOn}, "On");
+    m_radioOff->Init({this, &UIOptionRadioButton::OnClickRadioOff}, "Off");
 }
 
 void UIOptionRadioButton::SetOnOff(bool bOn) {

@@ -25,18 +25,16 @@ void UIOptionSelectLanguage::SetInfo() {
 }
 
 void UIOptionSelectLanguage::CreateChoices() {
-    constexpr int kCount = LanguageCode::m_arrayLanguage.size(), kColumns = 3,
-                  kRows = (kCount + kColumns - 1) / kColumns;
+    constexpr int kCount = LanguageCode::m_arrayLanguage.size(), kColumns = 3;
     static_assert(m_arrayStringLanguage.size() == kCount);
-    static_assert(kRows == 3, "the window is drawn for three rows");
+    static_assert(kCount / kColumns + 1 == 3, "the window is drawn for three rows");
     using VelmorFuntion::GetPosForCenterSort;
 
     for (int i = 0; i < kCount; ++i) {
         UIRadioButton& choice = engine::Instantiate(*m_choiceTemplate, m_tranSelect);
-        // A row that is not full is centred, as the template's window is drawn for three rows.
-        const int nRow = i / kColumns, nInRow = std::min(kColumns, kCount - nRow * kColumns);
-        choice.GetNode().SetLocalPosition(
-            {GetPosForCenterSort(nInRow, i % kColumns, 210) - 37, GetPosForCenterSort(kRows, nRow, -100), 0});
+        // Every row keeps the columns of a full one, so a last row that is not full starts at the left.
+        choice.GetNode().SetLocalPosition({GetPosForCenterSort(std::min(kCount, kColumns), i % kColumns, 210) - 37,
+                                           GetPosForCenterSort(kCount / kColumns + 1, i / kColumns, -100), 0});
         choice.Init({this, &UIOptionSelectLanguage::SelectLanguage},
                     CorvaneDataManager::ToLocalize(m_arrayStringLanguage[i]));
         m_listLanguage.push_back({&choice, LanguageCode::m_arrayLanguage[i]});

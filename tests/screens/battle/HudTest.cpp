@@ -286,7 +286,8 @@ TEST_F(Hud, GoldSlipsIntoItsCounterUnderTheAmount) {
     hud->AddRewardItemFromUnit(Record(kGold, 150), &slime, slime.GetPosition());
     Land();
     const engine::Node& flyIns = *hud->GetNode().FindDescendant("FlyIns");
-    const engine::Node& counter = *root.GetObjMenuGoods()->FindDescendant("Icon");
+    // The gold counter stands at its slot's place.
+    const engine::Node& counter = *root.GetObjMenuGoods()->FindChild("Gold");
     ASSERT_FALSE(flyIns.Children().empty());
     for (const engine::Node* coin : flyIns.Children())
         EXPECT_TRUE(engine::NearlyEqual(coin->Position(), counter.Position()));

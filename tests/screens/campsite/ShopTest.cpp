@@ -209,7 +209,7 @@ TEST_F(Shop, WhatAPurchaseBringsFliesFromItsTileToItsCounter) {
     };
     const auto gemCounter = [&] {
         for (UIGoods* goods : engine::TheWorld().FindAllInScene<UIGoods>())
-            if (goods->GetGoodsType() == GT_GEM) return driver.PositionOf(*goods->GetNode().FindChild("Icon"));
+            if (goods->GetGoodsType() == GT_GEM) return driver.PositionOf(goods->GetNode());
         throw std::runtime_error("There is no counter of gems");
     };
 
