@@ -105,6 +105,26 @@ TEST_F(CharacterTool, FormsChangeOnlyTheirOwnEventAndOnlyOnOK) {
     EXPECT_EQ(Attack().m_listAniEvent[1]->m_fEventTimeScale, 0);
 }
 
+// Attack01 holds a sound at 0.26, the sword's trail at 0.3 and the hit after them; the first step selects the sound.
+TEST_F(CharacterTool, DeletingAnEventHidesItsMarkerAndLeavesTheOthersAndTheSelection) {
+    OpenHero();
+    driver.Tap("Attack01");
+    driver.Tap("Later");
+    const engine::Node& markers = driver.WaitFor("Events");
+    ASSERT_EQ(markers.Children().size(), 3u);
+    const engine::Vec3 trail = markers.Children()[1]->LocalPosition(), hit = markers.Children()[2]->LocalPosition();
+
+    driver.PressKey(Key::Delete);
+    ASSERT_EQ(markers.Children().size(), 3u) << "a deleted event's marker is hidden, not rebuilt";
+    EXPECT_FALSE(markers.Children()[0]->IsActive());
+    EXPECT_TRUE(markers.Children()[1]->IsActive());
+    EXPECT_EQ(markers.Children()[1]->LocalPosition(), trail);
+    EXPECT_EQ(markers.Children()[2]->LocalPosition(), hit);
+    ASSERT_EQ(Attack().m_listAniEvent.size(), 2u);
+    EXPECT_EQ(Attack().m_listAniEvent[0]->m_strEventName, "OnEvent_AttackTrail");
+    EXPECT_TRUE(driver.WaitFor("Selected").IsActiveInHierarchy()) << "the selection is not cleared";
+}
+
 TEST_F(CharacterTool, SeekingFindsAStateThatIsNamedUnlikeItsAnimation) {
     sources.Write(kHeroSource, "animations: {Swing: {state: Attack02}}");
     OpenHero();
