@@ -125,6 +125,24 @@ TEST_F(CharacterTool, DeletingAnEventHidesItsMarkerAndLeavesTheOthersAndTheSelec
     EXPECT_TRUE(driver.WaitFor("Selected").IsActiveInHierarchy()) << "the selection is not cleared";
 }
 
+// Both drags are level, so each delta that they log has no height.
+TEST_F(CharacterTool, DraggingTheTimeBarOrAMarkerLogsEachDelta) {
+    OpenHero();
+    driver.Tap("Attack01");
+    const auto levelDeltas = [&] {
+        return std::ranges::count_if(driver.GetLog().Lines(), [](const std::string& line) {
+            return line.starts_with("(") && line.ends_with(", 0)");
+        });
+    };
+    const auto before = levelDeltas();
+    Slide("Grip", 0.2f);
+    const auto afterBar = levelDeltas();
+    EXPECT_GT(afterBar, before);
+    driver.Tap("Later");
+    DragMarker(0, 0.1f);
+    EXPECT_GT(levelDeltas(), afterBar);
+}
+
 TEST_F(CharacterTool, SeekingFindsAStateThatIsNamedUnlikeItsAnimation) {
     sources.Write(kHeroSource, "animations: {Swing: {state: Attack02}}");
     OpenHero();
