@@ -115,6 +115,7 @@ TEST_F(CharacterTool, DeletingAnEventHidesItsMarkerAndLeavesTheOthersAndTheSelec
     const engine::Vec3 trail = markers.Children()[1]->LocalPosition(), hit = markers.Children()[2]->LocalPosition();
 
     driver.PressKey(Key::Delete);
+    Photograph("event-deleted");
     ASSERT_EQ(markers.Children().size(), 3u) << "a deleted event's marker is hidden, not rebuilt";
     EXPECT_FALSE(markers.Children()[0]->IsActive());
     EXPECT_TRUE(markers.Children()[1]->IsActive());
