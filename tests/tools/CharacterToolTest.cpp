@@ -105,6 +105,45 @@ TEST_F(CharacterTool, FormsChangeOnlyTheirOwnEventAndOnlyOnOK) {
     EXPECT_EQ(Attack().m_listAniEvent[1]->m_fEventTimeScale, 0);
 }
 
+// Attack01 holds a sound at 0.26, the sword's trail at 0.3 and the hit after them; the first step selects the sound.
+TEST_F(CharacterTool, DeletingAnEventHidesItsMarkerAndLeavesTheOthersAndTheSelection) {
+    OpenHero();
+    driver.Tap("Attack01");
+    driver.Tap("Later");
+    const engine::Node& markers = driver.WaitFor("Events");
+    ASSERT_EQ(markers.Children().size(), 3u);
+    const engine::Vec3 trail = markers.Children()[1]->LocalPosition(), hit = markers.Children()[2]->LocalPosition();
+
+    driver.PressKey(Key::Delete);
+    Photograph("event-deleted");
+    ASSERT_EQ(markers.Children().size(), 3u) << "a deleted event's marker is hidden, not rebuilt";
+    EXPECT_FALSE(markers.Children()[0]->IsActive());
+    EXPECT_TRUE(markers.Children()[1]->IsActive());
+    EXPECT_EQ(markers.Children()[1]->LocalPosition(), trail);
+    EXPECT_EQ(markers.Children()[2]->LocalPosition(), hit);
+    ASSERT_EQ(Attack().m_listAniEvent.size(), 2u);
+    EXPECT_EQ(Attack().m_listAniEvent[0]->m_strEventName, "OnEvent_AttackTrail");
+    EXPECT_TRUE(driver.WaitFor("Selected").IsActiveInHierarchy()) << "the selection is not cleared";
+}
+
+// Both drags are level, so each delta that they log has no height.
+TEST_F(CharacterTool, DraggingTheTimeBarOrAMarkerLogsEachDelta) {
+    OpenHero();
+    driver.Tap("Attack01");
+    const auto levelDeltas = [&] {
+        return std::ranges::count_if(driver.GetLog().Lines(), [](const std::string& line) {
+            return line.starts_with("(") && line.ends_with(", 0)");
+        });
+    };
+    const auto before = levelDeltas();
+    Slide("Grip", 0.2f);
+    const auto afterBar = levelDeltas();
+    EXPECT_GT(afterBar, before);
+    driver.Tap("Later");
+    DragMarker(0, 0.1f);
+    EXPECT_GT(levelDeltas(), afterBar);
+}
+
 TEST_F(CharacterTool, SeekingFindsAStateThatIsNamedUnlikeItsAnimation) {
     sources.Write(kHeroSource, "animations: {Swing: {state: Attack02}}");
     OpenHero();

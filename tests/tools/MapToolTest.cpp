@@ -263,8 +263,8 @@ TEST_F(MapTool, ANumberFieldShowsTheNumberItIsReadAsOnceLeft) {
 }
 
 // One notch of the wheel is an axis of 0.1, which the map editor's scene doubles, so in a frame of 1/30 s at the zoom
-// speed of 300 the camera comes 0.1 x 2 x 300 / 30 = 2 closer.
-TEST_F(MapTool, TheWheelZoomsOverAWindowButScrollsAList) {
+// speed of 300 the camera comes 0.1 x 2 x 300 / 30 = 2 closer, over a window or a list as anywhere else.
+TEST_F(MapTool, TheWheelZoomsOverAWindowAndAListAlike) {
     Open("Level_Training.xml");
     const ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();
     engine::Input& input = driver.GetWorld().GetInput();
@@ -278,7 +278,7 @@ TEST_F(MapTool, TheWheelZoomsOverAWindowButScrollsAList) {
     };
     EXPECT_NEAR(turnWheelOver("Levels/Options"), 2, 1e-4f);
     driver.Tap("Levels/Drop");
-    EXPECT_EQ(turnWheelOver("Levels/Row"), 0);
+    EXPECT_NEAR(turnWheelOver("Levels/Row"), 2, 1e-4f);
 }
 
 TEST_F(MapTool, TheCameraStopsAtItsLimits) {

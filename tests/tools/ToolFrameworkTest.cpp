@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/Resources.h"
 #include "support/TestWorld.h"
+#include "tools/framework/FileTool.h"
 #include "tools/framework/KeyPress.h"
 #include "tools/framework/ObjectField.h"
 #include "tools/framework/ToolDefine.h"
@@ -30,6 +32,25 @@ TEST(ToolKeys, AKeyPressCountsTheTimeHeldAndStartsAgainOnRelease) {
     EXPECT_NEAR(frame(), 0.1f, 1e-6f);
     driver.GetWorld().GetInput().Push({.kind = InputEvent::Kind::Up, .key = Key::Z});
     EXPECT_EQ(frame(), 0);
+}
+
+// The name is a pattern over the files of the folder itself, not of its subfolders.
+TEST(ToolFiles, AFileIsFoundByAPatternInTheFolderItself) {
+    engine::TemporaryFolder root;
+    ASSERT_TRUE(root.Write("Levels/Level_01.xml", "<Level/>"));
+    ASSERT_TRUE(root.Write("Levels/Old/Level_02.bak", "<Level/>"));
+    const std::string local = root.Root() + "/";
+    const struct {
+        const char* folder;
+        const char* name;
+        bool found;
+    } kCases[] = {
+        {"Levels", "Level_01.xml", true}, {"Levels", "*.xml", true},     {"Levels", "Level_0?.xml", true},
+        {"Levels", "*.ogg", false},       {"Levels", "*.bak", false},    {"Levels/Old", "*.bak", true},
+        {"Missing", "*", false},          {"Levels", "Level_01", false},
+    };
+    for (const auto& [folder, name, found] : kCases)
+        EXPECT_EQ(FileTool::IsExistFile(folder, name, local), found) << folder << " " << name;
 }
 
 TEST(ToolResources, FindTemplatesInTheGamesCataloguesAndNothingForNoName) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/World.h"
 #include "engine/widgets/Inspection.h"
-#include "engine/widgets/ScrollView.h"
 
 using engine::Key;
 
@@ -43,13 +42,6 @@ float CheckerKeyState::WheelAxis() { return engine::TheWorld().GetInput().Wheel(
 
 bool CheckerKeyState::IsPointerOverWindow() {
     return engine::TouchedNodeAt(engine::TheWorld().GetInput().Pointer()) != nullptr;
-}
-
-bool CheckerKeyState::IsPointerOverScrollingList() {
-    for (const engine::Node* node = engine::TouchedNodeAt(engine::TheWorld().GetInput().Pointer()); node;
-         node = node->Parent())
-        if (const auto* view = node->Get<engine::ScrollView>(); view && view->IsEnabled()) return true;
-    return false;
 }
 
 }  // namespace CorvaneTool

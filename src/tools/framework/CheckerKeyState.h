@@ -21,8 +21,6 @@ public:
     static engine::Vec2 MouseAxes();
     static float WheelAxis();
     static bool IsPointerOverWindow();
-    /// Over a list that scrolls, which the wheel turns instead of anything behind it.
-    static bool IsPointerOverScrollingList();
 
     /// The last button event, which stays until the next one.
     MouseButtonCode m_MouseBtnDown = MBC_NONE, m_MouseBtnUp = MBC_NONE;

@@ -1,5 +1,7 @@
 #include "tools/framework/FileTool.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -43,8 +45,9 @@ void FileTool::StartAddFileList(const std::string& strPathName, const std::strin
 
 bool FileTool::IsExistFile(const std::string& strPathName, const std::string& strFileName,
                            const std::string& strLocalPath) {
-    std::error_code missing;
-    return fs::is_regular_file(fs::path(strLocalPath + strPathName) / strFileName, missing);
+    return std::ranges::any_of(EntriesOf(strLocalPath + strPathName), [&](const fs::directory_entry& entry) {
+        return entry.is_regular_file() && fnmatch(strFileName.c_str(), entry.path().filename().c_str(), 0) == 0;
+    });
 }
 
 }  // namespace CorvaneTool

@@ -20,6 +20,7 @@ public:
     /// `strExtension` is a list separated by commas. The files of subfolders come first.
     void StartAddFileList(const std::string& strPathName, const std::string& strExtension,
                           const std::string& strLocalPath, bool bSubfolders);
+    /// Whether the folder itself holds a file that the name matches, which may have wildcards ("*.xml").
     static bool IsExistFile(const std::string& strPathName, const std::string& strFileName,
                             const std::string& strLocalPath);
 

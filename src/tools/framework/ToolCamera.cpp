@@ -49,8 +49,7 @@ void ToolCamera::OnFrame() {
 
 void ToolCamera::UpdateCameraControl() {
     const float dt = engine::DeltaTime();
-    // Over a list the wheel scrolls the list; over the rest of a window it still zooms.
-    if (const float wheel = CheckerKeyState::WheelAxis(); wheel != 0 && !CheckerKeyState::IsPointerOverScrollingList())
+    if (const float wheel = CheckerKeyState::WheelAxis(); wheel * m_fZoomScale != 0)
         m_fCameraDis = std::max(kLeastDistance, m_fCameraDis - wheel * m_fZoomScale * dt * m_fZoomSpeed);
 
     const engine::Vec2 way = CheckerKeyState::MouseAxes() * dt;

@@ -126,8 +126,13 @@ void CharacterToolUIAnimationControl::EventMove(float fMoveValue) {
 }
 
 void CharacterToolUIAnimationControl::EventDelete(CharacterToolUIEvent* marker) {
-    std::erase(m_curPlayAniInfo->m_listAniEvent, marker->m_EventInfo);
-    m_UIManager->RefreshAnimationEvent();
+    const auto shown = [marker](const engine::Handle<CharacterToolUIEvent>& each) { return each.Get() == marker; };
+    if (!m_curPlayAniInfo || std::ranges::none_of(m_listEvent, shown)) return;
+    auto& events = m_curPlayAniInfo->m_listAniEvent;
+    if (const auto found = std::ranges::find(events, marker->m_EventInfo); found != events.end()) events.erase(found);
+    // The other markers stay where they are, and so does the selection.
+    m_UIManager->RefreshCurAnimationEvent();
+    marker->GetNode().SetActive(false);
 }
 
 void CharacterToolUIAnimationControl::OnEditEvent() {

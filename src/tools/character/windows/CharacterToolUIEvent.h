@@ -13,7 +13,7 @@ public:
     void Describe(engine::Fields& fields) override;
     void SetSelect(bool bSelect);
     void OnClick() override { OnEventSelect(this); }
-    void OnDrag(engine::Vec2 delta) override { OnEventMove(delta.x); }
+    void OnDrag(engine::Vec2 delta) override;
 
     std::shared_ptr<AniEventInfo> m_EventInfo;
     CorvaneEventListenerfloatParam OnEventMove;

@@ -1,5 +1,6 @@
 #include "tools/character/windows/CharacterToolUITimeLineControl.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "foundation/helpers/VelmorFuntion.h"
 
@@ -41,6 +42,7 @@ float CharacterToolUITimeLineControl::CalTimeScale(float fX) const {
 }
 
 void CharacterToolUITimeLineControl::Move(engine::Vec2 delta) {
+    engine::LogInfo("({0}, {1})", delta.x, delta.y);
     SetTimeBar(CalTimeScale(CalPositionX(m_fCurNorValue) + delta.x));
     OnTimeEventBarMove(m_fCurNorValue);
 }
