@@ -112,14 +112,15 @@ TEST_F(Hall, RefusedStartCanBeTriedAgainAndAPaidRoundCannotBeLeftOrRaised) {
         SetMedals(100);
         driver.Step();
         EXPECT_FALSE(isGrey()) << eType;
-        if (eType == MGT_CardGame) {
-            // The refused table waits to be chosen again.
+        if (eType != MGT_Slot) {
+            // The refused wheel or table waits to be chosen again: its start is not even put to the owner.
             driver.Tap("Start");
-            EXPECT_EQ(refusals, 0);
+            EXPECT_EQ(refusals, 0) << eType;
             EXPECT_EQ(player.GetMedal(), 100);
+            EXPECT_FALSE(hall->CheckGamePlaying()) << eType;
             driver.Tap("Back");
             Choose(eType);
-            driver.Wait(4.5f);
+            if (eType == MGT_CardGame) driver.Wait(4.5f);
         }
         driver.Tap("Bet/More");
         const int nPrice = std::stoi(TextOf("Start/Amount"));
