@@ -72,6 +72,9 @@ constexpr Allowance kFixedByDesign[] = {
     // for the developer, the same in every language.
     {"UI_Option/Frame/Player:", "is not in", "the player's ID is one for every language"},
     {"UI_DebugString/Frame/Ribbon/Title:", "is not in", "the debug panel's title is one for every language"},
+    // A gift's title and description come from the gift file, and are shown as written in every language.
+    {"/GiftRow/Title:", "is not in", "a gift's texts are the gift file's own"},
+    {"/GiftRow/Description:", "is not in", "a gift's texts are the gift file's own"},
     // The hero's nickname is what the player named him, in whatever letters he typed.
     {"HeroWindow/Nickname:", "is not in", "the hero's nickname is the player's own"},
     // The title list's first tab reads "All" whatever the language, and its last "???".

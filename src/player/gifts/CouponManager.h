@@ -62,7 +62,7 @@ struct stCouponData {
 
     /// When not empty, the only player that a gift is for.
     std::string strUniqueID;
-    /// These two are shown as they are written, or, when one is a text key, in the player's language.
+    /// These two are shown as they are written.
     std::string strTitleName, strDescription;
     /// Only the first of the store flags is tested.
     int nGoogle = 0, nApple = 0, nOnestore = 0, nTest = 0;

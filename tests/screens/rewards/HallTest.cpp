@@ -68,33 +68,30 @@ TEST_F(Hall, RoundsUnderWayAndTheirPrizesFitInEveryLanguage) {
 TEST_F(Hall, BetStaysWithinTheMedalsAndTheTable) {
     OpenHall(12);
     Choose(MGT_Roulette);
-    // A button that would change nothing at a limit of the bet cannot be tapped there; null stands for that.
-    const std::pair<const char*, const char*> presses[] = {{"Bet/Less", nullptr}, {"Min", nullptr}, {"Max", "10"},
-                                                           {"Bet/More", nullptr}, {"Max", nullptr}, {"Min", "5"},
-                                                           {"Bet/More", "10"},    {"Bet/Less", "5"}};
+    // The bet's buttons can always be tapped; at a limit of the bet a tap leaves it as it is.
+    const std::pair<const char*, const char*> presses[] = {{"Bet/Less", "5"},  {"Min", "5"},     {"Max", "10"},
+                                                           {"Bet/More", "10"}, {"Max", "10"},    {"Min", "5"},
+                                                           {"Bet/More", "10"}, {"Bet/Less", "5"}};
     for (const auto& [button, price] : presses) {
-        if (!price) {
-            EXPECT_FALSE(driver.CanTap(button)) << button << " at " << TextOf("Bet/Value");
-            continue;
-        }
+        EXPECT_TRUE(driver.CanTap(button)) << button << " at " << TextOf("Bet/Value");
         driver.Tap(button);
         EXPECT_EQ(TextOf("Start/Amount"), price) << button;
     }
     SetMedals(3);
-    EXPECT_FALSE(driver.CanTap("Max"));
+    driver.Tap("Max");
     EXPECT_EQ(TextOf("Bet/Value"), "Bet x1");
     SetMedals(1000);
     EXPECT_EQ(TextOf("Medals/Amount"), "1,000");
     driver.Hold("Bet/More", 3);
     EXPECT_EQ(TextOf("Bet/Value"), "Bet x10");
-    EXPECT_FALSE(driver.CanTap("Bet/More"));
+    driver.Tap("Bet/More");
+    EXPECT_EQ(TextOf("Bet/Value"), "Bet x10");
 
     driver.Tap("Back");
     Choose(MGT_Slot);
     SetMedals(14);
-    for (const char* button : {"Lines/More", "Lines/More", "Lines/More", "Lines/Less", "Max", "Lines/More"})
+    for (const char* button : {"Lines/More", "Lines/More", "Lines/More", "Lines/Less", "Max", "Lines/More", "Max"})
         driver.Tap(button);
-    EXPECT_FALSE(driver.CanTap("Max"));
     EXPECT_EQ(TextOf("Lines/Value"), "Lines: 3");
     EXPECT_EQ(TextOf("Start/Amount"), "12");
 }
@@ -115,14 +112,15 @@ TEST_F(Hall, RefusedStartCanBeTriedAgainAndAPaidRoundCannotBeLeftOrRaised) {
         SetMedals(100);
         driver.Step();
         EXPECT_FALSE(isGrey()) << eType;
-        if (eType == MGT_CardGame) {
-            // The refused table waits to be chosen again.
+        if (eType != MGT_Slot) {
+            // The refused wheel or table waits to be chosen again: its start is not even put to the owner.
             driver.Tap("Start");
-            EXPECT_EQ(refusals, 0);
+            EXPECT_EQ(refusals, 0) << eType;
             EXPECT_EQ(player.GetMedal(), 100);
+            EXPECT_FALSE(hall->CheckGamePlaying()) << eType;
             driver.Tap("Back");
             Choose(eType);
-            driver.Wait(4.5f);
+            if (eType == MGT_CardGame) driver.Wait(4.5f);
         }
         driver.Tap("Bet/More");
         const int nPrice = std::stoi(TextOf("Start/Amount"));

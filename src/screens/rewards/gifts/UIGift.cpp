@@ -2,24 +2,10 @@
 
 #include "data/CorvaneDataManager.h"
 #include "engine/scene/Fields.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Localizer.h"
 #include "player/economy/GoodsText.h"
 #include "player/state/PlayerGameInfo.h"
 #include "ui/RUITools.h"
 #include "ui/text/UIFuntion.h"
-
-namespace {
-
-/// A gift's texts come with it from the gift file: a text key is read in the player's language, and follows it when
-/// it changes; anything else is shown as written.
-void ShowGiftText(engine::Label* label, const std::string& text) {
-    if (!label) return;
-    if (text.starts_with(engine::Localizer::kKeyPrefix)) return label->SetKey(text);
-    RUITools::SetLabelText(label, text);
-}
-
-}  // namespace
 
 QUORVI_COMPONENT(UIGiftItem);
 QUORVI_COMPONENT(UIGiftList);
@@ -36,8 +22,8 @@ void UIGiftItem::Describe(engine::Fields& fields) {
 
 void UIGiftItem::SetInfo(const stCouponData& couponData, const rtDataItem* itemData) {
     m_CouponData = couponData;
-    ShowGiftText(m_labelTitle, couponData.strTitleName);
-    ShowGiftText(m_labelDescription, couponData.strDescription);
+    RUITools::SetLabelText(m_labelTitle, couponData.strTitleName);
+    RUITools::SetLabelText(m_labelDescription, couponData.strDescription);
     UIFuntion::ShowItemIcon(m_spriteRewardIcon, itemData);
     m_labelRewardCount->SetText(UIFuntion::GetMeasureString(couponData.dItemCount));
 }

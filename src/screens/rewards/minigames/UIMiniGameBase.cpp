@@ -57,7 +57,6 @@ void UIMiniGameBase::Init(const rtDataMiniGame* miniGameData, engine::Camera* ca
 void UIMiniGameBase::UpdateBatting() {
     RUITools::SetLabelText(m_labelBetting, ToLocalize("$strKey_UI_MiniGame_Multi", m_nBattingCount));
     RUITools::SetLabelText(m_labelPaymentCount, PositionalNumber(GetPaymentCount()));
-    ShowBettingLimits();
 }
 
 void UIMiniGameBase::SetBatting(int nCount) {
@@ -84,17 +83,6 @@ void UIMiniGameBase::SetButtonEnable(bool bEnable) {
     for (UIButtonEffect* button :
          {m_btnEffectStart, m_btnEffectPlus, m_btnEffectMinus, m_btnEffectMaxBatting, m_btnEffectClearBatting})
         if (button) button->SetEnable(bEnable);
-    m_bButtonsEnabled = bEnable;
-    ShowBettingLimits();
-}
-
-void UIMiniGameBase::ShowBettingLimits() {
-    if (!m_bButtonsEnabled || !m_MiniGameData) return;
-    const bool bAboveLowest = m_nBattingCount > 1, bBelowHighest = m_nBattingCount < HighestBatting();
-    for (UIButtonEffect* button : {m_btnEffectMinus, m_btnEffectClearBatting})
-        if (button) button->SetEnable(bAboveLowest);
-    for (UIButtonEffect* button : {m_btnEffectPlus, m_btnEffectMaxBatting})
-        if (button) button->SetEnable(bBelowHighest);
 }
 
 void UIMiniGameBase::ShowPrize(const rtDataItem* item, double dCount, CorvaneEventListener onConfirmed) {

@@ -18,10 +18,7 @@ public:
     /// Each time the game is chosen.
     void Init(const rtDataMiniGame* miniGameData, engine::Camera* camera,
               CorvaneEventListenerMiniGameDataIntParam startEvent, CorvaneEventListeneItemDataDoubleParam rewardEvent);
-    void RefreshInfo(double dMedalCount) {
-        m_dMedalCount = dMedalCount;
-        ShowBettingLimits();
-    }
+    void RefreshInfo(double dMedalCount) { m_dMedalCount = dMedalCount; }
     /// The medals that a start will cost.
     virtual int GetPaymentCount() const { return m_MiniGameData->m_MiniGameCost * m_nBattingCount; }
     /// From the charge until the prize is shown or paid. Meanwhile the bet stands and the hall stays.
@@ -57,11 +54,8 @@ protected:
 private:
     /// That the table allows and the medals pay for.
     int HighestBatting() const;
-    /// The buttons that would change nothing at a limit of the bet look unusable there.
-    void ShowBettingLimits();
 
     double m_dMedalCount = 0;
-    bool m_bButtonsEnabled = true;
     CorvaneEventListeneItemDataDoubleParam OnMiniGameRewardEvent;
     engine::Handle<UIButtonEffect> m_btnEffectStart, m_btnEffectPlus, m_btnEffectMinus, m_btnEffectMaxBatting,
         m_btnEffectClearBatting;

@@ -73,9 +73,9 @@ void UIMiniGameRoulette::EndRound() {
 
 void UIMiniGameRoulette::OnClickStart() {
     if (m_eRoulettePhase != RP_NONE) return;
+    // A start that the owner refuses leaves the wheel waiting until the game is chosen again.
     m_eRoulettePhase = RP_READY;
     OnMiniGameStartEvent(m_MiniGameData, m_nBattingCount);
-    if (m_eRoulettePhase == RP_READY) m_eRoulettePhase = RP_NONE;
 }
 
 void UIMiniGameRoulette::OnRouletteStart(const rtData* rewardData, int nIndex) {
