@@ -61,6 +61,26 @@ TEST_F(SaveTrouble, AnUnreadableSaveIsToldOnceWithWhereItIsKept) {
     EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
 }
 
+TEST_F(SaveTrouble, WhereAnUnreadableSaveIsKeptIsReadBeforeTheCloudsChoice) {
+    WriteSave([](PlayerGameInfo& record) {
+        record.SetUniqueID("2122ABCDEFGHIJKL");
+        record.GetGameData()->m_nSurvivalStageLiveDay = 5;
+    });
+    ASSERT_TRUE(m_folder.Write("Cloud/LastQuorviData", *m_folder.Read("playergame.bytes")));
+    m_folder.Write("playergame.bytes", SerializerLib::EncryptByte("{\"AccrueGold\": 5,"));
+    Launch();
+    game->WaitFor("GameStart", 60);
+    game->WaitUntil([] { return CloudDataManager::Instance()->GetCloudDataComplete(); }, "the cloud check");
+    game->Wait(2);
+    // The cloud's choice, whose either answer replaces a copy, waits for the message to be read.
+    ASSERT_TRUE(IsOpen(UI_MESSAGEBOX_YSE));
+    EXPECT_TRUE(game->Shows("could not be read"));
+    EXPECT_FALSE(IsOpen(UI_CLOUDDATA)) << game->DescribeScreen();
+    game->Tap("OK");
+    game->WaitUntil([] { return IsOpen(UI_CLOUDDATA); }, "the cloud's choice");
+    EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
+}
+
 TEST_F(SaveTrouble, ASaveThatFailsIsToldOnce) {
     StartDay(3);
     // The save cannot replace what now stands in its place.

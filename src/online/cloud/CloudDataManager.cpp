@@ -30,13 +30,20 @@ std::string AccountID() {
     return profile ? profile->id : std::string();
 }
 
+/// Whether a message is open that the player must read first, such as where an unreadable save is kept: the cloud's
+/// choice would cover it, and either answer there would come before it was read.
+bool IsMessageOpen() {
+    const UIPopUp* box = PopUpManager::Instance() ? PopUpManager::Instance()->GetPopUpUI(UI_MESSAGEBOX_YSE) : nullptr;
+    return box && box->IsOpened();
+}
+
 void Tell(std::string_view strKey) { UIMessageString::Show(CorvaneDataManager::ToLocalize(strKey)); }
 void TellDownloadFailed() { Tell("$strKey_UI_CloudData_Download_Fail"); }
 
 }  // namespace
 
 void CloudDataManager::OnFrame() {
-    if (m_eDemandedChoice && !m_choiceScreen) OpenChoice(*m_eDemandedChoice, false);
+    if (m_eDemandedChoice && !m_choiceScreen && !IsMessageOpen()) OpenChoice(*m_eDemandedChoice, false);
     if (m_bTitleCloudDataComplete) return;
     m_fWaitTime += engine::UnscaledDeltaTime();
     if (m_fWaitTime >= kTitleCheckSeconds) OnReadyCloudData();
@@ -191,7 +198,7 @@ void CloudDataManager::OpenChoice(UICloudDataSate eState, bool bShowExit) {
 
 void CloudDataManager::DemandChoice(UICloudDataSate eState) {
     m_eDemandedChoice = eState;
-    OpenChoice(eState, false);
+    if (!IsMessageOpen()) OpenChoice(eState, false);
 }
 
 void CloudDataManager::AskToDownload() {
