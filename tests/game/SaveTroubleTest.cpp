@@ -12,6 +12,7 @@
 
 #include "PlayedGame.h"
 #include "RealProgram.h"
+#include "data/CorvaneDataManager.h"
 #include "data/serializers/SerializerLib.h"
 #include "engine/platform/Cipher.h"
 #include "online/cloud/CloudDataManager.h"
@@ -79,6 +80,46 @@ TEST_F(SaveTrouble, WhereAnUnreadableSaveIsKeptIsReadBeforeTheCloudsChoice) {
     game->Tap("OK");
     game->WaitUntil([] { return IsOpen(UI_CLOUDDATA); }, "the cloud's choice");
     EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
+}
+
+TEST_F(SaveTrouble, ADownloadOntoAFullDiskSaysThatTheDiskIsFull) {
+    // Another device's day 5 in the cloud, and a new game on this one.
+    WriteSave([](PlayerGameInfo& record) {
+        record.SetUniqueID("2122ABCDEFGHIJKL");
+        record.GetGameData()->m_nSurvivalStageLiveDay = 5;
+    });
+    const engine::Bytes cloudCopy = *m_folder.Read("playergame.bytes");
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        const SmallDisk disk(1 << 20);
+        ASSERT_TRUE(disk.IsMounted()) << "mounting a small file system takes root, or unshare --map-root-user --mount";
+        ASSERT_TRUE(disk.Files().Write("Cloud/LastQuorviData", cloudCopy));
+        m_settings.world.dataFolder = disk.Root();
+        m_settings.world.device.language = language;
+        Launch();
+        game->WaitUntil([] { return IsOpen(UI_CLOUDDATA); }, "the cloud's choice");
+        game->Wait(1);
+        game->Tap("UI_MessageString/OK");
+        game->Wait(1);
+        disk.Fill();
+        game->Tap("Download");
+        game->Tap("Apply");
+        game->Tap("Yes");
+        game->Wait(1);
+        if (std::string_view(language) == "English") {
+            EXPECT_TRUE(game->Shows("its disk is full")) << game->DescribeScreen();
+        }
+        EXPECT_FALSE(game->Shows(CorvaneDataManager::ToLocalize("$strKey_UI_CloudData_Download_Fail")))
+            << game->DescribeScreen();
+        EXPECT_TRUE(game->Shows(CorvaneDataManager::ToLocalize("$strKey_UI_CloudData_Download_DiskFull")));
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
+        Picture(engine::Format("DiskFullDownload{0}", language));
+        EXPECT_EQ(Record().GetSurvivalModeLiveDay(), 1);
+        EXPECT_EQ(Digest(disk.Files().Read("Cloud/LastQuorviData")), Digest(cloudCopy));
+        // The disk's refusals are in the log; the player has been told.
+        game->GetLog().Clear();
+        Close();
+    }
 }
 
 TEST_F(SaveTrouble, ASaveThatFailsIsToldOnce) {

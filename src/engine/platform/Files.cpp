@@ -88,8 +88,10 @@ std::optional<uint64_t> FileSize(const std::string& path) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::optional<std::string> temporary = WriteBeside(path, bytes);
     if (!temporary || rename(temporary->c_str(), path.c_str()) != 0) {
-        LogError("[Files] Cannot write {0}: {1}", path, std::strerror(errno));
+        const int failure = errno;
+        LogError("[Files] Cannot write {0}: {1}", path, std::strerror(failure));
         if (temporary) unlink(temporary->c_str());
+        errno = failure;
         return false;
     }
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);

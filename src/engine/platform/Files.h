@@ -22,7 +22,8 @@ std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes = UINT
 std::optional<uint64_t> FileSize(const std::string& path);
 
 /// Replaces the file so that a crash or power cut at any moment leaves the old or the new one whole. On failure the
-/// reason is logged and the old file stays. The new bytes go first to a file of their own, made for this write.
+/// reason is logged, left in errno, and the old file stays. The new bytes go first to a file of their own, made for
+/// this write.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 /// Adds the bytes at the end of the file, which is made if need be; a link there is not followed. Answers the new
@@ -57,7 +58,7 @@ public:
     /// Only a plain file is read, never through a link, since the folder's files are written in place of links.
     std::optional<Bytes> Read(std::string_view path, uint64_t mostBytes = kLargestFileBytes) const;
     std::optional<uint64_t> Size(std::string_view path) const;
-    /// Atomic and durable. Missing folders on the way are made.
+    /// Atomic and durable. Missing folders on the way are made. On failure errno says why.
     bool Write(std::string_view path, std::string_view bytes) const;
     std::optional<uint64_t> Append(std::string_view path, std::string_view bytes) const;
     bool MoveAside(std::string_view from, std::string_view to) const;

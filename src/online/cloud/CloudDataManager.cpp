@@ -1,5 +1,7 @@
 #include "online/cloud/CloudDataManager.h"
 
+#include <cerrno>
+
 #include "data/CorvaneDataManager.h"
 #include "online/LaterFrame.h"
 #include "online/cloud/UICloudData.h"
@@ -229,8 +231,10 @@ void CloudDataManager::OnUseCloudData(bool bRestore) {
 
 void CloudDataManager::Restore() {
     if (!m_bSlotHasData || !SaveEntry::Get().SavePlayerGameInfo(*m_tempGoogpleGameData)) {
+        // The copy was read whole: a disk without room is no fault of the cloud's.
+        const bool bDiskFull = m_bSlotHasData && (errno == ENOSPC || errno == EDQUOT);
         UIScreenBlock::Hide();
-        return TellDownloadFailed();
+        return bDiskFull ? Tell("$strKey_UI_CloudData_Download_DiskFull") : TellDownloadFailed();
     }
     m_eDemandedChoice.reset();
     Player().ChangeCloudData();
