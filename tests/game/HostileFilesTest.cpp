@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "RealProgram.h"
 #include "engine/platform/Preferences.h"
@@ -47,13 +49,23 @@ TEST_F(HostileFiles, TheRealProgramReachesTheCampsiteWhateverItsFolderHolds) {
 
         const pid_t game = StartLife(true);
         ASSERT_FALSE(LastLoaded().empty()) << "the save was not loaded; the log ends:\n" << LogTail();
-        // The title takes a click once it shows, and the loading screen then leads to the campsite.
+        // The title takes a click once it shows, past the box that tells of an account set aside, and the loading
+        // screen then leads to the campsite.
         const auto until = Clock::now() + std::chrono::seconds(120);
         while (!LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded") && Clock::now() < until) {
+            Click(0, -130);
+            usleep(500'000);
             Click(0, 0);
             usleep(1'000'000);
         }
         EXPECT_TRUE(LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded")) << "the log ends:\n" << LogTail();
+        // An account that cannot be read is kept, never written over.
+        if (test.signedIn) {
+            const std::filesystem::directory_iterator cloud(m_folder.Root() + "/Cloud");
+            EXPECT_TRUE(std::any_of(begin(cloud), end(cloud), [](const auto& entry) {
+                return entry.path().filename().native().starts_with("account.json.unreadable-");
+            })) << LogTail();
+        }
         EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
     }
 }
