@@ -142,6 +142,40 @@ TEST_F(SaveTrouble, ASaveThatFailsIsToldOnce) {
     game->GetLog().Clear();
 }
 
+TEST_F(SaveTrouble, ADataFolderMovedAwayIsToldAndNeitherMadeAgainNorSharedWithAnotherCopy) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        m_settings.world.device.language = language;
+        StartDay(3);
+        const std::string root = m_folder.Root(), moved = root + ".moved";
+        const engine::Bytes saved = *m_folder.Read("playergame.bytes");
+        std::filesystem::rename(root, moved);
+        Record().SaveDataEverywhere();
+        game->Wait(1);
+        ASSERT_TRUE(IsOpen(UI_MESSAGEBOX_YSE));
+        if (std::string_view(language) == "English") {
+            EXPECT_TRUE(game->Shows("was moved or deleted")) << game->DescribeScreen();
+        }
+        EXPECT_TRUE(game->Shows(root));
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
+        Picture(engine::Format("FolderGone{0}", language));
+        EXPECT_FALSE(std::filesystem::exists(root));
+        // Another copy of the game, started on the same path, has it to itself.
+        {
+            const engine::FolderLock other(root);
+            Record().SaveDataEverywhere();
+            game->Wait(31);
+            EXPECT_TRUE(engine::Folder(root).List().empty());
+        }
+        EXPECT_EQ(engine::ReadFile(moved + "/playergame.bytes"), saved);
+        // The refused writes are in the log; the player has been told.
+        game->GetLog().Clear();
+        Close();
+        std::filesystem::remove_all(root);
+        std::filesystem::rename(moved, root);
+    }
+}
+
 TEST_F(SaveTrouble, AnUnreadableSaveThatCannotBeSetAsideIsToldAndNeverStandsInForTheCloudCopy) {
     // The player's own day 5, in the cloud of this account.
     WriteSave([](PlayerGameInfo& record) {

@@ -55,7 +55,7 @@ double FullProgress(const rtDataAchievement* row) {
 }  // namespace
 
 LocalGameService::LocalGameService(const std::string& strFolder)
-    : m_folder(strFolder.empty() ? TheWorld().DataFolder().Root() + "/Cloud" : strFolder) {}
+    : m_folder(strFolder.empty() ? TheWorld().DataFolder().Subfolder("Cloud") : engine::Folder(strFolder)) {}
 
 void LocalGameService::Authenticate(bool bSilent, CorvaneEventListenerBoolParam done) {
     OnLaterFrame([this, bSilent, done] {
