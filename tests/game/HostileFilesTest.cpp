@@ -2,6 +2,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "PlayedGame.h"
 #include "RealProgram.h"
 #include "engine/platform/Preferences.h"
 #include "support/FileKinds.h"
@@ -68,6 +69,23 @@ TEST_F(HostileFiles, TheRealProgramReachesTheCampsiteWhateverItsFolderHolds) {
         }
         EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
     }
+}
+
+using HostileSave = PlayedGame;
+
+/// A save may hold figures far past any that play reaches: the game plays on with them, and under the sanitizers no
+/// sum that it makes of them overflows.
+TEST_F(HostileSave, TheHighestLevelThereIsPlaysOnThroughKillsAndTheirExperience) {
+    StartDay(5, [](PlayerGameInfo& record) {
+        Strengthen(record);
+        record.GetGameData()->m_PlayerInfo.m_nPlayerLevel = INT_MAX;
+    });
+    // Each kill brings experience, with the next level's achievement.
+    const auto monsters = Mode()->GetUnitManager().GetMonsters();
+    for (Unit* monster : monsters)
+        if (monster->m_bActive && monster->IsReady() && !monster->IsDead()) Kill(monster);
+    game->Wait(3);
+    EXPECT_EQ(Record().GetPlayerLevel(), INT_MAX);
 }
 
 }  // namespace
