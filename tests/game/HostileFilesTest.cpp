@@ -88,4 +88,17 @@ TEST_F(HostileSave, TheHighestLevelThereIsPlaysOnThroughKillsAndTheirExperience)
     EXPECT_EQ(Record().GetPlayerLevel(), INT_MAX);
 }
 
+TEST_F(HostileSave, EnchantsPastAnyPlayShowNoEndlessOrUndefinedNumberInAFight) {
+    StartDay(5, [](PlayerGameInfo& record) {
+        for (const MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+            *record.GetGameData()->m_PlayerInfo.AddLevel(type) = 2'000'000'000;
+    });
+    // The hero's hits, the monsters' and the gold they drop each show a number over the field.
+    for (int second = 0; second < 8; ++second) {
+        game->Wait(1);
+        EXPECT_FALSE(game->Shows("Infinity") || game->Shows("NaN")) << game->DescribeScreen();
+    }
+    Picture("EndlessNumbers");
+}
+
 }  // namespace
