@@ -199,6 +199,18 @@ TEST_F(BadServers, ATimeFarAheadOrBehindHoldsTheDailyRewardBackOneDayAtMost) {
     }
 }
 
+TEST_F(BadServers, ADateThatALyingClockLeftFarAheadIsSavedAsSoonAsItIsBroughtBack) {
+    const engine::DateTime today = m_settings.wallClock;
+    WriteSave([&today](PlayerGameInfo& record) {
+        record.GetAttendanceInfo().m_NextRewardDate = (today + Duration::FromDays(3000)).Midnight();
+    });
+    Launch();
+    // The title is ready, and a game killed from here on keeps the date brought back to today.
+    game->WaitFor("GameStart", 60);
+    ASSERT_TRUE(TimeManager::Instance()->IsLoadTimeZoneComplete());
+    EXPECT_EQ(Saved()->m_AttendanceInfo.m_NextRewardDate, today.Midnight());
+}
+
 /// The driver program plays each script as the real program plays a life, its end included.
 TEST_F(BadServers, ATimeFarAheadHoldsTheDailyRewardBackOneDayAtMostUnderTheDriverProgram) {
     WriteSave();

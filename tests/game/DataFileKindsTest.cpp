@@ -23,10 +23,11 @@ struct DataFile {
     Fate fate;
 };
 
-/// Whether anything, of whatever kind, lies in the folder under a name that begins so.
+/// Whether anything, of whatever kind, lies in the folder under a path that begins so.
 bool IsKeptAs(const engine::Folder& folder, const std::string& prefix) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Root()))
-        if (entry.path().filename().native().starts_with(prefix)) return true;
+    const std::filesystem::path path = std::filesystem::path(folder.Root()) / prefix;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        if (entry.path().filename().native().starts_with(path.filename().native())) return true;
     return false;
 }
 
@@ -44,7 +45,7 @@ TEST_F(DataFileKinds, EachIsTreatedAsDamagedAndTheGamePlaysOn) {
         {"analytics.jsonl", Fate::Defaults},
     };
     const DataFile signedIn[] = {
-        {"playrerest.bytes", Fate::KeptAsUnreadable}, {"Cloud/account.json", Fate::Defaults},
+        {"playrerest.bytes", Fate::KeptAsUnreadable}, {"Cloud/account.json", Fate::KeptAsUnreadable},
         {"Cloud/scores.json", Fate::Defaults},        {"Cloud/achievements.json", Fate::Defaults},
         {"Cloud/LastQuorviData", Fate::Defaults},     {"Cloud/LastQuorviData.json", Fate::Defaults},
         {"analytics.jsonl", Fate::Defaults},
@@ -66,7 +67,11 @@ TEST_F(DataFileKinds, EachIsTreatedAsDamagedAndTheGamePlaysOn) {
 
             Launch();
             game->WaitFor("GameStart", 60);
-            if (game->CanTap("UI_MessageBoxOK/Frame/OK")) game->Tap("UI_MessageBoxOK/Frame/OK");
+            // Each file set aside is told of, the save at the title and the account once signed in.
+            for (int told = 0; told < 2; ++told) {
+                game->Wait(1);
+                if (game->CanTap("UI_MessageBoxOK/Frame/OK")) game->Tap("UI_MessageBoxOK/Frame/OK");
+            }
             TouchTitle();
             // A new game begins with its training; one that goes on, at the campsite.
             if (withSave) {
@@ -91,10 +96,10 @@ TEST_F(DataFileKinds, EachIsTreatedAsDamagedAndTheGamePlaysOn) {
                     EXPECT_TRUE(!m_folder.Holds(file.path) || m_folder.Exists(file.path));
                 }
             }
-            // The account is read as the player is signed in, and one that cannot be read is made anew, but where a
-            // folder stands in its way.
+            // The account is read as the player is signed in, and one that cannot be read is made anew once the
+            // old one is set aside.
             if (withSave) {
-                EXPECT_EQ(m_folder.Exists("Cloud/account.json"), kind != FileKind::Folder);
+                EXPECT_TRUE(m_folder.Exists("Cloud/account.json"));
             }
             EXPECT_EQ(engine::ReadFile(outside), "{}");
             // A folder in the place of a file that the game writes cannot be written over, and an empty version file

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 
+#include "PlayedGame.h"
 #include "RealProgram.h"
 #include "engine/platform/Preferences.h"
 #include "support/FileKinds.h"
@@ -47,15 +50,55 @@ TEST_F(HostileFiles, TheRealProgramReachesTheCampsiteWhateverItsFolderHolds) {
 
         const pid_t game = StartLife(true);
         ASSERT_FALSE(LastLoaded().empty()) << "the save was not loaded; the log ends:\n" << LogTail();
-        // The title takes a click once it shows, and the loading screen then leads to the campsite.
+        // The title takes a click once it shows, past the box that tells of an account set aside, and the loading
+        // screen then leads to the campsite.
         const auto until = Clock::now() + std::chrono::seconds(120);
         while (!LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded") && Clock::now() < until) {
+            Click(0, -130);
+            usleep(500'000);
             Click(0, 0);
             usleep(1'000'000);
         }
         EXPECT_TRUE(LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded")) << "the log ends:\n" << LogTail();
+        // An account that cannot be read is kept, never written over.
+        if (test.signedIn) {
+            const std::filesystem::directory_iterator cloud(m_folder.Root() + "/Cloud");
+            EXPECT_TRUE(std::any_of(begin(cloud), end(cloud), [](const auto& entry) {
+                return entry.path().filename().native().starts_with("account.json.unreadable-");
+            })) << LogTail();
+        }
         EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
     }
+}
+
+using HostileSave = PlayedGame;
+
+/// A save may hold figures far past any that play reaches: the game plays on with them, and under the sanitizers no
+/// sum that it makes of them overflows.
+TEST_F(HostileSave, TheHighestLevelThereIsPlaysOnThroughKillsAndTheirExperience) {
+    StartDay(5, [](PlayerGameInfo& record) {
+        Strengthen(record);
+        record.GetGameData()->m_PlayerInfo.m_nPlayerLevel = INT_MAX;
+    });
+    // Each kill brings experience, with the next level's achievement.
+    const auto monsters = Mode()->GetUnitManager().GetMonsters();
+    for (Unit* monster : monsters)
+        if (monster->m_bActive && monster->IsReady() && !monster->IsDead()) Kill(monster);
+    game->Wait(3);
+    EXPECT_EQ(Record().GetPlayerLevel(), INT_MAX);
+}
+
+TEST_F(HostileSave, EnchantsPastAnyPlayShowNoEndlessOrUndefinedNumberInAFight) {
+    StartDay(5, [](PlayerGameInfo& record) {
+        for (const MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+            *record.GetGameData()->m_PlayerInfo.AddLevel(type) = 2'000'000'000;
+    });
+    // The hero's hits, the monsters' and the gold they drop each show a number over the field.
+    for (int second = 0; second < 8; ++second) {
+        game->Wait(1);
+        EXPECT_FALSE(game->Shows("Infinity") || game->Shows("NaN")) << game->DescribeScreen();
+    }
+    Picture("EndlessNumbers");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "PlayedGame.h"
 #include "RealProgram.h"
+#include "data/CorvaneDataManager.h"
 #include "data/serializers/SerializerLib.h"
 #include "engine/platform/Cipher.h"
 #include "online/cloud/CloudDataManager.h"
@@ -61,6 +62,66 @@ TEST_F(SaveTrouble, AnUnreadableSaveIsToldOnceWithWhereItIsKept) {
     EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
 }
 
+TEST_F(SaveTrouble, WhereAnUnreadableSaveIsKeptIsReadBeforeTheCloudsChoice) {
+    WriteSave([](PlayerGameInfo& record) {
+        record.SetUniqueID("2122ABCDEFGHIJKL");
+        record.GetGameData()->m_nSurvivalStageLiveDay = 5;
+    });
+    ASSERT_TRUE(m_folder.Write("Cloud/LastQuorviData", *m_folder.Read("playergame.bytes")));
+    m_folder.Write("playergame.bytes", SerializerLib::EncryptByte("{\"AccrueGold\": 5,"));
+    Launch();
+    game->WaitFor("GameStart", 60);
+    game->WaitUntil([] { return CloudDataManager::Instance()->GetCloudDataComplete(); }, "the cloud check");
+    game->Wait(2);
+    // The cloud's choice, whose either answer replaces a copy, waits for the message to be read.
+    ASSERT_TRUE(IsOpen(UI_MESSAGEBOX_YSE));
+    EXPECT_TRUE(game->Shows("could not be read"));
+    EXPECT_FALSE(IsOpen(UI_CLOUDDATA)) << game->DescribeScreen();
+    game->Tap("OK");
+    game->WaitUntil([] { return IsOpen(UI_CLOUDDATA); }, "the cloud's choice");
+    EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
+}
+
+TEST_F(SaveTrouble, ADownloadOntoAFullDiskSaysThatTheDiskIsFull) {
+    // Another device's day 5 in the cloud, and a new game on this one.
+    WriteSave([](PlayerGameInfo& record) {
+        record.SetUniqueID("2122ABCDEFGHIJKL");
+        record.GetGameData()->m_nSurvivalStageLiveDay = 5;
+    });
+    const engine::Bytes cloudCopy = *m_folder.Read("playergame.bytes");
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        const SmallDisk disk(1 << 20);
+        ASSERT_TRUE(disk.IsMounted()) << "mounting a small file system takes root, or unshare --map-root-user --mount";
+        ASSERT_TRUE(disk.Files().Write("Cloud/LastQuorviData", cloudCopy));
+        m_settings.world.dataFolder = disk.Root();
+        m_settings.world.device.language = language;
+        Launch();
+        game->WaitUntil([] { return IsOpen(UI_CLOUDDATA); }, "the cloud's choice");
+        game->Wait(1);
+        game->Tap("UI_MessageString/OK");
+        game->Wait(1);
+        disk.Fill();
+        game->Tap("Download");
+        game->Tap("Apply");
+        game->Tap("Yes");
+        game->Wait(1);
+        if (std::string_view(language) == "English") {
+            EXPECT_TRUE(game->Shows("its disk is full")) << game->DescribeScreen();
+        }
+        EXPECT_FALSE(game->Shows(CorvaneDataManager::ToLocalize("$strKey_UI_CloudData_Download_Fail")))
+            << game->DescribeScreen();
+        EXPECT_TRUE(game->Shows(CorvaneDataManager::ToLocalize("$strKey_UI_CloudData_Download_DiskFull")));
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
+        Picture(engine::Format("DiskFullDownload{0}", language));
+        EXPECT_EQ(Record().GetSurvivalModeLiveDay(), 1);
+        EXPECT_EQ(Digest(disk.Files().Read("Cloud/LastQuorviData")), Digest(cloudCopy));
+        // The disk's refusals are in the log; the player has been told.
+        game->GetLog().Clear();
+        Close();
+    }
+}
+
 TEST_F(SaveTrouble, ASaveThatFailsIsToldOnce) {
     StartDay(3);
     // The save cannot replace what now stands in its place.
@@ -79,6 +140,40 @@ TEST_F(SaveTrouble, ASaveThatFailsIsToldOnce) {
     EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
     // The failures are in the log; the player has been told, which is all the game can do.
     game->GetLog().Clear();
+}
+
+TEST_F(SaveTrouble, ADataFolderMovedAwayIsToldAndNeitherMadeAgainNorSharedWithAnotherCopy) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        m_settings.world.device.language = language;
+        StartDay(3);
+        const std::string root = m_folder.Root(), moved = root + ".moved";
+        const engine::Bytes saved = *m_folder.Read("playergame.bytes");
+        std::filesystem::rename(root, moved);
+        Record().SaveDataEverywhere();
+        game->Wait(1);
+        ASSERT_TRUE(IsOpen(UI_MESSAGEBOX_YSE));
+        if (std::string_view(language) == "English") {
+            EXPECT_TRUE(game->Shows("was moved or deleted")) << game->DescribeScreen();
+        }
+        EXPECT_TRUE(game->Shows(root));
+        EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
+        Picture(engine::Format("FolderGone{0}", language));
+        EXPECT_FALSE(std::filesystem::exists(root));
+        // Another copy of the game, started on the same path, has it to itself.
+        {
+            const engine::FolderLock other(root);
+            Record().SaveDataEverywhere();
+            game->Wait(31);
+            EXPECT_TRUE(engine::Folder(root).List().empty());
+        }
+        EXPECT_EQ(engine::ReadFile(moved + "/playergame.bytes"), saved);
+        // The refused writes are in the log; the player has been told.
+        game->GetLog().Clear();
+        Close();
+        std::filesystem::remove_all(root);
+        std::filesystem::rename(moved, root);
+    }
 }
 
 TEST_F(SaveTrouble, AnUnreadableSaveThatCannotBeSetAsideIsToldAndNeverStandsInForTheCloudCopy) {

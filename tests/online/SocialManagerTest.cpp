@@ -1,5 +1,6 @@
 #include "online/TroubledService.h"
 #include "online/social/SocialManager.h"
+#include "support/FileKinds.h"
 #include "support/TestScreens.h"
 
 namespace {
@@ -46,6 +47,51 @@ TEST_F(GameServices, OnlyAPlayerWhoStayedSignedInIsSignedInSilently) {
         nextRun.Authenticate(true, nullptr);
         driver.Step();
         EXPECT_EQ(nextRun.LocalUser() != nullptr, bSignedIn);
+        social.SocialLogOut();
+    }
+}
+
+TEST_F(GameServices, AnAccountFileThatCannotBeReadIsSetAsideAndTheNewAccountIsTold) {
+    const engine::Folder& data = driver.GetWorld().DataFolder();
+    const engine::TemporaryFolder elsewhere;
+    const std::pair<const char*, std::string> damaged[] = {
+        {"a byte that is no UTF-8", "{\"id\": \"2f0c\", \"name\": \"Knight\xff\"}"},
+        {"a lone surrogate", R"({"id": "2f0c", "name": "Knight\udc80"})"},
+        {"cut off", R"({"id": "2f0c", "name": )"},
+        {"no map", R"(["2f0c"])"},
+        {"100 GB", {}},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
+        for (const std::string& name : data.List("Cloud")) data.Remove(name);
+        if (bytes.empty()) {
+            PlantKind(data, "Cloud/account.json", FileKind::HugeSparseFile, elsewhere.Root() + "/outside");
+        } else {
+            ASSERT_TRUE(data.Write("Cloud/account.json", bytes));
+        }
+        SignIn();
+        driver.Wait(1);
+        ASSERT_TRUE(social.GetMyProfile());
+        EXPECT_NE(social.GetMyProfile()->id, "2f0c");
+
+        const std::vector<std::string> kept = data.List("Cloud");
+        const auto keptAs =
+            std::ranges::find_if(kept, [](auto& name) { return name.starts_with("Cloud/account.json.un"); });
+        ASSERT_NE(keptAs, kept.end());
+        if (!bytes.empty()) {
+            EXPECT_EQ(data.Read(*keptAs), bytes);
+        }
+        ASSERT_TRUE(IsOpen(UI_MESSAGEBOX_YSE)) << driver.DescribeScreen();
+        EXPECT_TRUE(driver.Shows(*data.Locate(*keptAs))) << driver.DescribeScreen();
+        driver.Tap("UI_MessageBoxOK/Frame/OK");
+        driver.Wait(1);
+        // The new account is read again as it was made, and nothing more is told.
+        const std::string id = social.GetMyProfile()->id;
+        social.SocialLogOut();
+        SignIn();
+        driver.Wait(1);
+        EXPECT_EQ(social.GetMyProfile()->id, id);
+        EXPECT_FALSE(IsOpen(UI_MESSAGEBOX_YSE));
         social.SocialLogOut();
     }
 }

@@ -149,12 +149,10 @@ TEST_F(Formulas, ShortFormOfAmounts) {
                                                     {1200, "1.20K"},    {1999.6, "2K"},    {999999, "999.99K"},
                                                     {1234567, "1.23M"}, {-5000, "-5000"},  {12345e9, "12345B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(UIFuntion::GetMeasureString(amount), text);
-    // Amounts that are no number are not cut up as if they were digits.
-    for (const double odd : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
-        const std::string text = UIFuntion::GetMeasureString(odd);
-        EXPECT_EQ(UIFuntion::GetMeasureString(text), text);
-        EXPECT_FALSE(text.ends_with("K") || text.ends_with("M") || text.ends_with("B")) << text;
-    }
+    // Amounts past every figure show the largest, with the last suffix, and one that is no number shows none: no
+    // "Infinity" or "NaN" is shown.
+    const std::pair<double, const char*> odd[] = {{HUGE_VAL, "999.99B"}, {-HUGE_VAL, "-999.99B"}, {std::nan(""), "0"}};
+    for (const auto& [amount, text] : odd) EXPECT_EQ(UIFuntion::GetMeasureString(amount), text) << amount;
     for (const char* text : {"12", "Infinity", "1e+30"}) EXPECT_EQ(UIFuntion::GetMeasureString(text), text);
     // The suffixes are those read at the first abbreviation, for as long as the game runs.
     SetTuningText("UIGoodsMeasureString", "");

@@ -101,7 +101,12 @@ FileLoad LoadRecordFile(const Folder& folder, std::string_view path, SerializerJ
     const std::optional<Bytes> bytes = folder.Read(path, kLargestRecordBytes);
     if (bytes && LoadToBinaryJson(*bytes, record, decrypt))
         return {.outcome = Outcome::Loaded, .digest = engine::ToHex(engine::Md5(*bytes))};
+    return SetAside(folder, path, bytes, size);
+}
 
+FileLoad SetAside(const Folder& folder, std::string_view path, const std::optional<Bytes>& bytes,
+                  std::optional<uint64_t> size) {
+    using Outcome = FileLoad::Outcome;
     // A file too large to be read is known by its size alone, and what is no plain file by that.
     const Bytes digest = engine::Md5(bytes  ? *bytes
                                      : size ? engine::Format("{0} bytes", *size)

@@ -53,6 +53,10 @@ bool LoadToBinaryJson(std::string_view bytes, SerializerJson& record, bool decry
 /// file that cannot be renamed stays as it is.
 FileLoad LoadRecordFile(const engine::Folder& folder, std::string_view path, SerializerJson& record,
                         bool decrypt = true);
+/// Sets aside a file found unreadable, as `LoadRecordFile` does: `bytes` as they were read, or none when it could not
+/// be read, and then it is known by its `size`, or as no plain file.
+FileLoad SetAside(const engine::Folder& folder, std::string_view path, const std::optional<engine::Bytes>& bytes,
+                  std::optional<uint64_t> size);
 bool LoadToBinaryJson(const engine::Folder& folder, std::string_view path, SerializerJson& record, bool decrypt = true);
 engine::Bytes GetBinaryDataJson(SerializerJson& record, bool encrypt = true);
 bool SaveToBinaryJson(const engine::Folder& folder, std::string_view path, SerializerJson& record, bool encrypt = true);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -88,8 +89,10 @@ std::optional<uint64_t> FileSize(const std::string& path) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::optional<std::string> temporary = WriteBeside(path, bytes);
     if (!temporary || rename(temporary->c_str(), path.c_str()) != 0) {
-        LogError("[Files] Cannot write {0}: {1}", path, std::strerror(errno));
+        const int failure = errno;
+        LogError("[Files] Cannot write {0}: {1}", path, std::strerror(failure));
         if (temporary) unlink(temporary->c_str());
+        errno = failure;
         return false;
     }
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
@@ -144,6 +147,33 @@ std::string_view BareName(std::string_view path) {
     return path.substr(0, path.rfind('.'));
 }
 
+Folder::Identity::Identity(std::string path, int descriptor) : path(std::move(path)), descriptor(descriptor) {}
+
+Folder::Identity::~Identity() { close(descriptor); }
+
+Folder Folder::HeldTo(std::string root) {
+    const int folder = open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return Folder(std::move(root));
+    auto held = std::make_shared<const Identity>(root, folder);
+    return Folder(std::move(root), std::move(held));
+}
+
+Folder Folder::Subfolder(std::string_view name) const { return Folder(m_root + '/' + std::string(name), m_held); }
+
+bool Folder::IsStillThere() const {
+    struct stat now {
+    }, held{};
+    return !m_held || (stat(m_held->path.c_str(), &now) == 0 && fstat(m_held->descriptor, &held) == 0 &&
+                       now.st_dev == held.st_dev && now.st_ino == held.st_ino);
+}
+
+bool Folder::MayWrite(std::string_view path) const {
+    if (IsStillThere()) return true;
+    LogError("[Files] Cannot write {0}: the folder {1} was moved or deleted", path, m_held->path);
+    errno = ENOENT;
+    return false;
+}
+
 std::optional<std::string> Folder::Locate(std::string_view path) const {
     if (path.starts_with('/')) path.remove_prefix(1);
     if (!StaysInside(path)) return std::nullopt;
@@ -174,12 +204,12 @@ std::optional<uint64_t> Folder::Size(std::string_view path) const {
 
 std::optional<uint64_t> Folder::Append(std::string_view path, std::string_view bytes) const {
     const auto located = Locate(path);
-    return located ? AppendToFile(*located, bytes) : std::nullopt;
+    return located && MayWrite(path) ? AppendToFile(*located, bytes) : std::nullopt;
 }
 
 bool Folder::MoveAside(std::string_view from, std::string_view to) const {
     const auto source = Locate(from), target = Locate(to);
-    return source && target && MoveFileAside(*source, *target);
+    return source && target && MayWrite(from) && MoveFileAside(*source, *target);
 }
 
 void Folder::RemoveUnfinishedWrites(std::string_view path) const {
@@ -192,6 +222,7 @@ bool Folder::Write(std::string_view path, std::string_view bytes) const {
         LogError("[Files] Refused to write outside the folder: {0}", path);
         return false;
     }
+    if (!MayWrite(path)) return false;
     std::error_code reportedByTheWrite;
     fs::create_directories(fs::path(*located).parent_path(), reportedByTheWrite);
     return WriteFileAtomically(*located, bytes);
@@ -199,7 +230,7 @@ bool Folder::Write(std::string_view path, std::string_view bytes) const {
 
 bool Folder::Remove(std::string_view path) const {
     const auto located = Locate(path);
-    return located && unlink(located->c_str()) == 0;
+    return located && IsStillThere() && unlink(located->c_str()) == 0;
 }
 
 std::vector<std::string> Folder::List(std::string_view subfolder) const {

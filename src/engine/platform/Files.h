@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ std::optional<Bytes> ReadFile(const std::string& path, uint64_t mostBytes = UINT
 std::optional<uint64_t> FileSize(const std::string& path);
 
 /// Replaces the file so that a crash or power cut at any moment leaves the old or the new one whole. On failure the
-/// reason is logged and the old file stays. The new bytes go first to a file of their own, made for this write.
+/// reason is logged, left in errno, and the old file stays. The new bytes go first to a file of their own, made for
+/// this write.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 /// Adds the bytes at the end of the file, which is made if need be; a link there is not followed. Answers the new
@@ -48,6 +50,10 @@ std::string_view BareName(std::string_view path);
 class Folder {
 public:
     explicit Folder(std::string root) : m_root(std::move(root)) {}
+    /// One held to the folder now at that path, as the game's data folder is to the one that it locked: once that is
+    /// deleted, renamed or replaced by another of its name, nothing more is written, moved or removed there, and no
+    /// write makes it again. Without a folder there, a plain one.
+    static Folder HeldTo(std::string root);
 
     const std::string& Root() const { return m_root; }
     /// Whether a plain file is there, or a link to one.
@@ -57,7 +63,7 @@ public:
     /// Only a plain file is read, never through a link, since the folder's files are written in place of links.
     std::optional<Bytes> Read(std::string_view path, uint64_t mostBytes = kLargestFileBytes) const;
     std::optional<uint64_t> Size(std::string_view path) const;
-    /// Atomic and durable. Missing folders on the way are made.
+    /// Atomic and durable. Missing folders on the way are made. On failure errno says why.
     bool Write(std::string_view path, std::string_view bytes) const;
     std::optional<uint64_t> Append(std::string_view path, std::string_view bytes) const;
     bool MoveAside(std::string_view from, std::string_view to) const;
@@ -67,9 +73,28 @@ public:
     std::vector<std::string> List(std::string_view subfolder = {}) const;
     /// The path for other libraries to open; nothing when it would lead outside.
     std::optional<std::string> Locate(std::string_view path) const;
+    /// A folder inside this one, made when first written, and held to the same folder as this one is.
+    Folder Subfolder(std::string_view name) const;
+    /// Whether the folder that this one was held to still stands at its path; true for one that was held to none.
+    bool IsStillThere() const;
 
 private:
+    /// The folder as it was found, kept open so that its number is not given to another while this one lives.
+    struct Identity {
+        Identity(std::string path, int descriptor);
+        ~Identity();
+        Identity(const Identity&) = delete;
+        Identity& operator=(const Identity&) = delete;
+
+        std::string path;
+        int descriptor;
+    };
+    Folder(std::string root, std::shared_ptr<const Identity> held) : m_root(std::move(root)), m_held(std::move(held)) {}
+    /// Logs why nothing may be written there, unless all is well.
+    bool MayWrite(std::string_view path) const;
+
     std::string m_root;
+    std::shared_ptr<const Identity> m_held;
 };
 
 /// A new empty folder that is removed with everything in it.

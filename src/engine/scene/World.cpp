@@ -20,7 +20,7 @@ thread_local World* currentWorld = nullptr;
 struct World::Platform {
     explicit Platform(World& world)
         : temporary(world.m_settings.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
-          dataFolder(temporary ? temporary->Root() : world.m_settings.dataFolder),
+          dataFolder(Folder::HeldTo(temporary ? temporary->Root() : world.m_settings.dataFolder)),
           resources(world.m_settings.contentFolders),
           scenes(world) {}
 

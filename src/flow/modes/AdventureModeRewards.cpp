@@ -7,6 +7,7 @@
 #include "flow/modes/AdventureMode.h"
 #include "flow/modes/GamePlayManager.h"
 #include "player/economy/ContentsManager.h"
+#include "player/formulas/Formulas.h"
 #include "player/items/ItemInfo.h"
 #include "player/ports/OnlineServices.h"
 #include "player/quests/QuestManager.h"
@@ -81,7 +82,8 @@ void AdventureMode::ExpReward(const Unit& unit) {
     bool bLevelUp = gameInfo.AddExp(unit.GetUnitInfo()->GetUnitRewardExpRate());
     do {
         if (bLevelUp) OnLevelUp();
-        QuestManager::Instance()->SetLevelUpAchievement(gameInfo.GetPlayerLevel() + 1, gameInfo.GetCurExpRate());
+        QuestManager::Instance()->SetLevelUpAchievement(SaturatedInt(gameInfo.GetPlayerLevel() + 1.0),
+                                                        gameInfo.GetCurExpRate());
         m_UIAdventureMode->UpdateEXP();
         bLevelUp = gameInfo.GetCurExpRate() > 1 && gameInfo.CheckExpLevelUp();
     } while (bLevelUp);

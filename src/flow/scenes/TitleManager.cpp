@@ -99,6 +99,9 @@ engine::Routine TitleManager::StartLoading() {
 
     AudioManager::Instance()->PlayBGM("BGM_main_theme", 0.5f);
     if (!LoadTablesAndRecord() || !CheckSaveVersion()) co_return;
+    // A time fetched while the splashes showed has brought the record's dates back before it could be saved.
+    if (TimeManager::Instance()->IsLoadTimeZoneComplete())
+        PlayerGameInfo::Instance()->SettleStoredTimes(TimeManager::Instance()->GetCurUtcTimeZone());
     if (const auto keptAs = SaveEntry::Get().TakeSetAsideSave())
         UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
                            ToLocalize("$strKey_UI_Message_Save_SetAside", *keptAs), ToLocalize("$strKey_UI_OK"));

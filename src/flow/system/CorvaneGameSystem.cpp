@@ -37,10 +37,14 @@ bool CorvaneGameSystem::Entry::SavePlayerGameInfo(GameData& saveData) {
     // A cloud copy that cannot be written tells of that itself; this is for the progress of play.
     // A save that could be neither read nor set aside was told of at the title, with where it lies.
     const PlayerGameInfo* player = PlayerGameInfo::Instance();
+    // A data folder moved or deleted while the game ran is not made again, so that no second copy of the game
+    // started on its path meets this one there: the player is told that it went.
+    const engine::Folder& folder = TheWorld().DataFolder();
+    const std::string_view strKey =
+        folder.IsStillThere() ? "$strKey_UI_Message_Save_Failed" : "$strKey_UI_Message_DataFolder_Gone";
     if (!m_bToldOfFailure && GetUnmovableSave().empty() && player && &saveData == player->GetGameData())
         m_bToldOfFailure =
-            UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"),
-                               ToLocalize("$strKey_UI_Message_Save_Failed", TheWorld().DataFolder().Root()),
+            UIMessageBox::Show(UI_MESSAGEBOX_YSE, ToLocalize("$strKey_UI_Warning"), ToLocalize(strKey, folder.Root()),
                                ToLocalize("$strKey_UI_OK")) != nullptr;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "online/cloud/CloudDataManager.h"
 
+#include <cerrno>
+
 #include "data/CorvaneDataManager.h"
 #include "online/LaterFrame.h"
 #include "online/cloud/UICloudData.h"
@@ -30,13 +32,20 @@ std::string AccountID() {
     return profile ? profile->id : std::string();
 }
 
+/// Whether a message is open that the player must read first, such as where an unreadable save is kept: the cloud's
+/// choice would cover it, and either answer there would come before it was read.
+bool IsMessageOpen() {
+    const UIPopUp* box = PopUpManager::Instance() ? PopUpManager::Instance()->GetPopUpUI(UI_MESSAGEBOX_YSE) : nullptr;
+    return box && box->IsOpened();
+}
+
 void Tell(std::string_view strKey) { UIMessageString::Show(CorvaneDataManager::ToLocalize(strKey)); }
 void TellDownloadFailed() { Tell("$strKey_UI_CloudData_Download_Fail"); }
 
 }  // namespace
 
 void CloudDataManager::OnFrame() {
-    if (m_eDemandedChoice && !m_choiceScreen) OpenChoice(*m_eDemandedChoice, false);
+    if (m_eDemandedChoice && !m_choiceScreen && !IsMessageOpen()) OpenChoice(*m_eDemandedChoice, false);
     if (m_bTitleCloudDataComplete) return;
     m_fWaitTime += engine::UnscaledDeltaTime();
     if (m_fWaitTime >= kTitleCheckSeconds) OnReadyCloudData();
@@ -191,7 +200,7 @@ void CloudDataManager::OpenChoice(UICloudDataSate eState, bool bShowExit) {
 
 void CloudDataManager::DemandChoice(UICloudDataSate eState) {
     m_eDemandedChoice = eState;
-    OpenChoice(eState, false);
+    if (!IsMessageOpen()) OpenChoice(eState, false);
 }
 
 void CloudDataManager::AskToDownload() {
@@ -222,8 +231,10 @@ void CloudDataManager::OnUseCloudData(bool bRestore) {
 
 void CloudDataManager::Restore() {
     if (!m_bSlotHasData || !SaveEntry::Get().SavePlayerGameInfo(*m_tempGoogpleGameData)) {
+        // The copy was read whole: a disk without room is no fault of the cloud's.
+        const bool bDiskFull = m_bSlotHasData && (errno == ENOSPC || errno == EDQUOT);
         UIScreenBlock::Hide();
-        return TellDownloadFailed();
+        return bDiskFull ? Tell("$strKey_UI_CloudData_Download_DiskFull") : TellDownloadFailed();
     }
     m_eDemandedChoice.reset();
     Player().ChangeCloudData();

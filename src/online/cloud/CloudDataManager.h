@@ -50,6 +50,7 @@ private:
     void callbackSaveCloudData(stResultCloudData result);
 
     void OpenChoice(UICloudDataSate eState, bool bShowExit);
+    /// Opens the choice that must be answered, once no message is open that the player must read first.
     void DemandChoice(UICloudDataSate eState);
     void AskToDownload();
     void OnClickLoadCloudData(UIMessageBox* box);

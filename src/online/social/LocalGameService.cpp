@@ -4,12 +4,15 @@
 
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataAssignment.h"
+#include "data/serializers/SerializerLib.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/helpers/ValueTexts.h"
 #include "online/LaterFrame.h"
 #include "online/social/UIGameService.h"
+#include "ui/messages/UIMessageBox.h"
+#include "ui/popups/PopUpManager.h"
 
 using engine::TheWorld;
 using engine::Value;
@@ -52,7 +55,7 @@ double FullProgress(const rtDataAchievement* row) {
 }  // namespace
 
 LocalGameService::LocalGameService(const std::string& strFolder)
-    : m_folder(strFolder.empty() ? TheWorld().DataFolder().Root() + "/Cloud" : strFolder) {}
+    : m_folder(strFolder.empty() ? TheWorld().DataFolder().Subfolder("Cloud") : engine::Folder(strFolder)) {}
 
 void LocalGameService::Authenticate(bool bSilent, CorvaneEventListenerBoolParam done) {
     OnLaterFrame([this, bSilent, done] {
@@ -68,8 +71,21 @@ void LocalGameService::SignOut() {
     TheWorld().GetPreferences().Remove(kSignedInPreference);
 }
 
-std::optional<ServiceProfile> LocalGameService::OpenAccount() const {
-    Value account = ReadMap(m_folder, kAccountFile);
+std::optional<ServiceProfile> LocalGameService::OpenAccount() {
+    Value account(Value::Map{});
+    // An empty file is taken for none. One that cannot be read is set aside, as the save is, rather than written over
+    // by a new account; one that cannot even be moved stays, and nothing is written over it.
+    if (const std::optional<uint64_t> size = m_folder.Size(kAccountFile); m_folder.Holds(kAccountFile) && size != 0) {
+        const std::optional<engine::Bytes> bytes = m_folder.Read(kAccountFile);
+        std::optional<Value> read = bytes ? engine::ParseJson(*bytes) : std::nullopt;
+        if (read && read->IsMap()) {
+            account = std::move(*read);
+        } else {
+            const SerializerLib::FileLoad aside = SerializerLib::SetAside(m_folder, kAccountFile, bytes, size);
+            if (aside.outcome != SerializerLib::FileLoad::Outcome::SetAside) return std::nullopt;
+            m_strSetAsideAccount = m_folder.Locate(aside.keptAs).value_or(aside.keptAs);
+        }
+    }
     if (TextOf(account, "id").empty()) {
         const std::string digest = engine::Md5(m_folder.Root() + TheWorld().GetClock().UtcNow().ToIso());
         account.Set("id", engine::ToHex(digest));
@@ -135,6 +151,15 @@ void LocalGameService::ReportProgress(const std::string& strAchievementID, doubl
 }
 
 void LocalGameService::BeginFrame() {
+    // Told once no other message is open, which it would take the place of.
+    const PopUpManager* popups = PopUpManager::Instance();
+    const UIPopUp* open = popups ? popups->GetPopUpUI(UI_MESSAGEBOX_YSE) : nullptr;
+    if (!m_strSetAsideAccount.empty() && popups && !(open && open->IsOpened())) {
+        UIMessageBox::Show(UI_MESSAGEBOX_YSE, CorvaneDataManager::ToLocalize("$strKey_UI_Warning"),
+                           CorvaneDataManager::ToLocalize("$strKey_UI_Message_Account_SetAside",
+                                                          std::exchange(m_strSetAsideAccount, {})),
+                           CorvaneDataManager::ToLocalize("$strKey_UI_OK"));
+    }
     m_fUnwrittenTime += engine::UnscaledDeltaTime();
     if (m_fUnwrittenTime >= kProgressWriteSeconds) WriteProgress();
 }

@@ -40,7 +40,7 @@ private:
     void BeginFrame() override;
     void OnAppPause(bool) override { WriteProgress(); }
 
-    std::optional<ServiceProfile> OpenAccount() const;
+    std::optional<ServiceProfile> OpenAccount();
     Bests ReadBests(std::string_view strFile) const;
     void RaiseBests(std::string_view strFile, const Bests& reported) const;
     void WriteProgress();
@@ -52,4 +52,6 @@ private:
     /// Progress comes with every kill, so it is gathered here and written now and then.
     Bests m_unwrittenProgress;
     float m_fUnwrittenTime = 0;
+    /// Where an account file that could not be read now lies, until the player has been told.
+    std::string m_strSetAsideAccount;
 };

@@ -2,6 +2,7 @@
 
 #include "data/CorvaneDataManager.h"
 #include "player/economy/GoodsText.h"
+#include "player/formulas/Formulas.h"
 #include "player/ports/PlayerMenus.h"
 #include "player/quests/QuestManager.h"
 #include "player/state/PlayerGameInfo.h"
@@ -117,7 +118,8 @@ engine::Routine ContentsManager::ShowLevelUp() {
         co_await RewardWindowIs(WindowState::Closed);
         UpdateItemInfo();
     }
-    QuestManager::Instance()->SetLevelUpAchievement(Player().GetPlayerLevel() + 1, Player().GetCurExpRate());
+    QuestManager::Instance()->SetLevelUpAchievement(SaturatedInt(Player().GetPlayerLevel() + 1.0),
+                                                    Player().GetCurExpRate());
     ShowLevel(Player());
 }
 

@@ -29,7 +29,13 @@ private:
 }  // namespace
 
 std::string GetMeasureString(double dValue) {
-    if (dValue < 1000 || !std::isfinite(dValue)) return engine::ToText(dValue, "0.##");
+    // An amount past every figure shows the largest one, as a counter does, and one that is no number shows none.
+    if (std::isnan(dValue)) return "0";
+    if (std::isinf(dValue)) {
+        const std::vector<std::string>& suffixes = engine::TheWorld().Get<Suffixes>().Get();
+        return (dValue < 0 ? "-999.99" : "999.99") + (suffixes.empty() ? std::string() : suffixes.back());
+    }
+    if (dValue < 1000) return engine::ToText(dValue, "0.##");
     return GetMeasureString(engine::ToText(dValue, "0"));
 }
 

@@ -8,7 +8,8 @@
 /// How amounts and currencies are written.
 namespace UIFuntion {
 
-/// The short form of an amount: "999.5", "1K", "12.34K".
+/// The short form of an amount: "999.5", "1K", "12.34K". An endless amount shows the largest figure, "999.99az", and
+/// one that is no number "0".
 std::string GetMeasureString(double dValue);
 /// The same for the digits of a whole number.
 std::string GetMeasureString(std::string_view strValue);

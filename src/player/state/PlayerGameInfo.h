@@ -320,7 +320,8 @@ public:
 
     /// Brings back to the present each time that the record keeps from an earlier reading of a clock, so that one
     /// that once read far ahead holds no wait beyond its own period: the attendance, the rest bonus, keys, chests and
-    /// videos. Saves when one moved. Runs on every network time that arrives.
+    /// videos. Saves when one moved, or once saving is allowed when it is not yet. Runs on every network time that
+    /// arrives.
     void SettleStoredTimes(engine::DateTime utcNow);
 
     // Videos, events, secret rewards and the roulette
@@ -429,6 +430,8 @@ private:
     GAME_MODE_TYPE m_eCurGameMode = GMT_TRAINING;
     const rtDataAccountInfo* m_rtCurAccountInfo = nullptr;
     bool m_bLastAccountRow = true;
+    /// A stored time was brought back while nothing could be saved.
+    bool m_bStoredTimesUnsaved = false;
     const rtDataSurvivalStageMode* m_rtSurvivalStageMode = nullptr;
     const rtDataStage* m_rtCurStageData = nullptr;
     int m_nSelectStageIndex = 0, m_nPreStageIndex = 0;

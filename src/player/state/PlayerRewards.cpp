@@ -128,7 +128,13 @@ void PlayerGameInfo::SettleStoredTimes(engine::DateTime utcNow) {
                                           engine::Duration::FromSeconds(std::trunc(Tuning("ADSCoolTime"))), localNow);
     TimeManager::SettleNextTime(m_dateNextBuffRouletteADSReward,
                                 engine::Duration::FromSeconds(std::trunc(Tuning("BuffRouletteADSCoolTime"))), localNow);
-    if (bMoved) SaveData();
+    // What was brought back before saving is allowed, as by a fetch that ends before the title has loaded the
+    // record, is saved as soon as it is.
+    m_bStoredTimesUnsaved |= bMoved;
+    if (m_bStoredTimesUnsaved && IsSavingAllowed()) {
+        m_bStoredTimesUnsaved = false;
+        SaveData();
+    }
 }
 
 bool PlayerGameInfo::IsGetedSecretReward(int nIndex) const {

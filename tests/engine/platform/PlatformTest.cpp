@@ -160,6 +160,40 @@ TEST(Files, OneFolderTakesOneLock) {
     EXPECT_NO_THROW(FolderLock again(folder.Root()));
 }
 
+TEST(Files, AFolderMovedOrDeletedIsNeitherMadeAgainNorWrittenInOnceAnotherStandsInItsPlace) {
+    const TemporaryFolder outer;
+    const std::string root = outer.Root() + "/data", moved = outer.Root() + "/moved";
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "renamed");
+        std::filesystem::create_directories(root);
+        const Folder data = Folder::HeldTo(root);
+        const Folder cloud = data.Subfolder("Cloud");
+        ASSERT_TRUE(data.Write("save", "old") && cloud.Write("account", "old"));
+        const LogCapture log;
+        if (deleted) {
+            std::filesystem::remove_all(root);
+        } else {
+            std::filesystem::rename(root, moved);
+        }
+        EXPECT_FALSE(data.IsStillThere());
+        EXPECT_FALSE(data.Write("save", "new"));
+        EXPECT_FALSE(cloud.Write("account", "new"));
+        EXPECT_FALSE(std::filesystem::exists(root));
+        EXPECT_TRUE(log.Contains("was moved or deleted"));
+        // Another copy of the game makes and locks a folder of that name: this one still writes nothing there.
+        const FolderLock other(root);
+        EXPECT_FALSE(data.Write("save", "new") || cloud.Write("account", "new") || data.Append("log", "new"));
+        EXPECT_FALSE(data.MoveAside("save", "kept") || data.Remove("save"));
+        EXPECT_TRUE(Folder(root).List().empty());
+        if (!deleted) {
+            EXPECT_EQ(ReadFile(moved + "/save"), "old");
+            EXPECT_EQ(ReadFile(moved + "/Cloud/account"), "old");
+        }
+        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(moved);
+    }
+}
+
 TEST(Preferences, SurviveARestartAndADamagedFileIsSetAside) {
     const TemporaryFolder folder;
     Preferences first(folder);

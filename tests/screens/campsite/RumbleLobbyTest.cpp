@@ -147,7 +147,10 @@ TEST_F(RumbleLobby, StatsOfLevelsPastAnyPlayStopAtTheLargestFigureThatFits) {
     OpenLobby();
     for (const char* stat : {"MAT_Attack/Stat1", "MAT_Attack/Stat2", "MAT_Defence/Stat1", "MAT_Defence/Stat2"})
         EXPECT_EQ(TextOf(engine::Format("{0}/Value", stat)), "999.99az") << stat;
+    InspectAll("lobby-far-levels");
     TapAndWait("RumblePage/Following");
+    // The largest figure and the longest level fit beside their names, as everywhere else.
+    InspectAll("gear-far-levels");
     const engine::Node* values = driver.Find("RumblePage/Values");
     ASSERT_TRUE(values);
     ASSERT_EQ(values->Children().size(), 4u);

@@ -108,7 +108,8 @@ void UIBossRumbleEquipAbilityList::SetInfo(const PlayerUnitInfo& hero, int nAddA
     for (const MainAbilityType eType : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence}) {
         if (std::ssize(m_listAbilityValue) == eType) {
             m_listAbilityValue.emplace_back(&engine::Instantiate(*m_prefabsAbilityValue, &GetNode()));
-            m_listAbilityValue.back()->GetNode().SetLocalPosition({eType % 2 * 341 - 263, eType / 2 * -31, 0});
+            // One stat a line across the page, so that the longest level and the largest figure fit beside its name.
+            m_listAbilityValue.back()->GetNode().SetLocalPosition({0, eType * -29, 0});
         }
         const int nPending = eType == MAT_Attack || eType == MAT_SkillAttack ? nAddAttackLevel : nAddDefenceLevel;
         m_listAbilityValue[eType]->SetInfo(eType, hero.GetUnitEnchantLevel(eType) - nPending, nPending,
