@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Spring.h"
 #include "foundation/helpers/BitwiseOperation.h"
@@ -84,7 +87,12 @@ TEST(ValueTexts, GroupThousands) {
         // 2^63 and 2^64 - 1, beyond the largest signed number, and 2^32 - 1.
         {PositionalNumber(uint64_t{1} << 63), "9,223,372,036,854,775,808"},
         {PositionalNumber(~uint64_t{0}), "18,446,744,073,709,551,615"},
-        {PositionalNumber(~uint32_t{0}), "4,294,967,295"}};
+        {PositionalNumber(~uint32_t{0}), "4,294,967,295"},
+        // What is no finite number: no label reads "Infinity" or "NaN".
+        {PositionalNumber(std::numeric_limits<double>::infinity()), "\u221e"},
+        {PositionalNumber(-std::numeric_limits<float>::infinity()), "-\u221e"},
+        {PositionalNumber(std::nan("")), "0"},
+        {PositionalNumber(std::numeric_limits<float>::quiet_NaN()), "0"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 

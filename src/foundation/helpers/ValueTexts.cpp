@@ -1,10 +1,17 @@
 #include "foundation/helpers/ValueTexts.h"
 
 #include <array>
+#include <cmath>
 
 #include "foundation/helpers/Extentions.h"
 
 namespace VelmorFuntion {
+
+std::string PositionalNumber(double value) {
+    if (std::isnan(value)) return "0";
+    if (std::isinf(value)) return value < 0 ? "-\u221e" : "\u221e";
+    return engine::ToText(value, "#,0.##");
+}
 namespace {
 
 struct TimeField {

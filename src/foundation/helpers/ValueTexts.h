@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -16,8 +17,11 @@ template <std::integral T>
 std::string PositionalNumber(T value) {
     return engine::ToText(value, "#,0");
 }
-inline std::string PositionalNumber(double value) { return engine::ToText(value, "#,0.##"); }
-inline std::string PositionalNumber(float value) { return engine::ToText(value, "#,0.###"); }
+/// An endless amount, as a cost or a score past any play, shows as the sign of one, and one that is no number as 0.
+std::string PositionalNumber(double value);
+inline std::string PositionalNumber(float value) {
+    return std::isfinite(value) ? engine::ToText(value, "#,0.###") : PositionalNumber(double{value});
+}
 
 /// Which fields of a time are shown. A viewed field that is zero is left out unless it is forced.
 ///
