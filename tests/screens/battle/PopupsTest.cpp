@@ -167,6 +167,7 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     driver.Tap("41 d");
     EXPECT_THAT((std::array{Text("From"), Text("To"), Text("Jump/Amount")}), ElementsAre("21d", "41d", "20"));
     EXPECT_FALSE(driver.Find("Frame/Watch"));
+    EXPECT_EQ(videos.polled, 1) << "the networks are asked afresh for a jump ahead too";
     const auto isGrey = [this] { return driver.Find("Jump")->Get<engine::Button>()->Target()->emphasis.unavailable; };
     EXPECT_TRUE(isGrey());
     driver.Tap("Jump");
