@@ -108,6 +108,14 @@ TEST_F(Rumble, TheResultAddsUpAndStampsANewBest) {
     EXPECT_THAT(events, ElementsAre("ok"));
 }
 
+TEST_F(Rumble, TheBestScoreLineReadsTheSameInEveryLanguage) {
+    CorvaneDataManager::LoadLanguageData(rtDataEnum::TABLE::LanguageRussia, true);
+    ShowResult(false);
+    const std::string line = Text("Best");
+    CorvaneDataManager::LoadLanguageData(rtDataEnum::TABLE::LanguageEnglish, true);
+    EXPECT_EQ(line, "Best Score : 1,200");
+}
+
 TEST_F(Rumble, AResultWithoutPrizesSaysSoOnceTheCountIsDone) {
     ShowResult(false);
     Wait(0.5f);
