@@ -82,6 +82,10 @@ constexpr Allowance kFixedByDesign[] = {
     // An empty place of a ranking reads "NO DATA", and a player at a league's goal "GOAL", in every language.
     {"/Score: \"NO DATA\"", "is not in", "the ranking's empty place reads the same in every language"},
     {"/Place: \"GOAL\"", "is not in", "the goal's mark reads the same in every language"},
+    // The rumble's best score is introduced by "Best Score : " and its lobby says "Yes" or "No" of titles, in every
+    // language.
+    {"/Best: \"Best Score : ", "is not in", "the best score's line reads the same in every language"},
+    {"/RumblePage/Limits: \"", "is not in", "the limits say yes or no the same in every language"},
     // A lead's ring pulses round the control that it asks the player to press, over that control's own texts.
     {"TutorialLeadUI/Ring/Pulse", "is covered by", "a lead's ring rides round its target"},
     // The floating names, bars and numbers belong to the battle, under every popup: a message that opens over the

@@ -27,12 +27,16 @@ using testing::IsEmpty;
 class HeldVideos : public UIOnline {
 public:
     bool IsShowableAds() override { return ready; }
+    bool ForceCheckAds() override {
+        ++polled;
+        return ready;
+    }
     void ShowAds(const rtDataShop*, CorvaneEventListenerShopItemDataIntParam onFinished, CorvaneEventListener onSkipped,
                  CorvaneEventListener) override;
     void Finish() { finished(offered, 0); }
 
     bool ready = true;
-    int shown = 0;
+    int shown = 0, polled = 0;
     const rtDataShop* offered = nullptr;
     CorvaneEventListenerShopItemDataIntParam finished;
     CorvaneEventListener skipped;

@@ -177,13 +177,14 @@ protected:
 TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     Have(GT_GEM, 19);
     OpenOnDay(21);
-    EXPECT_FALSE(driver.Find("Day 21"));
-    driver.TapAt(Place("Day 51"));
+    EXPECT_FALSE(driver.Find("21 d"));
+    driver.TapAt(Place("51 d"));
     EXPECT_FALSE(driver.Find("UI_TimeMachineInfoBox"));
 
-    driver.Tap("Day 41");
-    EXPECT_EQ(Text("Jump/Amount"), "20");
+    driver.Tap("41 d");
+    EXPECT_THAT((std::array{Text("From"), Text("To"), Text("Jump/Amount")}), ElementsAre("21d", "41d", "20"));
     EXPECT_FALSE(driver.Find("Frame/Watch"));
+    EXPECT_EQ(videos.polled, 1) << "the networks are asked afresh for a jump ahead too";
     const auto isGrey = [this] { return driver.Find("Jump")->Get<engine::Button>()->Target()->emphasis.unavailable; };
     EXPECT_TRUE(isGrey());
     driver.Tap("Jump");
@@ -191,7 +192,7 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 21);
 
     Have(GT_GEM, 50);
-    driver.Tap("Day 41");
+    driver.Tap("41 d");
     EXPECT_FALSE(isGrey());
     DoubleTap("Jump");
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 41);
@@ -203,15 +204,15 @@ TEST_F(TimeMachine, AJumpAheadIsPaidOnceAndOnlyToADayThatWasReached) {
 TEST_F(TimeMachine, AJumpBackCostsAGemOrAWholeVideo) {
     Have(GT_GEM, 5);
     OpenOnDay(25);
-    driver.Tap("Day 11");
+    driver.Tap("11 d");
     DoubleTap("Frame/Watch");
     videos.skipped();
-    driver.Tap("Day 11");
+    driver.Tap("11 d");
     DoubleTap("Jump");
     EXPECT_EQ(player.GetGem(), 4);
 
     OpenOnDay(11);
-    driver.Tap("Day 1");
+    driver.Tap("1 d");
     DoubleTap("Frame/Watch");
     videos.Finish();
     EXPECT_EQ(player.GetSurvivalModeLiveDay(), 1);
@@ -222,8 +223,8 @@ TEST_F(TimeMachine, TheListEndsWithTheFirstDayPastTheMaximum) {
     OpenOnDay(25);
     driver.Drag({0, -400}, {0, 280});
     Wait(2);
-    EXPECT_TRUE(driver.Find("Day 101"));
-    EXPECT_FALSE(driver.Find("Day 111"));
+    EXPECT_TRUE(driver.Find("101 d"));
+    EXPECT_FALSE(driver.Find("111 d"));
 }
 
 TEST_F(TimeMachine, TheJourneyRunsToItsEndWhateverIsPressed) {

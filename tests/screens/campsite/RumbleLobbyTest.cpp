@@ -17,6 +17,7 @@ namespace {
 using CorvaneDataManager::Row;
 using CorvaneDataManager::ToLocalize;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 /// They wait for 30 and 120 minutes.
@@ -408,6 +409,20 @@ TEST_F(RumbleLobby, WithoutABoardTheRankingSaysSoAndBlocksNothing) {
     PressBack();
     driver.Wait(1);
     EXPECT_TRUE(driver.CanTap("RumblePage/Start"));
+}
+
+TEST_F(RumbleLobby, TheLimitsSayWhetherTitlesCountInTheSameWordInEveryLanguage) {
+    OpenLobby();
+    for (const auto& [bTitles, strEnglish, strRussian] :
+         {std::tuple{true, "Titles: Yes", "Титулы: Yes"}, {false, "Titles: No", "Титулы: No"}}) {
+        Limits().m_TitleApply = bTitles;
+        CorvaneDataManager::LoadLanguageData(rtDataEnum::TABLE::LanguageRussia, true);
+        hub->OnLanguageChange();
+        EXPECT_THAT(TextOf("RumblePage/Limits"), HasSubstr(strRussian));
+        CorvaneDataManager::LoadLanguageData(rtDataEnum::TABLE::LanguageEnglish, true);
+        hub->OnLanguageChange();
+        EXPECT_THAT(TextOf("RumblePage/Limits"), HasSubstr(strEnglish));
+    }
 }
 
 TEST_F(RumbleLobby, ANewPlayersLobbyFitsEveryLanguage) {

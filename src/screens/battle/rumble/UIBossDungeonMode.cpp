@@ -63,5 +63,5 @@ void UIBossDungeonMode::OnOpenPause() {
 
 void UIBossDungeonMode::OnPauseExit() {
     m_bTimeCount = false;
-    std::exchange(OnBossDungeonExitEvent, nullptr)();
+    OnBossDungeonExitEvent();
 }

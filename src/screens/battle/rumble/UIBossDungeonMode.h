@@ -12,7 +12,7 @@ class UIBossDungeonMode : public UIMode {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// The listener is raised when the player gives the run up; at most once.
+    /// The listener is raised each time the player confirms giving the run up.
     void SetEvent(CorvaneEventListener bossDungeonExitEvent) {
         OnBossDungeonExitEvent = std::move(bossDungeonExitEvent);
     }

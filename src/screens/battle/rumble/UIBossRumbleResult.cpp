@@ -18,8 +18,6 @@
 #include "ui/controls/UIButtonEffect.h"
 #include "ui/popups/PopUpManager.h"
 
-using CorvaneDataManager::ToLocalize;
-
 QUORVI_COMPONENT(UIBossRumbleResult);
 
 using VelmorFuntion::PositionalNumber;
@@ -117,8 +115,7 @@ engine::Routine UIBossRumbleResult::ShowBestStamp() {
 }
 
 void UIBossRumbleResult::ShowBestScore(int nScore) {
-    RUITools::SetLabelText(m_labelBestScore,
-                           ToLocalize("$strKey_UI_BossRumble_BestScoreLine", PositionalNumber(nScore)));
+    RUITools::SetLabelText(m_labelBestScore, "Best Score : " + PositionalNumber(nScore));
 }
 
 void UIBossRumbleResult::ShowExit(bool bShow) {

@@ -1,6 +1,7 @@
 #include "screens/battle/timemachine/UITimeMachineInfoBox.h"
 
 #include "data/CorvaneDataManager.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -40,14 +41,15 @@ void UITimeMachineInfoBox::SetEvent(CorvaneEventListener okEvent, CorvaneEventLi
 }
 
 void UITimeMachineInfoBox::SetInfo(int nCurDay, int nNextDay, double dCost) {
-    RUITools::SetLabelText(m_labelCurDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nCurDay));
-    RUITools::SetLabelText(m_labelNextDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nNextDay));
+    // The video networks are asked afresh whichever way the jump goes.
+    const bool bVideoReady = UIOnline::Get().ForceCheckAds();
+    RUITools::SetLabelText(m_labelCurDay, engine::ToText(nCurDay) + ToLocalize("$strKey_UI_Day"));
+    RUITools::SetLabelText(m_labelNextDay, engine::ToText(nNextDay) + ToLocalize("$strKey_UI_Day"));
     RUITools::SetLabelText(m_labelCost, UIFuntion::GetMeasureString(dCost));
     // Greyed while the gems are short, as the jump then asks the player to the shop instead.
     if (auto* jump = m_tranOK ? m_tranOK->Get<engine::Button>() : nullptr)
         jump->SetRefusal([dCost] { return !ContentsManager::Instance()->OnCheckGoods(GT_GEM, dCost, false); });
-    VideoOffer::Arrange(nNextDay < nCurDay && UIOnline::Get().ForceCheckAds(), m_objADS, *m_tranOK,
-                        m_vInitBtnRevivalPos);
+    VideoOffer::Arrange(nNextDay < nCurDay && bVideoReady, m_objADS, *m_tranOK, m_vInitBtnRevivalPos);
 }
 
 void UITimeMachineInfoBox::OnGoBackToTheFuture() {

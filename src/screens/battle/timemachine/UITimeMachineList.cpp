@@ -1,6 +1,7 @@
 #include "screens/battle/timemachine/UITimeMachineList.h"
 
 #include "data/CorvaneDataManager.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
 #include "foundation/helpers/ValueTexts.h"
@@ -30,7 +31,7 @@ void UITimeMachineItem::SetInfo(int nCurDay, int nJumpDay, bool bLock) {
     const double dPrice = GlobalFuntion::GetFutureTimeMachineCost(nCurDay, nJumpDay);
     m_dCost = dPrice > 0 ? dPrice : 1;
     RUITools::SetLabelText(m_labelCost, VelmorFuntion::PositionalNumber(m_dCost));
-    RUITools::SetLabelText(m_labelDay, ToLocalize("$strKey_UI_Bar_SurvivalDay", nJumpDay));
+    RUITools::SetLabelText(m_labelDay, engine::Format("{0} {1}", nJumpDay, ToLocalize("$strKey_UI_Day")));
     RUITools::SetActive(m_objFuture, !bLock && nCurDay < nJumpDay);
     RUITools::SetActive(m_objBack, !bLock && nJumpDay < nCurDay);
     RUITools::SetActive(m_objLock, bLock);

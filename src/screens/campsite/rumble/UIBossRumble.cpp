@@ -134,9 +134,7 @@ void UIBossRumble::OnLanguageChange() {
     for (int i = 0; i < m_dataLimitUnitAbility->m_EquipGrade; ++i) strEquipLimited += "★";
     SetLabelText(m_labelBossRumbleCondition,
                  ToLocalize("$strKey_UI_BossRumble_Condition", m_dataLimitUnitAbility->m_ArtifactLevel,
-                            ToLocalize(m_dataLimitUnitAbility->m_TitleApply ? "$strKey_UI_BossRumble_TitlesCount"
-                                                                            : "$strKey_UI_BossRumble_TitlesIgnored"),
-                            strEquipLimited));
+                            m_dataLimitUnitAbility->m_TitleApply ? "Yes" : "No", strEquipLimited));
     SetLabelText(m_labelInformation,
                  ToLocalize("$strKey_UI_BossRumble_Information", CorvaneDataManager::Tuning("BossRumbleSpawnTime")));
     m_BossRumbleEquipItemList->UpdateList();
