@@ -159,6 +159,20 @@ TEST_F(Transactions, ShopChargesTheListedPriceOrSoMuchEach) {
     EXPECT_EQ(ShopManager::Instance()->GetShopBuyItemTotalCount(kShopPotion), 2);
 }
 
+TEST_F(Transactions, OnlyAPurchaseTriedRefreshesTheQuestScreens) {
+    EditRow<rtDataShop>(kShopVideo).m_NeedAcountLevel = 2;
+    const std::pair<int, std::vector<std::string>> purchases[] = {
+        {kShopVideo, {}},                               // turned away at the level gate
+        {kShopPotion, {"challenges", "achievements"}},  // short of gems
+    };
+    for (const auto& [row, refreshed] : purchases) {
+        SCOPED_TRACE(row);
+        menus.refreshed.clear();
+        Buy(row);
+        EXPECT_EQ(menus.refreshed, refreshed);
+    }
+}
+
 TEST_F(Transactions, BoxesPackagesAndBonusesAreUnpacked) {
     player.AddGem(70);
     Buy(kShopBox);

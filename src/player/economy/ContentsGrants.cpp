@@ -78,6 +78,8 @@ void ContentsManager::OnShopItemBuy(const rtDataShop* buyShopItem, int nCount) {
     const rtDataShop& row = *buyShopItem;
     if (std::string refusal; RefusesShopItemBuy(row, nCount, &refusal)) {
         PlayerMenus::Get().OpenMessageBox(refusal);
+        // Turned away by the level before anything was tried, so the quest screens have nothing new to show.
+        if (Player().GetPlayerLevel() < row.m_NeedAcountLevel) return;
     } else if (row.linkPaymentItem.GetData()->m_itemType == IT_ADS) {
         OnlineServices::Get().ShowAds(&row, {this, &ContentsManager::AdsFinish});
     } else if (PayShopRow(row, ShopPrice(row, nCount))) {
