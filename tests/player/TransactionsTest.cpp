@@ -173,6 +173,14 @@ TEST_F(Transactions, OnlyAPurchaseTriedRefreshesTheQuestScreens) {
     }
 }
 
+TEST_F(Transactions, QuickBuyRefreshesAfterItsPaymentItsGrantAndItsEnd) {
+    player.AddGem(5);
+    menus.refreshed.clear();
+    EXPECT_TRUE(contents.OnShopItemFastBuy(ShopManager::Instance()->GetShopDataForFastBuy(GAT_POTION)));
+    EXPECT_THAT(menus.refreshed, ElementsAre("items", "items", "items", "challenges", "achievements"));
+    EXPECT_EQ(std::pair(player.GetGem(), player.GetItemCount(kPotion)), std::pair(0.0, 10.0));
+}
+
 TEST_F(Transactions, BoxesPackagesAndBonusesAreUnpacked) {
     player.AddGem(70);
     Buy(kShopBox);

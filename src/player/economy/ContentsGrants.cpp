@@ -147,9 +147,12 @@ void ContentsManager::AdsFinish(const rtDataShop* rewardItem, int) {
 }
 
 bool ContentsManager::OnShopItemFastBuy(const rtDataShop* buyShopItem) {
-    if (!IsComplete(buyShopItem) || !PayShopRow(*buyShopItem, buyShopItem->m_PaymentItemCount)) return false;
+    if (!IsComplete(buyShopItem) || !CanPayShopRow(*buyShopItem, buyShopItem->m_PaymentItemCount)) return false;
+    // The payment is a grant of a negative amount, which refreshes and looks for a level-up like any other.
+    AddItem(Player().GetItem(buyShopItem->linkPaymentItem.GetDataIndex()),
+            -std::trunc(buyShopItem->m_PaymentItemCount));
     AddItem(buyShopItem->linkBuyItem.GetData(), buyShopItem->m_BuyItemCount);
-    UpdateAssignmentInfo();
+    UpdateItemsAndQuests();
     Player().SaveData();
     return true;
 }
