@@ -181,6 +181,13 @@ TEST_F(Transactions, QuickBuyRefreshesAfterItsPaymentItsGrantAndItsEnd) {
     EXPECT_EQ(std::pair(player.GetGem(), player.GetItemCount(kPotion)), std::pair(0.0, 10.0));
 }
 
+TEST_F(Transactions, GiftIsShownThenRefreshedAgain) {
+    menus.refreshed.clear();
+    contents.OnRewardGiftItem(Row<rtDataItem>(kGem), 3);
+    EXPECT_THAT(menus.Take(), ElementsAre("reward 1003 x 3"));
+    EXPECT_THAT(menus.refreshed, ElementsAre("items", "items"));
+}
+
 TEST_F(Transactions, BoxesPackagesAndBonusesAreUnpacked) {
     player.AddGem(70);
     Buy(kShopBox);

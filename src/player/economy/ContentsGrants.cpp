@@ -183,6 +183,7 @@ void ContentsManager::OnChallengeReward(std::shared_ptr<QuestInfo> questInfo) {
 void ContentsManager::OnRewardGiftItem(const rtDataItem* rewardItem, double dCount) {
     if (!AddItem(rewardItem, dCount)) return;
     Congratulate(*rewardItem, dCount, "$strKey_UI_Gift_RewardResult_Description", UIFuntion::GetMeasureString(dCount));
+    UpdateItemInfo();
 }
 
 bool ContentsManager::OnBossRumblePointInit(double dCost) {
