@@ -181,6 +181,18 @@ TEST_F(Transactions, QuickBuyRefreshesAfterItsPaymentItsGrantAndItsEnd) {
     EXPECT_EQ(std::pair(player.GetGem(), player.GetItemCount(kPotion)), std::pair(0.0, 10.0));
 }
 
+TEST_F(Transactions, GrantOfARecordWithoutARowStillRefreshes) {
+    auto stray = std::make_shared<CItemBaseInfo>();
+    stray->m_nDataIndex = 424242;
+    stray->m_dCount = 1;
+    const std::string before = Snapshot();
+    menus.refreshed.clear();
+    EXPECT_FALSE(contents.AddItem(stray));
+    EXPECT_FALSE(contents.AddItem(std::shared_ptr<CItemBaseInfo>()));
+    EXPECT_THAT(menus.refreshed, ElementsAre("items")) << "only the record that is there is granted";
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(Transactions, GiftIsShownThenRefreshedAgain) {
     menus.refreshed.clear();
     contents.OnRewardGiftItem(Row<rtDataItem>(kGem), 3);
