@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "data/time/TimeService.h"
 #include "player/economy/ShopManager.h"
+#include "player/ports/SaveEntry.h"
 #include "player/stats/PlayerUnitInfo.h"
 
 namespace {
@@ -261,6 +262,27 @@ TEST_F(Transactions, PointsAndTimeMachine) {
     EXPECT_THAT(online.Take(), ElementsAre("GUT_TimeslipFuture 15", "GUT_TimeslipBack 15", "GUT_TimeslipBack 15"));
     ReloadPlayer();
     EXPECT_EQ(std::pair(player.GetSurvivalModeLiveDay(), player.GetGem()), std::pair(11, 15.0));
+}
+
+/// Writes down the stage that is chosen when each save is made.
+struct StageAtEachSave : SaveEntry {
+    bool SavePlayerGameInfo(GameData& saveData) override {
+        stages.push_back(PlayerGameInfo::Instance()->GetCurStageIndex());
+        return SaveEntry::SavePlayerGameInfo(saveData);
+    }
+    std::vector<int> stages;
+};
+
+TEST_F(Transactions, TimeMachineSavesOnceTheDayHasItsStage) {
+    AddRow<rtDataSurvivalStage>(7).m_GameStageType = GST_Survival;
+    rtDataSurvivalStageMode& days = AddRow<rtDataSurvivalStageMode>(1);
+    days.m_StartLevel = 1;
+    LinkRows(days.linkInstanceSurvivalStage, {7});
+    player.AddGem(15);
+    auto& saves = driver.GetWorld().Provide<SaveEntry>(std::make_unique<StageAtEachSave>());
+    EXPECT_TRUE(contents.OnStartTimeMachine(11, 15));
+    ASSERT_THAT(saves.stages, testing::Not(IsEmpty()));
+    EXPECT_EQ(saves.stages.back(), 7);
 }
 
 TEST_F(Transactions, ChestOpensOnceShowsEachDrawAndFreesItsSlot) {

@@ -208,6 +208,7 @@ bool ContentsManager::OnStartTimeMachine(int nStartDay, double dCost) {
     OnlineServices::Get().GemUseLog(isBack ? GUT_TimeslipBack : GUT_TimeslipFuture, SaturatedInt(dCost), 0);
     Player().SetSurvivalModeLiveDay(nStartDay);
     Player().SetSurvivalStageMode(nStartDay, true);
+    Player().SaveData();
     return true;
 }
 
