@@ -52,8 +52,9 @@ ItemRecordList DrawOne(int group) {
 }  // namespace
 
 bool ContentsManager::OnUnitEnchantStart(PlayerUnitInfo* playerUnitInfo, MainAbilityType eAbilityType, double dCost) {
-    if (!Pay(GT_GOLD, dCost)) return false;
+    if (!OnCheckGoods(GT_GOLD, dCost, true)) return false;
     Player().AddUnitEnchant(eAbilityType);
+    SubGold(-dCost);
     if (playerUnitInfo) playerUnitInfo->SetEnchant(Player().m_listUnitEnchant);
     UpdateItemsAndQuests();
     return true;
@@ -61,8 +62,9 @@ bool ContentsManager::OnUnitEnchantStart(PlayerUnitInfo* playerUnitInfo, MainAbi
 
 bool ContentsManager::OnFixedUnitEnchantStart(PlayerUnitInfo* playerUnitInfo, MainAbilityType eAbilityType,
                                               double dCost) {
-    if (!Pay(GT_TOKEN, dCost)) return false;
+    if (!OnCheckGoods(GT_TOKEN, dCost, true)) return false;
     Player().AddFixedUnitEnchant(eAbilityType);
+    SubToken(-dCost);
     if (playerUnitInfo) playerUnitInfo->SetEnchant(Player().m_listUnitEnchant);
     Player().SaveData();
     UpdateItemsAndQuests();
