@@ -131,8 +131,9 @@ void ContentsManager::OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, const s
     SubGem(-cost);
     Player().ItemEnchantSuccess(piece);
     QuestManager::Instance()->SetQuestFullFill(*piece, 1, QT_ItemEnchant);
+    Player().SaveDataEverywhere();
     RecomputeEquipment(playerUnitInfo, Player());
-    Commit();
+    UpdateItemInfo();
     OnlineServices::Get().GemUseLog(GUT_EquipUpgrade, cost, 0);
 }
 
@@ -141,8 +142,9 @@ void ContentsManager::OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo,
     const auto piece = OwnedEquipment(itemInfo, Player());
     if (!piece || !piece->GetEquipEnchantData()) return;
     Player().EquipOptionChange(piece);
+    Player().SaveDataEverywhere();
     RecomputeEquipment(playerUnitInfo, Player());
-    Commit();
+    UpdateItemInfo();
     OnlineServices::Get().GemUseLog(GUT_EquipUpgrade, piece->GetEquipEnchantData()->m_SubAbilityChangeCost, 0);
 }
 
