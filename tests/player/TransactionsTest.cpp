@@ -224,10 +224,11 @@ TEST_F(Transactions, VideoPaysOnceAndStartsItsWait) {
     EXPECT_EQ(player.GetGem(), 8);
     EXPECT_EQ(player.GetADSNexADSRewardTime(), engine::DateTime(2026, 3, 2, 12, 1, 30));
 
-    TestStore().ClearTable(rtDataEnum::TABLE::Shop);
+    EditRow<rtDataShop>(kShopPotion).m_ShopCategoryType = SCT_Gem;
+    player.SetADSRewardIndex(kShopGems);
     Rebuild();
-    EXPECT_FALSE(ShopManager::Instance()->GetADSRewardItem());
-    EXPECT_FALSE(ShopManager::Instance()->GetShopDataForFastBuy(GAT_POTION));
+    EXPECT_EQ(ShopManager::Instance()->GetADSRewardItem(), Row<rtDataShop>(kShopVideo)) << "found once a run";
+    EXPECT_EQ(ShopManager::Instance()->GetShopDataForFastBuy(GAT_POTION), Row<rtDataShop>(kShopPotion));
 }
 
 TEST_F(Transactions, NewShopRowIsOneOfThisMarketThatTheShopLists) {
