@@ -39,8 +39,8 @@ T* Created(UI_ID eUIID) {
 }  // namespace
 
 void GameMenus::UpdateItemInfo(const rtDataItem* updateItem) {
-    if (auto* hall = Created<UIMiniGame>(UI_MINIGAME)) hall->RefreshInfo(PlayerGameInfo::Instance()->GetMedal());
     if (auto* shop = Created<UIShop>(UI_SHOP)) shop->RefreshInfo();
+    if (auto* hall = Created<UIMiniGame>(UI_MINIGAME)) hall->RefreshInfo(PlayerGameInfo::Instance()->GetMedal());
     if (auto* titles = Created<UITitleName>(UI_TITLENAME)) titles->SetInfo(PlayerGameInfo::Instance());
     if (UIManager* root = UIManager::Instance()) {
         root->UpdateGoods(PlayerGameInfo::Instance());

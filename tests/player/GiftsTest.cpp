@@ -71,6 +71,12 @@ TEST_F(Gifts, BadFileChangesNothingAndATakenGiftStaysAway) {
     EXPECT_EQ(GiftsIn(file), 0u);
 }
 
+TEST_F(Gifts, BadFileStillLetsAGiftPastItsLastDayGo) {
+    EXPECT_EQ(GiftsIn("[" + Coupon(R"("limite_date": "20260302")") + "]"), 1u);
+    driver.GetWorld().GetClock().SetWallClock({2026, 3, 3, 0, 0, 1});
+    EXPECT_EQ(GiftsIn("<html>"), 0u) << "the limit day ended at midnight";
+}
+
 TEST_F(Gifts, CouponIsGrantedOnceHoweverItIsAskedFor) {
     files["couponnamelink.json"] = R"({"m_listCouponNameLink": [{"strCouponLinkName": "HI", "strCouponName": "C"}]})";
     files["C.json"] = files["c.json"] = Coupon();

@@ -53,6 +53,9 @@ enum SmallRow {
 
 /// Writes down what the player would be shown.
 struct RecordingMenus : PlayerMenus {
+    void UpdateItemInfo(const rtDataItem*) override { refreshed.emplace_back("items"); }
+    void RefreshChallengeInfo() override { refreshed.emplace_back("challenges"); }
+    void RefreshQuestInfo() override { refreshed.emplace_back("achievements"); }
     void OpenMessageBox(const std::string& text) override { shown.push_back(KeyOf(text)); }
     void OpenOKBox(const std::string&, const std::string& text, const std::string&) override {
         shown.push_back(KeyOf(text));
@@ -85,6 +88,8 @@ struct RecordingMenus : PlayerMenus {
     std::vector<std::string> Take() { return std::exchange(shown, {}); }
 
     std::vector<std::string> shown;
+    /// The screens refreshed, in order, apart from what was shown.
+    std::vector<std::string> refreshed;
     bool blocked = false, rewardOpen = false;
     WindowState levelWindow = WindowState::NotCreated;
 };

@@ -14,6 +14,7 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
+#include "player/economy/ShopManager.h"
 #include "player/stats/PlayerUnitInfo.h"
 #include "support/SmallDisk.h"
 #include "support/TestWorld.h"
@@ -239,10 +240,15 @@ TEST_F(Save, RecordsThatTheTablesNoLongerFitStillLoad) {
     EXPECT_EQ(player.GetAccountInfo()->Index, 5);
     EXPECT_FALSE(quests.GetMission());
     EXPECT_EQ(data.m_MissionInfo->m_nIndex, 0);
-    EXPECT_EQ(player.GetADSRewardIndex(), kShopVideo);
+    EXPECT_EQ(ShopManager::Instance()->GetADSRewardItem(), Row<rtDataShop>(kShopVideo))
+        << "the offer of this run stays";
     EXPECT_EQ(player.m_listChargeItemInfo.size(), 2u);
     EXPECT_EQ(player.GetMedal(), 2);
     EXPECT_EQ(player.GetItemCount(kPoint), 9);
+
+    ShopManager::Instance()->GetNode().DestroyNow();
+    ReloadPlayer();
+    EXPECT_EQ(player.GetADSRewardIndex(), kShopVideo) << "the next run draws a video reward that the tables hold";
 }
 
 TEST_F(Save, RestoreLeavesNothingOfTheDroppedRecord) {

@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "data/time/TimeService.h"
 #include "player/economy/ShopManager.h"
+#include "player/ports/SaveEntry.h"
 #include "player/stats/PlayerUnitInfo.h"
 
 namespace {
@@ -159,6 +160,47 @@ TEST_F(Transactions, ShopChargesTheListedPriceOrSoMuchEach) {
     EXPECT_EQ(ShopManager::Instance()->GetShopBuyItemTotalCount(kShopPotion), 2);
 }
 
+TEST_F(Transactions, OnlyAPurchaseTriedRefreshesTheQuestScreens) {
+    EditRow<rtDataShop>(kShopVideo).m_NeedAcountLevel = 2;
+    const std::pair<int, std::vector<std::string>> purchases[] = {
+        {kShopVideo, {}},                               // turned away at the level gate
+        {kShopPotion, {"challenges", "achievements"}},  // short of gems
+    };
+    for (const auto& [row, refreshed] : purchases) {
+        SCOPED_TRACE(row);
+        menus.refreshed.clear();
+        Buy(row);
+        EXPECT_EQ(menus.refreshed, refreshed);
+    }
+}
+
+TEST_F(Transactions, QuickBuyRefreshesAfterItsPaymentItsGrantAndItsEnd) {
+    player.AddGem(5);
+    menus.refreshed.clear();
+    EXPECT_TRUE(contents.OnShopItemFastBuy(ShopManager::Instance()->GetShopDataForFastBuy(GAT_POTION)));
+    EXPECT_THAT(menus.refreshed, ElementsAre("items", "items", "items", "challenges", "achievements"));
+    EXPECT_EQ(std::pair(player.GetGem(), player.GetItemCount(kPotion)), std::pair(0.0, 10.0));
+}
+
+TEST_F(Transactions, GrantOfARecordWithoutARowStillRefreshes) {
+    auto stray = std::make_shared<CItemBaseInfo>();
+    stray->m_nDataIndex = 424242;
+    stray->m_dCount = 1;
+    const std::string before = Snapshot();
+    menus.refreshed.clear();
+    EXPECT_FALSE(contents.AddItem(stray));
+    EXPECT_FALSE(contents.AddItem(std::shared_ptr<CItemBaseInfo>()));
+    EXPECT_THAT(menus.refreshed, ElementsAre("items")) << "only the record that is there is granted";
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Transactions, GiftIsShownThenRefreshedAgain) {
+    menus.refreshed.clear();
+    contents.OnRewardGiftItem(Row<rtDataItem>(kGem), 3);
+    EXPECT_THAT(menus.Take(), ElementsAre("reward 1003 x 3"));
+    EXPECT_THAT(menus.refreshed, ElementsAre("items", "items"));
+}
+
 TEST_F(Transactions, BoxesPackagesAndBonusesAreUnpacked) {
     player.AddGem(70);
     Buy(kShopBox);
@@ -182,10 +224,11 @@ TEST_F(Transactions, VideoPaysOnceAndStartsItsWait) {
     EXPECT_EQ(player.GetGem(), 8);
     EXPECT_EQ(player.GetADSNexADSRewardTime(), engine::DateTime(2026, 3, 2, 12, 1, 30));
 
-    TestStore().ClearTable(rtDataEnum::TABLE::Shop);
+    EditRow<rtDataShop>(kShopPotion).m_ShopCategoryType = SCT_Gem;
+    player.SetADSRewardIndex(kShopGems);
     Rebuild();
-    EXPECT_FALSE(ShopManager::Instance()->GetADSRewardItem());
-    EXPECT_FALSE(ShopManager::Instance()->GetShopDataForFastBuy(GAT_POTION));
+    EXPECT_EQ(ShopManager::Instance()->GetADSRewardItem(), Row<rtDataShop>(kShopVideo)) << "found once a run";
+    EXPECT_EQ(ShopManager::Instance()->GetShopDataForFastBuy(GAT_POTION), Row<rtDataShop>(kShopPotion));
 }
 
 TEST_F(Transactions, NewShopRowIsOneOfThisMarketThatTheShopLists) {
@@ -220,6 +263,27 @@ TEST_F(Transactions, PointsAndTimeMachine) {
     EXPECT_THAT(online.Take(), ElementsAre("GUT_TimeslipFuture 15", "GUT_TimeslipBack 15", "GUT_TimeslipBack 15"));
     ReloadPlayer();
     EXPECT_EQ(std::pair(player.GetSurvivalModeLiveDay(), player.GetGem()), std::pair(11, 15.0));
+}
+
+/// Writes down the stage that is chosen when each save is made.
+struct StageAtEachSave : SaveEntry {
+    bool SavePlayerGameInfo(GameData& saveData) override {
+        stages.push_back(PlayerGameInfo::Instance()->GetCurStageIndex());
+        return SaveEntry::SavePlayerGameInfo(saveData);
+    }
+    std::vector<int> stages;
+};
+
+TEST_F(Transactions, TimeMachineSavesOnceTheDayHasItsStage) {
+    AddRow<rtDataSurvivalStage>(7).m_GameStageType = GST_Survival;
+    rtDataSurvivalStageMode& days = AddRow<rtDataSurvivalStageMode>(1);
+    days.m_StartLevel = 1;
+    LinkRows(days.linkInstanceSurvivalStage, {7});
+    player.AddGem(15);
+    auto& saves = driver.GetWorld().Provide<SaveEntry>(std::make_unique<StageAtEachSave>());
+    EXPECT_TRUE(contents.OnStartTimeMachine(11, 15));
+    ASSERT_THAT(saves.stages, testing::Not(IsEmpty()));
+    EXPECT_EQ(saves.stages.back(), 7);
 }
 
 TEST_F(Transactions, ChestOpensOnceShowsEachDrawAndFreesItsSlot) {

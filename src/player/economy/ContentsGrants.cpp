@@ -78,6 +78,8 @@ void ContentsManager::OnShopItemBuy(const rtDataShop* buyShopItem, int nCount) {
     const rtDataShop& row = *buyShopItem;
     if (std::string refusal; RefusesShopItemBuy(row, nCount, &refusal)) {
         PlayerMenus::Get().OpenMessageBox(refusal);
+        // Turned away by the level before anything was tried, so the quest screens have nothing new to show.
+        if (Player().GetPlayerLevel() < row.m_NeedAcountLevel) return;
     } else if (row.linkPaymentItem.GetData()->m_itemType == IT_ADS) {
         OnlineServices::Get().ShowAds(&row, {this, &ContentsManager::AdsFinish});
     } else if (PayShopRow(row, ShopPrice(row, nCount))) {
@@ -145,9 +147,12 @@ void ContentsManager::AdsFinish(const rtDataShop* rewardItem, int) {
 }
 
 bool ContentsManager::OnShopItemFastBuy(const rtDataShop* buyShopItem) {
-    if (!IsComplete(buyShopItem) || !PayShopRow(*buyShopItem, buyShopItem->m_PaymentItemCount)) return false;
+    if (!IsComplete(buyShopItem) || !CanPayShopRow(*buyShopItem, buyShopItem->m_PaymentItemCount)) return false;
+    // The payment is a grant of a negative amount, which refreshes and looks for a level-up like any other.
+    AddItem(Player().GetItem(buyShopItem->linkPaymentItem.GetDataIndex()),
+            -std::trunc(buyShopItem->m_PaymentItemCount));
     AddItem(buyShopItem->linkBuyItem.GetData(), buyShopItem->m_BuyItemCount);
-    UpdateAssignmentInfo();
+    UpdateItemsAndQuests();
     Player().SaveData();
     return true;
 }
@@ -178,6 +183,7 @@ void ContentsManager::OnChallengeReward(std::shared_ptr<QuestInfo> questInfo) {
 void ContentsManager::OnRewardGiftItem(const rtDataItem* rewardItem, double dCount) {
     if (!AddItem(rewardItem, dCount)) return;
     Congratulate(*rewardItem, dCount, "$strKey_UI_Gift_RewardResult_Description", UIFuntion::GetMeasureString(dCount));
+    UpdateItemInfo();
 }
 
 bool ContentsManager::OnBossRumblePointInit(double dCost) {

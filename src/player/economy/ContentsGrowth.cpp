@@ -52,8 +52,9 @@ ItemRecordList DrawOne(int group) {
 }  // namespace
 
 bool ContentsManager::OnUnitEnchantStart(PlayerUnitInfo* playerUnitInfo, MainAbilityType eAbilityType, double dCost) {
-    if (!Pay(GT_GOLD, dCost)) return false;
+    if (!OnCheckGoods(GT_GOLD, dCost, true)) return false;
     Player().AddUnitEnchant(eAbilityType);
+    SubGold(-dCost);
     if (playerUnitInfo) playerUnitInfo->SetEnchant(Player().m_listUnitEnchant);
     UpdateItemsAndQuests();
     return true;
@@ -61,8 +62,9 @@ bool ContentsManager::OnUnitEnchantStart(PlayerUnitInfo* playerUnitInfo, MainAbi
 
 bool ContentsManager::OnFixedUnitEnchantStart(PlayerUnitInfo* playerUnitInfo, MainAbilityType eAbilityType,
                                               double dCost) {
-    if (!Pay(GT_TOKEN, dCost)) return false;
+    if (!OnCheckGoods(GT_TOKEN, dCost, true)) return false;
     Player().AddFixedUnitEnchant(eAbilityType);
+    SubToken(-dCost);
     if (playerUnitInfo) playerUnitInfo->SetEnchant(Player().m_listUnitEnchant);
     Player().SaveData();
     UpdateItemsAndQuests();
@@ -129,8 +131,9 @@ void ContentsManager::OnItemEnchantStart(PlayerUnitInfo* playerUnitInfo, const s
     SubGem(-cost);
     Player().ItemEnchantSuccess(piece);
     QuestManager::Instance()->SetQuestFullFill(*piece, 1, QT_ItemEnchant);
+    Player().SaveDataEverywhere();
     RecomputeEquipment(playerUnitInfo, Player());
-    Commit();
+    UpdateItemInfo();
     OnlineServices::Get().GemUseLog(GUT_EquipUpgrade, cost, 0);
 }
 
@@ -139,8 +142,9 @@ void ContentsManager::OnItemOptionChangeDone(PlayerUnitInfo* playerUnitInfo,
     const auto piece = OwnedEquipment(itemInfo, Player());
     if (!piece || !piece->GetEquipEnchantData()) return;
     Player().EquipOptionChange(piece);
+    Player().SaveDataEverywhere();
     RecomputeEquipment(playerUnitInfo, Player());
-    Commit();
+    UpdateItemInfo();
     OnlineServices::Get().GemUseLog(GUT_EquipUpgrade, piece->GetEquipEnchantData()->m_SubAbilityChangeCost, 0);
 }
 
@@ -208,6 +212,7 @@ bool ContentsManager::OnStartTimeMachine(int nStartDay, double dCost) {
     OnlineServices::Get().GemUseLog(isBack ? GUT_TimeslipBack : GUT_TimeslipFuture, SaturatedInt(dCost), 0);
     Player().SetSurvivalModeLiveDay(nStartDay);
     Player().SetSurvivalStageMode(nStartDay, true);
+    Player().SaveData();
     return true;
 }
 

@@ -83,14 +83,16 @@ void ContentsManager::Commit() {
 }
 
 std::shared_ptr<ItemInfo> ContentsManager::AddItem(std::shared_ptr<CItemBaseInfo> itemInfo) {
+    if (!itemInfo) return nullptr;
     auto item = Player().AddItem(std::move(itemInfo));
-    if (item) AfterGrant();
+    AfterGrant();
     return item;
 }
 
 std::shared_ptr<ItemInfo> ContentsManager::AddItem(const rtDataItem* itemData, double dCount) {
+    if (!itemData) return nullptr;
     auto item = Player().AddItem(itemData, dCount);
-    if (item) AfterGrant();
+    AfterGrant();
     return item;
 }
 

@@ -15,17 +15,22 @@ void ShopManager::Init(PlayerGameInfo* gameInfo, const CShopItemInfo& newsstandI
     m_listShopBuyItemInfo = &listShopBuyItemInfo;
     m_eShopMarketID = marketID;
 
-    // The rows are looked up at every call, as the tables may have been replaced.
+    // The rows are found once a run, as the tables stay the same while the game runs; a record loaded again, such as
+    // a copy from the cloud, keeps the video reward that was on offer.
+    if (m_bReady) return;
     m_HolyBulletShopData = SetShopDataForFastBuy(GAT_HOLYBULLET);
     m_PotionShopData = SetShopDataForFastBuy(GAT_POTION);
-    m_listRandomADSReward.clear();
-    m_ADSRewardItem = nullptr;
-    for (const rtDataShop* row : Rows<rtDataShop>()) {
-        if (row->m_ShopCategoryType != SCT_ADS) continue;
-        m_listRandomADSReward.push_back(row);
-        if (row->Index == gameInfo->GetADSRewardIndex()) m_ADSRewardItem = row;
+    if (m_listRandomADSReward.empty()) {
+        for (const rtDataShop* row : Rows<rtDataShop>()) {
+            if (row->m_ShopCategoryType != SCT_ADS) continue;
+            m_listRandomADSReward.push_back(row);
+            if (row->Index == gameInfo->GetADSRewardIndex()) m_ADSRewardItem = row;
+        }
     }
+    // A saved reward that the tables no longer hold is drawn again too: only a finished video draws the next, and
+    // none can finish without one.
     if (!m_ADSRewardItem) RefreshADSRewardItem();
+    m_bReady = true;
 }
 
 const rtDataShop* ShopManager::SetShopDataForFastBuy(GAMEITEM_TYPE eGameItemType) {

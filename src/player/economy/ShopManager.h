@@ -41,4 +41,6 @@ private:
     std::vector<const rtDataShop*> m_listRandomADSReward;
     const rtDataShop* m_ADSRewardItem = nullptr;
     bool m_bNewOpenShopItem = false;
+    /// The rows have been found.
+    bool m_bReady = false;
 };

@@ -283,7 +283,8 @@ public:
     bool IsUsedCouponNumber(const std::string& strCouponNumber) const;
     /// Saves everywhere.
     void SetUseCouponNumber(const std::string& strCouponNumber);
-    /// Downloads the gifts and keeps those that apply. On any failure the list stays as it was.
+    /// Downloads the gifts and keeps those that apply. A failed download leaves the list as it was; a file that cannot
+    /// be read leaves it too, but sifts it again.
     engine::Routine LoadGiftData();
     /// Marks a gift taken, which saves, and drops it from the list.
     void SetRewardGiftItem(const std::string& strCouponNumber);

@@ -38,7 +38,10 @@ engine::Routine PlayerGameInfo::LoadGiftData() {
     const std::string address = GiftManager::CORVANE_GIFT_URL();
     const engine::HttpRequest request = engine::TheWorld().GetHttp().Get(address);
     co_await engine::Finished(request);
-    if (!request.Failed() && m_GiftManager.StartJsonDecode(request.Body())) m_GiftManager.SetInfo(this);
+    if (request.Failed()) co_return;
+    // A file that cannot be read leaves the gifts as they were, which are then sifted again all the same.
+    m_GiftManager.StartJsonDecode(request.Body());
+    m_GiftManager.SetInfo(this);
 }
 
 void PlayerGameInfo::SetRewardGiftItem(const std::string& strCouponNumber) {
