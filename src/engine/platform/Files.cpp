@@ -216,6 +216,13 @@ void Folder::RemoveUnfinishedWrites(std::string_view path) const {
     if (const auto located = Locate(path)) engine::RemoveUnfinishedWrites(*located);
 }
 
+void Folder::RemoveAllUnfinishedWrites() const {
+    if (!IsStillThere()) return;
+    std::error_code error;
+    for (fs::directory_iterator entry(m_root, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename().native().find(kUnfinishedMark) != std::string::npos) unlink(entry->path().c_str());
+}
+
 bool Folder::Write(std::string_view path, std::string_view bytes) const {
     const auto located = Locate(path);
     if (!located) {

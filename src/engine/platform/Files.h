@@ -68,6 +68,9 @@ public:
     std::optional<uint64_t> Append(std::string_view path, std::string_view bytes) const;
     bool MoveAside(std::string_view from, std::string_view to) const;
     void RemoveUnfinishedWrites(std::string_view path) const;
+    /// The same for every file in the folder itself, for one who writes there alone, as the game does in its locked
+    /// data folder.
+    void RemoveAllUnfinishedWrites() const;
     bool Remove(std::string_view path) const;
     /// The paths of all files under a subfolder, at any depth, sorted.
     std::vector<std::string> List(std::string_view subfolder = {}) const;

@@ -55,7 +55,10 @@ double FullProgress(const rtDataAchievement* row) {
 }  // namespace
 
 LocalGameService::LocalGameService(const std::string& strFolder)
-    : m_folder(strFolder.empty() ? TheWorld().DataFolder().Subfolder("Cloud") : engine::Folder(strFolder)) {}
+    : m_folder(strFolder.empty() ? TheWorld().DataFolder().Subfolder("Cloud") : engine::Folder(strFolder)) {
+    // Its own folder lies in the locked data folder, where no other copy writes; one given by name may be shared.
+    if (strFolder.empty()) m_folder.RemoveAllUnfinishedWrites();
+}
 
 void LocalGameService::Authenticate(bool bSilent, CorvaneEventListenerBoolParam done) {
     OnLaterFrame([this, bSilent, done] {

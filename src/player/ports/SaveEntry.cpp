@@ -37,7 +37,8 @@ SaveEntry& SaveEntry::Get() { return TheWorld().Get<SaveEntry>(); }
 std::unique_ptr<GameData> SaveEntry::LoadPlayerGameInfo() {
     using Outcome = SerializerLib::FileLoad::Outcome;
     const engine::Folder& folder = TheWorld().DataFolder();
-    folder.RemoveUnfinishedWrites(GlobalFuntion::strGameDataName);
+    // No other copy of the game writes in the folder that this one holds locked.
+    folder.RemoveAllUnfinishedWrites();
     for (const char* name : {GlobalFuntion::strGameDataName, GlobalFuntion::strGameDataJsonName}) {
         // A failed read leaves the record half filled, so each attempt has its own.
         auto record = NewGame();

@@ -102,13 +102,19 @@ TEST(Files, WritesCutShortByAKillAreClearedAndRenamingAsideReplacesNothing) {
     folder.Write("other.writing-a1b2c3", "someone else's");
     folder.RemoveUnfinishedWrites("save");
     EXPECT_THAT(folder.List(), testing::ElementsAre("other.writing-a1b2c3", "save"));
+    folder.Write("Cloud/slot.json.writing-q1w2e3", "cut");
+    folder.RemoveAllUnfinishedWrites();
+    EXPECT_THAT(folder.List(), testing::ElementsAre("Cloud/slot.json.writing-q1w2e3", "save"))
+        << "every write cut short in the folder itself goes, and only there";
+    folder.Subfolder("Cloud").RemoveAllUnfinishedWrites();
+    EXPECT_THAT(folder.List(), testing::ElementsAre("save"));
 
     folder.Write("kept", "older");
     const LogCapture log;
     EXPECT_FALSE(folder.MoveAside("save", "kept"));
     EXPECT_EQ(folder.Read("kept"), "older");
     EXPECT_TRUE(folder.MoveAside("save", "kept-too"));
-    EXPECT_THAT(folder.List(), testing::ElementsAre("kept", "kept-too", "other.writing-a1b2c3"));
+    EXPECT_THAT(folder.List(), testing::ElementsAre("kept", "kept-too"));
 }
 
 TEST(Files, AFileLargerThanAllowedIsRefusedUnread) {
