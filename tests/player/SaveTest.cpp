@@ -162,6 +162,15 @@ TEST_F(Save, DamagedFileIsKeptAsideAndNothingOfItIsRead) {
     }
 }
 
+TEST_F(Save, AFirstStartTellsOfEachSaveFileThatIsNotThere) {
+    Files().Remove(kSaveFile);
+    driver.GetLog().Clear();
+    ReloadPlayer();
+    for (const char* name : {"/playergame.bytes", "/playergamet.bytes"})
+        EXPECT_TRUE(driver.GetLog().Contains(std::string("File is null - Path :") + name)) << name;
+    EXPECT_THAT(driver.GetLog().Errors(), IsEmpty());
+}
+
 TEST_F(Save, FailedWriteDoesNotStopTheGame) {
     std::filesystem::create_directories(*Files().Locate(kSaveFile) + "/in the way");
     player.SaveData();

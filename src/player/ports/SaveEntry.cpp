@@ -21,11 +21,9 @@ std::unique_ptr<GameData> NewGame() {
     return record;
 }
 
-/// A file that is not there is the usual case, and not worth a warning.
+/// A file that is not there is told in the log, as of any record file, first start or not.
 SerializerLib::FileLoad ReadFile(std::string_view name, SerializerJson& record) {
-    const engine::Folder& folder = TheWorld().DataFolder();
-    if (!folder.Holds(name)) return {};
-    return SerializerLib::LoadRecordFile(folder, name, record);
+    return SerializerLib::LoadRecordFile(TheWorld().DataFolder(), name, record);
 }
 
 bool IsRead(const SerializerLib::FileLoad& load) { return load.outcome == SerializerLib::FileLoad::Outcome::Loaded; }
