@@ -143,6 +143,23 @@ TEST_F(Serializers, ReadJsonLeavingWhatIsMissing) {
     EXPECT_TRUE(diary.spares.empty());
 }
 
+/// A nested record is read from the text under its key, so one that is missing or holds no object keeps what it had,
+/// warns as a text that does not parse, and costs the rest of the record nothing.
+TEST_F(Serializers, ANestedRecordThatIsMissingOrNoObjectIsLeftAsItWas) {
+    const char* texts[] = {R"({"gold": 3})", R"({"gold": 3, "pouch": 5})", R"({"gold": 3, "pouch": [1]})",
+                           R"({"gold": 3, "pouch": "coins"})", R"({"gold": 3, "pouch": null})"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        driver.GetLog().Clear();
+        Diary diary;
+        diary.pouch.coins = 12;
+        EXPECT_TRUE(diary.StartJsonDecode(text));
+        EXPECT_EQ(diary.gold, 3);
+        EXPECT_EQ(diary.pouch.coins, 12);
+        EXPECT_TRUE(driver.GetLog().Contains("Unable to parse jsonObject."));
+    }
+}
+
 TEST_F(Serializers, AnUnreadableSaveIsReportedAndKept) {
     const engine::Bytes saves[] = {"not a whole block",
                                    EncryptByte("{\"gold\": "),

@@ -16,6 +16,8 @@ enum class Fate {
     KeptAsDamaged,
     /// Its defaults are taken, and it is written anew when there is something to write.
     Defaults,
+    /// Not read at all, as the older save is not while the save itself lies there, read or not.
+    Unread,
 };
 
 struct DataFile {
@@ -40,7 +42,7 @@ TEST_F(DataFileKinds, EachIsTreatedAsDamagedAndTheGamePlaysOn) {
     // The save and the preferences first, which decide whether the others are read: without the preferences the
     // player is not signed in to the game service, and without a save the rest bonus is not read.
     const DataFile firstStart[] = {
-        {"playergame.bytes", Fate::KeptAsUnreadable}, {"playergamet.bytes", Fate::KeptAsUnreadable},
+        {"playergame.bytes", Fate::KeptAsUnreadable}, {"playergamet.bytes", Fate::Unread},
         {"preferences.json", Fate::KeptAsDamaged},    {"TempDataVer.bytes", Fate::Defaults},
         {"analytics.jsonl", Fate::Defaults},
     };
@@ -90,9 +92,11 @@ TEST_F(DataFileKinds, EachIsTreatedAsDamagedAndTheGamePlaysOn) {
                     EXPECT_EQ(IsKeptAs(m_folder, std::string(file.path) + ".unreadable-"), !empty);
                 } else if (file.fate == Fate::KeptAsDamaged) {
                     EXPECT_TRUE(m_folder.Holds("preferences.damaged"));
+                } else if (file.fate == Fate::Unread) {
+                    EXPECT_FALSE(IsKeptAs(m_folder, std::string(file.path) + ".unreadable-"));
                 }
                 // What is set aside no longer stands in the way of the file that the game writes there.
-                if (file.fate != Fate::Defaults) {
+                if (file.fate == Fate::KeptAsUnreadable || file.fate == Fate::KeptAsDamaged) {
                     EXPECT_TRUE(!m_folder.Holds(file.path) || m_folder.Exists(file.path));
                 }
             }

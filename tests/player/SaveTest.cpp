@@ -144,17 +144,32 @@ TEST_F(Save, DamagedFileIsKeptAsideAndNothingOfItIsRead) {
         good.substr(0, good.size() - 3),         SerializerLib::EncryptByte("{\"AccrueGold\": 5,"),
         withLastItem(R"({"nDataIndex": 1003})"), withLastItem(R"({"ItemType": "IIT_Potion"})"),
         withLastItem(R"({"ItemType": 9})"),      withLastItem(R"({"ItemType": "IIT_Base", "dCount": "many"})")};
+    // The older file stands in for a save that is not there, never for one that cannot be read.
     for (const bool hasFallback : {false, true}) {
         if (hasFallback) Files().Write("playergamet.bytes", good);
         for (const engine::Bytes& damaged : damages) {
             Files().Write(kSaveFile, damaged);
             ReloadPlayer();
-            EXPECT_EQ(player.GetGem(), hasFallback ? 77 : 0);
+            EXPECT_EQ(player.GetGem(), 0);
             player.SetTutorialComplete(FTP_Training);
             EXPECT_NE(Files().Read(kSaveFile), damaged);
             EXPECT_EQ(std::ranges::count(Files().List(), damaged, [](auto& name) { return *Files().Read(name); }), 1);
         }
     }
+    for (const bool empty : {true, false}) {
+        empty ? Files().Write(kSaveFile, "") : Files().Remove(kSaveFile);
+        ReloadPlayer();
+        EXPECT_EQ(player.GetGem(), 77);
+    }
+}
+
+TEST_F(Save, AFirstStartTellsOfEachSaveFileThatIsNotThere) {
+    Files().Remove(kSaveFile);
+    driver.GetLog().Clear();
+    ReloadPlayer();
+    for (const char* name : {"/playergame.bytes", "/playergamet.bytes"})
+        EXPECT_TRUE(driver.GetLog().Contains(std::string("File is null - Path :") + name)) << name;
+    EXPECT_THAT(driver.GetLog().Errors(), IsEmpty());
 }
 
 TEST_F(Save, FailedWriteDoesNotStopTheGame) {

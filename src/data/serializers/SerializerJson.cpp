@@ -99,6 +99,11 @@ std::optional<Value::List> SerializerJson::GetJsonArrayValue(std::string_view ke
     return json ? std::optional(JsonValue::ListOf(*json)) : std::nullopt;
 }
 
+std::string JsonCoder::NestedText(std::string_view key) const {
+    const Value* json = m_object.Find(key);
+    return json ? TextOf(*json) : "";
+}
+
 namespace JsonValue {
 
 void Read(const Value& json, bool& field) { field = json.IsNumber() ? json.AsDouble() != 0 : json.AsBool(); }

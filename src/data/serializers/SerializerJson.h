@@ -84,6 +84,11 @@ template <class T>
 inline constexpr bool kIsShared<std::shared_ptr<T>> = true;
 
 template <class T>
+inline constexpr bool kIsRecord = std::derived_from<T, SerializerJson>;
+template <class T>
+inline constexpr bool kIsRecord<std::shared_ptr<T>> = std::derived_from<T, SerializerJson>;
+
+template <class T>
 engine::Value Write(T& field);
 template <class T>
 void ReadInto(const engine::Value& json, T& field);
@@ -103,6 +108,8 @@ public:
     void Field(std::string_view key, T& field) {
         if (m_written) {
             m_written->Set(key, JsonValue::Write(field));
+        } else if constexpr (JsonValue::kIsRecord<T>) {
+            ReadRecord(key, field);
         } else {
             SerializerJson::GetJsonObjectValue(m_object, key, field);
         }
@@ -125,6 +132,19 @@ public:
 
 private:
     JsonCoder(const engine::Value& object, engine::Value* written) : m_object(object), m_written(written) {}
+
+    /// A nested record is handed the text under its key, as it stands. One that is missing, or that holds no object,
+    /// leaves the record as it was, with the warning of a text that does not parse, and the rest is read on.
+    template <class T>
+    void ReadRecord(std::string_view key, T& field) {
+        if constexpr (JsonValue::kIsShared<T>) {
+            if (!field) field = std::make_shared<typename T::element_type>();
+            ReadRecord(key, *field);
+        } else {
+            field.StartJsonDecode(NestedText(key));
+        }
+    }
+    std::string NestedText(std::string_view key) const;
 
     const engine::Value& m_object;
     engine::Value* m_written;

@@ -21,11 +21,9 @@ std::unique_ptr<GameData> NewGame() {
     return record;
 }
 
-/// A file that is not there is the usual case, and not worth a warning.
+/// A file that is not there is told in the log, as of any record file, first start or not.
 SerializerLib::FileLoad ReadFile(std::string_view name, SerializerJson& record) {
-    const engine::Folder& folder = TheWorld().DataFolder();
-    if (!folder.Holds(name)) return {};
-    return SerializerLib::LoadRecordFile(folder, name, record);
+    return SerializerLib::LoadRecordFile(TheWorld().DataFolder(), name, record);
 }
 
 bool IsRead(const SerializerLib::FileLoad& load) { return load.outcome == SerializerLib::FileLoad::Outcome::Loaded; }
@@ -47,8 +45,14 @@ std::unique_ptr<GameData> SaveEntry::LoadPlayerGameInfo() {
             if (load.outcome == Outcome::SetAside) m_strSetAsideSave = folder.Locate(load.keptAs).value_or(load.keptAs);
             if (load.outcome == Outcome::Stuck) m_strUnmovableSave = folder.Locate(name).value_or(name);
         }
-        if (!IsRead(load)) continue;
-        engine::LogInfo("[Save] Loaded {0}, digest {1}", name, load.digest);
+        if (load.outcome == Outcome::Missing) continue;
+        // A save that is there but cannot be read ends the search all the same: the game starts anew over it, and the
+        // older file is only for a save that is not there at all.
+        if (IsRead(load)) {
+            engine::LogInfo("[Save] Loaded {0}, digest {1}", name, load.digest);
+        } else {
+            record = NewGame();
+        }
         LoadRestBonusRewardInfo(record->m_RestBonusRewardInfo);
         return record;
     }
