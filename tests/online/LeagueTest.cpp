@@ -166,7 +166,7 @@ TEST(Leagues, OnlyASignedInPlayerPostsBossRumbleScores) {
     }
 }
 
-TEST(Leagues, AnEndedLeagueStaysSixHoursAndABadCalendarIsAFailedFetch) {
+TEST(Leagues, AnEndedLeagueStaysSixHoursAndABadCalendarNamesNoLeague) {
     BoardServer server;
     const std::pair<std::string, bool> cases[] = {{CalendarOf("", "2026-03-02T06:01:00"), true},
                                                   {CalendarOf("", "2026-03-02T06:00:00"), false},
@@ -179,6 +179,27 @@ TEST(Leagues, AnEndedLeagueStaysSixHoursAndABadCalendarIsAFailedFetch) {
         bool answered = false;
         LeagueManager::Instance()->GetLeagueRankingInfo([&](const std::string&) { answered = true; });
         entrant.driver.WaitUntil([&] { return answered; }, "an answer", kPatience);
+    }
+}
+
+TEST(Leagues, ACalendarThatIsNoJSONLeavesTheLastInPlaceAndOnlyAFailedFetchIsWarnedOf) {
+    BoardServer server;
+    Entrant entrant(server, CalendarOf("League_Base"), "ann", "Ann");
+    struct Case {
+        engine::HttpReply reply;
+        bool bDone, bWarned;
+    };
+    const Case cases[] = {{{200, "<html>"}, true, false}, {{500, "{}"}, false, true}};
+    for (const auto& [reply, bDone, bWarned] : cases) {
+        entrant.driver.GetWorld().GetHttp().Route("embedded://content/corvane_",
+                                                  [reply](std::string_view) { return reply; });
+        entrant.driver.GetLog().Clear();
+        bool done = false;
+        LeagueManager::Instance()->Init([&] { done = true; });
+        entrant.driver.Step(10);
+        EXPECT_EQ(done, bDone) << reply.status;
+        EXPECT_EQ(entrant.driver.GetLog().Contains("Patch Fail ("), bWarned) << reply.status;
+        EXPECT_NE(LeagueManager::Instance()->GetLeagueData("spring"), nullptr) << reply.status;
     }
 }
 
