@@ -203,6 +203,20 @@ TEST(Leagues, ACalendarThatIsNoJSONLeavesTheLastInPlaceAndOnlyAFailedFetchIsWarn
     }
 }
 
+TEST(Leagues, ARaceBoardTellsOfItsRankingWhileStillBusyAndAGoalBoardOnceFree) {
+    BoardServer server;
+    for (const auto& [type, bIdle] : {std::pair("League_Base", false), {"League_Goal", true}}) {
+        Entrant entrant(server, CalendarOf(type), "ann", "Ann");
+        const LeagueBase& board = *LeagueManager::Instance()->GetNode().Children()[0]->Get<LeagueBase>();
+        std::optional<bool> idleWhenTold;
+        LeagueManager::Instance()->GetLeagueRankingInfo(
+            [&](const std::string&) { idleWhenTold = board.IsLoadedLeagueRankingInfo(); });
+        entrant.driver.WaitUntil([&] { return idleWhenTold.has_value(); }, "the ranking", kPatience);
+        EXPECT_EQ(idleWhenTold, bIdle) << type;
+        EXPECT_TRUE(board.IsLoadedLeagueRankingInfo()) << type;
+    }
+}
+
 TEST(Leagues, ReplyLinesMayBeShortOrBroken) {
     const stRankScore whole = stRankScore::Parse("ann|12|3|Ann|2026-03-02T10:00:00|4\r\n"),
                       bare = stRankScore::Parse("ann|x|||someday");
