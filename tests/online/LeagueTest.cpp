@@ -217,6 +217,31 @@ TEST(Leagues, ARaceBoardTellsOfItsRankingWhileStillBusyAndAGoalBoardOnceFree) {
     }
 }
 
+TEST(Leagues, EveryLineOfABoardIsAnEntryEvenOneThatNamesNoPoster) {
+    engine::Driver driver{TestSettings()};
+    PlugGame(driver.GetWorld());
+    LeagueService::Get();
+    engine::Http& http = driver.GetWorld().GetHttp();
+    http.Route("embedded://content/corvane_",
+               [](std::string_view) { return engine::HttpReply{.body = CalendarOf("League_Base")}; });
+    http.Route("embedded://leaderboard/", [](std::string_view path) {
+        return engine::HttpReply{.body = path.ends_with("/pipe") ? "ann|5|0|Ann||0\r\n\r\n\n|3|0|Nobody||1\n" : ""};
+    });
+    FetchNetworkTime();
+    PlayerGameInfo& player = StartNewGame();
+    player.SetUniqueID("ann");
+    player.JoinLeague("spring");
+    driver.Step(3);
+
+    bool done = false;
+    LeagueManager::Instance()->GetLeagueRankingInfo([&](const std::string&) { done = true; });
+    driver.WaitUntil([&] { return done; }, "the ranking", kPatience);
+    std::vector<std::string> names;
+    for (const stRankScore& entry : LeagueManager::Instance()->GetLeagueData()->listLeagueScore)
+        names.push_back(entry.strUID);
+    EXPECT_THAT(names, ElementsAre("Ann", "Nobody"));
+}
+
 TEST(Leagues, ReplyLinesMayBeShortOrBroken) {
     const stRankScore whole = stRankScore::Parse("ann|12|3|Ann|2026-03-02T10:00:00|4\r\n"),
                       bare = stRankScore::Parse("ann|x|||someday");

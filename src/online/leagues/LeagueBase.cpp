@@ -87,7 +87,7 @@ engine::Routine LeagueBase::SendGetList(std::string readCode, std::vector<stRank
 std::vector<stRankScore> LeagueBase::ToStringArray(std::string_view reply) {
     std::vector<stRankScore> entries;
     for (const std::string& line : engine::Split(reply, '\n'))
-        if (stRankScore entry = stRankScore::Parse(line); entry.IsFound()) entries.push_back(std::move(entry));
+        if (line.find_first_not_of('\r') != std::string::npos) entries.push_back(stRankScore::Parse(line));
     return entries;
 }
 

@@ -33,7 +33,7 @@ protected:
     /// Into the league's own entry, which a failure leaves empty.
     engine::Routine SendGetMyScore(std::string readCode, std::string playerUID);
     engine::Routine SendGetList(std::string readCode, std::vector<stRankScore>& list);
-    /// The entries of a reply, one a line, without the lines that name no one.
+    /// The entries of a reply, one a line; a line ending in "\r\n" reads as one ending in "\n".
     static std::vector<stRankScore> ToStringArray(std::string_view reply);
     /// The whole reply is the player's own entry.
     void ToMyScore(std::string_view reply) { m_LeagueData->myLeagueScore = stRankScore::Parse(reply); }
