@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "player/ports/SaveEntry.h"
 #include "player/state/PlayerGameInfo.h"
 #include "support/TestWorld.h"
 
@@ -22,4 +23,23 @@ TEST(SocialTestManager, ItsButtonsReportProgressAndBringASaveBack) {
     driver.Wait(1);
     EXPECT_EQ(player.GetGold(), dSavedGold);
     EXPECT_TRUE(driver.GetLog().Errors().empty());
+}
+
+TEST(SocialTestManager, LoadingAnEmptySlotSavesTheRecordAsItIs) {
+    engine::Driver driver(TestSettings());
+    StartGame(driver.GetWorld(), {.firstScene = "Test_GameService"});
+    driver.WaitFor("SignedIn");
+    PlayerGameInfo& player = *PlayerGameInfo::Instance();
+    player.SetTutorialComplete(FTP_Training);
+    player.SaveData();
+    const auto savedAt = [] {
+        const std::unique_ptr<GameData> saved = SaveEntry::Get().LoadPlayerGameInfo();
+        return saved ? saved->m_SaveTime : engine::DateTime();
+    };
+    const engine::DateTime before = savedAt();
+    driver.Wait(2);
+    driver.Tap("Load");
+    driver.Wait(1);
+    EXPECT_GT(savedAt(), before);
+    EXPECT_TRUE(driver.Shows("Success : True"));
 }

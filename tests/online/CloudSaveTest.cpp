@@ -112,6 +112,18 @@ TEST_F(CloudSave, AGuestWhoKeepsThisDeviceTakesOverTheCloudCopy) {
     EXPECT_TRUE(Cloud().CheckUniqueID());
 }
 
+TEST_F(CloudSave, TheRowsAreNamedAndOnlyTheDeviceSaysThatItHasNoRecord) {
+    GameData device, cloudCopy;
+    device.Init();
+    cloudCopy.Init();
+    PopUpManager::Instance()->OpenPopUpUI<UICloudData>(UI_CLOUDDATA)->SetInfo(device, cloudCopy, CDS_ALL, true);
+    driver.Wait(1);
+    const std::string neverSaved = engine::DateTime().ToText("yyyy-MM-dd\nHH:mm:ss");
+    for (const std::string_view text :
+         {"Save\nTime", "Best\nLiveDay", "Current\nLiveDay", "User\nLevel", "No record", neverSaved.c_str()})
+        EXPECT_TRUE(driver.Shows(text)) << text << "\n" << driver.DescribeScreen();
+}
+
 TEST_F(CloudSave, AnotherPlayersCopyCanOnlyBeRestored) {
     const std::string id = PlayElsewhere(40);
     player.SetUniqueID("MINE");

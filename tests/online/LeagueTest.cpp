@@ -166,7 +166,7 @@ TEST(Leagues, OnlyASignedInPlayerPostsBossRumbleScores) {
     }
 }
 
-TEST(Leagues, AnEndedLeagueStaysSixHoursAndABadCalendarIsAFailedFetch) {
+TEST(Leagues, AnEndedLeagueStaysSixHoursAndABadCalendarNamesNoLeague) {
     BoardServer server;
     const std::pair<std::string, bool> cases[] = {{CalendarOf("", "2026-03-02T06:01:00"), true},
                                                   {CalendarOf("", "2026-03-02T06:00:00"), false},
@@ -180,6 +180,66 @@ TEST(Leagues, AnEndedLeagueStaysSixHoursAndABadCalendarIsAFailedFetch) {
         LeagueManager::Instance()->GetLeagueRankingInfo([&](const std::string&) { answered = true; });
         entrant.driver.WaitUntil([&] { return answered; }, "an answer", kPatience);
     }
+}
+
+TEST(Leagues, ACalendarThatIsNoJSONLeavesTheLastInPlaceAndOnlyAFailedFetchIsWarnedOf) {
+    BoardServer server;
+    Entrant entrant(server, CalendarOf("League_Base"), "ann", "Ann");
+    struct Case {
+        engine::HttpReply reply;
+        bool bDone, bWarned;
+    };
+    const Case cases[] = {{{200, "<html>"}, true, false}, {{500, "{}"}, false, true}};
+    for (const auto& [reply, bDone, bWarned] : cases) {
+        entrant.driver.GetWorld().GetHttp().Route("embedded://content/corvane_",
+                                                  [reply](std::string_view) { return reply; });
+        entrant.driver.GetLog().Clear();
+        bool done = false;
+        LeagueManager::Instance()->Init([&] { done = true; });
+        entrant.driver.Step(10);
+        EXPECT_EQ(done, bDone) << reply.status;
+        EXPECT_EQ(entrant.driver.GetLog().Contains("Patch Fail ("), bWarned) << reply.status;
+        EXPECT_NE(LeagueManager::Instance()->GetLeagueData("spring"), nullptr) << reply.status;
+    }
+}
+
+TEST(Leagues, ARaceBoardTellsOfItsRankingWhileStillBusyAndAGoalBoardOnceFree) {
+    BoardServer server;
+    for (const auto& [type, bIdle] : {std::pair("League_Base", false), {"League_Goal", true}}) {
+        Entrant entrant(server, CalendarOf(type), "ann", "Ann");
+        const LeagueBase& board = *LeagueManager::Instance()->GetNode().Children()[0]->Get<LeagueBase>();
+        std::optional<bool> idleWhenTold;
+        LeagueManager::Instance()->GetLeagueRankingInfo(
+            [&](const std::string&) { idleWhenTold = board.IsLoadedLeagueRankingInfo(); });
+        entrant.driver.WaitUntil([&] { return idleWhenTold.has_value(); }, "the ranking", kPatience);
+        EXPECT_EQ(idleWhenTold, bIdle) << type;
+        EXPECT_TRUE(board.IsLoadedLeagueRankingInfo()) << type;
+    }
+}
+
+TEST(Leagues, EveryLineOfABoardIsAnEntryEvenOneThatNamesNoPoster) {
+    engine::Driver driver{TestSettings()};
+    PlugGame(driver.GetWorld());
+    LeagueService::Get();
+    engine::Http& http = driver.GetWorld().GetHttp();
+    http.Route("embedded://content/corvane_",
+               [](std::string_view) { return engine::HttpReply{.body = CalendarOf("League_Base")}; });
+    http.Route("embedded://leaderboard/", [](std::string_view path) {
+        return engine::HttpReply{.body = path.ends_with("/pipe") ? "ann|5|0|Ann||0\r\n\r\n\n|3|0|Nobody||1\n" : ""};
+    });
+    FetchNetworkTime();
+    PlayerGameInfo& player = StartNewGame();
+    player.SetUniqueID("ann");
+    player.JoinLeague("spring");
+    driver.Step(3);
+
+    bool done = false;
+    LeagueManager::Instance()->GetLeagueRankingInfo([&](const std::string&) { done = true; });
+    driver.WaitUntil([&] { return done; }, "the ranking", kPatience);
+    std::vector<std::string> names;
+    for (const stRankScore& entry : LeagueManager::Instance()->GetLeagueData()->listLeagueScore)
+        names.push_back(entry.strUID);
+    EXPECT_THAT(names, ElementsAre("Ann", "Nobody"));
 }
 
 TEST(Leagues, ReplyLinesMayBeShortOrBroken) {

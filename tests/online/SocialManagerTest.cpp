@@ -1,5 +1,6 @@
 #include "online/TroubledService.h"
 #include "online/social/SocialManager.h"
+#include "player/records/GameData.h"
 #include "support/FileKinds.h"
 #include "support/TestScreens.h"
 
@@ -115,6 +116,20 @@ TEST_F(GameServices, ALoadEndsAfterAFailureOrASignOut) {
     EXPECT_TRUE(LoadRanks().empty());
     service.scores = ServiceScores{{}, {{"b", 2, "5"}, {"a", 1, "9"}}};
     EXPECT_THAT(LoadRanks(true), testing::ElementsAre(1, 2));
+}
+
+TEST_F(GameServices, TheSlotAnswersASignedOutPlayerAtOnceWithAFailure) {
+    social.SocialInitialization(nullptr);
+    driver.Step();
+    GameData record;
+    record.Init();
+    std::vector<std::tuple<bool, bool, bool>> results;
+    for (const bool bRestore : {true, false})
+        social.SaveLoadCloudData(bRestore, record, [&](stResultCloudData result) {
+            results.emplace_back(result.m_bRestore, result.m_bSuccess, result.m_bIsHaveData);
+        });
+    EXPECT_EQ(results, (decltype(results){{true, false, false}, {false, false, false}}));
+    EXPECT_TRUE(social.IsGoogleLoadSaveProcessDone());
 }
 
 TEST_F(GameServices, AchievementsKeepTheirBestProgressAndIgnoreAPlayerWhoIsSignedOut) {

@@ -133,8 +133,8 @@ void SocialTestManager::OnClickLoad() {
     const auto record = std::make_shared<GameData>();
     record->Init();
     const auto onResult = [this, record](stResultCloudData result) {
-        if (result.m_bIsHaveData) {
-            *Player().GetGameData() = std::move(*record);
+        if (result.m_bSuccess) {
+            if (result.m_bIsHaveData) *Player().GetGameData() = std::move(*record);
             Player().SaveData();
             Player().Init(true);
         }

@@ -14,10 +14,7 @@ namespace {
 
 constexpr std::string_view kNoRecord = "$strKey_UI_CloudData_NoRecord";
 
-std::string TimeText(engine::DateTime time) {
-    if (time == engine::DateTime()) return CorvaneDataManager::ToLocalize(kNoRecord);
-    return time.ToText("yyyy-MM-dd\nHH:mm:ss");
-}
+std::string TimeText(engine::DateTime time) { return time.ToText("yyyy-MM-dd\nHH:mm:ss"); }
 
 std::string DayText(int nDay) { return VelmorFuntion::PositionalNumber(nDay); }
 
@@ -54,10 +51,8 @@ void UICloudDataItem::SetInfo(const GameData& client, const GameData& cloud, Clo
         case CDLT_SaveTime:
             SetCaption("$strKey_UI_CloudData_SaveTime");
             SetValues(client.m_SaveTime, cloud.m_SaveTime, TimeText);
-            // A record never saved says so in whatever language is chosen while the rows are shown.
-            for (const auto& [label, time] : {std::pair{m_labelClientData.Get(), client.m_SaveTime},
-                                              std::pair{m_labelCloudData.Get(), cloud.m_SaveTime}})
-                if (label && time == engine::DateTime()) label->SetKey(kNoRecord);
+            // A device that never saved says so, in whatever language is chosen while the rows are shown.
+            if (m_labelClientData && client.m_SaveTime == engine::DateTime()) m_labelClientData->SetKey(kNoRecord);
             return;
         case CDLT_BestLiveDay:
             SetCaption("$strKey_UI_CloudData_BestLiveDay");

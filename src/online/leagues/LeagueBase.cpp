@@ -35,8 +35,9 @@ engine::Routine LeagueBase::LoadRanking(std::string playerUID) {
     m_bLoadedLeagueRankingInfo = false;
     co_await SendGetScores(playerUID);
     m_bLoadedLeagueRankingInfo = true;
-    OnEventLoadDone(GetLeagueID());
 }
+
+void LeagueBase::SendEventLoadDone() { OnEventLoadDone(GetLeagueID()); }
 
 engine::Routine LeagueBase::SendAddScoreWithPipe(std::string playerName, std::string strCUID, int totalScore) {
     co_await SendAdd(m_LeagueData->privateCode, strCUID, totalScore, 0, playerName);
@@ -46,6 +47,8 @@ engine::Routine LeagueBase::SendAddScoreWithPipe(std::string playerName, std::st
 engine::Routine LeagueBase::SendGetScores(std::string playerUID) {
     co_await SendGetMyScore(m_LeagueData->publicCode, playerUID);
     co_await SendGetList(m_LeagueData->publicCode, m_LeagueData->listLeagueScore);
+    // Told while still busy: what the listener asks of this board at once waits for another load.
+    SendEventLoadDone();
 }
 
 engine::Routine LeagueBase::SendAdd(std::string writeCode, std::string playerUID, int score, int seconds,
@@ -84,7 +87,7 @@ engine::Routine LeagueBase::SendGetList(std::string readCode, std::vector<stRank
 std::vector<stRankScore> LeagueBase::ToStringArray(std::string_view reply) {
     std::vector<stRankScore> entries;
     for (const std::string& line : engine::Split(reply, '\n'))
-        if (stRankScore entry = stRankScore::Parse(line); entry.IsFound()) entries.push_back(std::move(entry));
+        if (line.find_first_not_of('\r') != std::string::npos) entries.push_back(stRankScore::Parse(line));
     return entries;
 }
 
@@ -120,4 +123,6 @@ engine::Routine LeagueGoal::SendGetScores(std::string playerUID) {
     }
     co_await SendGetList(league.publicCodeGoal, league.listLeagueScoreGoal);
     std::ranges::stable_sort(league.listLeagueScoreGoal, {}, &stRankScore::dateRecord);
+    m_bLoadedLeagueRankingInfo = true;
+    LeagueBase::SendEventLoadDone();
 }

@@ -23,7 +23,9 @@ public:
 protected:
     /// The name has been cleaned.
     virtual engine::Routine SendAddScoreWithPipe(std::string playerName, std::string strCUID, int totalScore);
+    /// Ends by telling the listener.
     virtual engine::Routine SendGetScores(std::string playerUID);
+    virtual void SendEventLoadDone();
 
     engine::Routine SendAdd(std::string writeCode, std::string playerUID, int score, int seconds, std::string text);
     engine::Routine SendDevelopmentAdd(std::string playerName, std::string playerUID, int totalScore);
@@ -31,7 +33,7 @@ protected:
     /// Into the league's own entry, which a failure leaves empty.
     engine::Routine SendGetMyScore(std::string readCode, std::string playerUID);
     engine::Routine SendGetList(std::string readCode, std::vector<stRankScore>& list);
-    /// The entries of a reply, one a line, without the lines that name no one.
+    /// The entries of a reply, one a line; a line ending in "\r\n" reads as one ending in "\n".
     static std::vector<stRankScore> ToStringArray(std::string_view reply);
     /// The whole reply is the player's own entry.
     void ToMyScore(std::string_view reply) { m_LeagueData->myLeagueScore = stRankScore::Parse(reply); }
@@ -52,6 +54,8 @@ private:
 class LeagueGoal : public LeagueBase {
     engine::Routine SendAddScoreWithPipe(std::string playerName, std::string strCUID, int totalScore) override;
     engine::Routine SendGetScores(std::string playerUID) override;
+    /// The goal board is loaded after the race board, and only then is the listener told.
+    void SendEventLoadDone() override {}
     engine::Routine MoveToGoal(std::string playerName, std::string strCUID, int totalScore);
     LeagueGoalData& GoalData() const { return static_cast<LeagueGoalData&>(*m_LeagueData); }
 };

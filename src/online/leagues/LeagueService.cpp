@@ -52,6 +52,10 @@ engine::HttpRequest LeagueService::Ask(std::initializer_list<std::string_view> p
 engine::Routine LeagueService::FetchCalendar(std::string_view fileName, std::optional<engine::Value>& calendar) const {
     const engine::HttpRequest request = engine::TheWorld().GetHttp().Get(ContentServer::Get().AddressOf(fileName));
     co_await engine::Finished(request);
-    calendar = engine::ParseJson(request.Body());
-    if (!calendar) engine::LogWarning("Patch Fail ({0})", request.Failed() ? request.Error() : "not JSON");
+    if (request.Failed()) {
+        engine::LogWarning("Patch Fail ({0})", request.Error());
+        co_return;
+    }
+    // A reply that is no JSON names no leagues, as one without the list does.
+    calendar = engine::ParseJson(request.Body()).value_or(engine::Value());
 }

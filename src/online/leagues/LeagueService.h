@@ -24,7 +24,7 @@ public:
     /// Each piece of the path is escaped, so none can change what is asked for.
     engine::HttpRequest Ask(std::initializer_list<std::string_view> path) const;
 
-    /// Leaves `calendar` empty, with a warning, when the file cannot be had or is not JSON.
+    /// Leaves `calendar` empty, with a warning, when the file cannot be had.
     engine::Routine FetchCalendar(std::string_view fileName, std::optional<engine::Value>& calendar) const;
 
 private:

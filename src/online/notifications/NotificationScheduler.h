@@ -13,6 +13,8 @@ struct Notification {
     /// 0 for one that comes once.
     int64_t repeatMilliseconds = 0;
     bool sound = true, vibrate = true, lights = true;
+    /// None when empty.
+    std::string bigIcon;
     std::string smallIcon = "notify_icon_small";
     /// 0xRRGGBB.
     int color = 0xFFFFFF;

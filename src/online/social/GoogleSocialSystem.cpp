@@ -69,10 +69,10 @@ void GoogleSocialSystem::SaveLoadCloudData(bool bRestore, SerializerJson& gameda
                                            CorvaneEventListenerstResultCloudDataParam resultCallBack) {
     const bool bIdle = m_slotRequests.empty();
     if (!bIdle && !resultCallBack) return;
-    m_slotRequests.push_back({&gamedata,
-                              bRestore ? engine::Bytes() : SerializerLib::GetBinaryDataJson(gamedata),
-                              std::move(resultCallBack),
-                              {.m_bRestore = bRestore, .m_LastSaveDateTime = Now()}});
+    const stResultCloudData result{.m_bRestore = bRestore, .m_LastSaveDateTime = Now()};
+    if (bIdle && !IsSocialAuthenticated()) return resultCallBack(result);
+    m_slotRequests.push_back({&gamedata, bRestore ? engine::Bytes() : SerializerLib::GetBinaryDataJson(gamedata),
+                              std::move(resultCallBack), result});
     if (bIdle) StartSlotRequest();
 }
 

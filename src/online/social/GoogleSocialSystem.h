@@ -16,6 +16,8 @@ public:
     void SocialLogOut() override;
     void SocialSignInCallback(bool bSuccess) override;
     void SendLeaderBoardScore(int nScore) override;
+    /// The player's own score comes with every load of the board.
+    void GetMyLeaderBoardScore() override {}
     bool GetLeaderBoardScore() override;
     void GetUserProfile(const std::vector<std::string>& userIDs,
                         CorvaneEventListenerstIUserProfilesParam listener) override;

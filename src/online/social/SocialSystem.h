@@ -22,6 +22,7 @@ public:
     virtual void SocialLogOut() = 0;
     virtual void SocialSignInCallback(bool bSuccess) = 0;
     virtual void SendLeaderBoardScore(int nScore) = 0;
+    virtual void GetMyLeaderBoardScore() = 0;
     virtual bool GetLeaderBoardScore() = 0;
     /// Signed out, the listener hears of no profiles.
     virtual void GetUserProfile(const std::vector<std::string>& userIDs,
