@@ -75,6 +75,16 @@ TEST_F(Sounds, MusicRepeatsAndFadesOutBeforeTheNextTrack) {
     EXPECT_TRUE(HeardAfter(0.2f, 0, 0.3f));
 }
 
+TEST_F(Sounds, ATrackThatEndsDuringItsFadeLeavesTheRestOfTheFadeSilent) {
+    audio.PlayBGM("Low", 1);
+    Run(1.8f);
+    // The fade would take two seconds; the track ends at 2 seconds with 0.9 of its volume left, which goes in 1.8 more.
+    audio.PlayBGM("High", 0.5f);
+    EXPECT_TRUE(HeardAfter(0.5f, 0, 0));
+    EXPECT_TRUE(HeardAfter(1.2f, 0, 0));
+    EXPECT_TRUE(HeardAfter(0.5f, 0, 1));
+}
+
 TEST_F(Sounds, ATrackAskedForDuringAStopFollowsTheOldOneAndNoSpeedCuts) {
     audio.SetSoundSetting({"High", 0.5f});
     const auto low = ResourceManager::Instance()->GetAudioClip("Low");

@@ -1,5 +1,7 @@
 #include "presentation/sound/BGMSound.h"
 
+#include <algorithm>
+
 #include "foundation/resources/ResourceManager.h"
 
 void BGMSound::Init(engine::Node& objOwner) { m_BGMSource = &objOwner.Add<engine::SoundSource>(); }
@@ -50,8 +52,12 @@ void BGMSound::UpdatePlay() {
 
 void BGMSound::UpdateEnd() {
     if (m_eCurStateType != BST_END) return;
-    m_BGMSource->SetVolume(m_BGMSource->Volume() - m_fEndBlandingSpeed * engine::DeltaTime());
-    if (m_BGMSource->Volume() == 0 || !m_BGMSource->IsPlaying()) FadeOut(0);
+    // A track that ends before its fade is over leaves a silence until the fade would be done.
+    if (m_BGMSource->GetSound() && m_BGMSource->Volume() != 0) {
+        m_BGMSource->SetVolume(std::max(0.0f, m_BGMSource->Volume() - m_fEndBlandingSpeed * engine::DeltaTime()));
+    } else {
+        FadeOut(0);
+    }
 }
 
 void BGMSound::FadeOut(float fSpeed) {
