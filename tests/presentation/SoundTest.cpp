@@ -173,6 +173,16 @@ TEST_F(Sounds, AnEventPlaysOneOfItsNamesAndAStopTakesTheWholeValue) {
     event.m_strValue = ";Low";
     for (int i = 0; i < 10; ++i) audio.OnEvent_SoundPlay(event);
     EXPECT_FALSE(audio.IsSoundPlaying("Low"));
+    // A ';' further on splits it all the same, and the empty name before the first plays nothing.
+    event.m_strValue = ";Low;High";
+    int heard[3] = {};
+    for (int i = 0; i < 30; ++i) {
+        audio.OnEvent_SoundPlay(event);
+        ++heard[audio.IsSoundPlaying("Low") ? 1 : audio.IsSoundPlaying("High") ? 2 : 0];
+        audio.SoundStop("Low");
+        audio.SoundStop("High");
+    }
+    EXPECT_TRUE(heard[0] > 0 && heard[1] > 0 && heard[2] > 0) << heard[0] << " " << heard[1] << " " << heard[2];
 
     audio.SoundPlay("Low");
     audio.SoundPlay("High");
