@@ -101,6 +101,17 @@ TEST_F(Sounds, ATrackAskedForDuringAStopFollowsTheOldOneAndNoSpeedCuts) {
     EXPECT_TRUE(HeardAfter(0.15f, 1, 0));
 }
 
+TEST_F(Sounds, AVolumeChangeDuringAStopFadeSetsTheFadingTrack) {
+    audio.PlayBGM("Low", 1);
+    Run(0.2f);
+    audio.StopBGM(true, false);
+    EXPECT_TRUE(HeardAfter(0.5f, 0.5f, 0));
+    // From 0.8 the fade goes on at 1 a second.
+    audio.SetBGMVolumeRate(0.8f);
+    EXPECT_TRUE(HeardAfter(0.1f, 0.7f, 0));
+    EXPECT_TRUE(HeardAfter(1, 0, 0));
+}
+
 TEST_F(Sounds, LoggingOutLetsTheTrackPlayOutAndResetsTheSettings) {
     audio.AddSoundSetting("High", 1);
     audio.PlayBGM("Low", 1);

@@ -43,7 +43,8 @@ void BGMSound::PauseBGM(bool bPause) {
 
 void BGMSound::SetVolumeRate(float fRate) {
     m_fVolumeRate = fRate;
-    if (m_NextBGMClip) m_BGMSource->SetVolume(fRate * m_NextSoundSettingItem.m_Volume);
+    // After a stop too, by the setting of the track last asked for.
+    m_BGMSource->SetVolume(fRate * m_NextSoundSettingItem.m_Volume);
 }
 
 void BGMSound::UpdatePlay() {
