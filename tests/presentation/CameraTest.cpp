@@ -3,6 +3,7 @@
 #include "TestUnit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
+#include "presentation/animation/AniEventInfo.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/CampsiteCameraMove.h"
 #include "presentation/cameras/TerrainManager.h"
@@ -52,6 +53,8 @@ TEST_F(Cameras, SwingRoundToFaceANewTarget) {
 TEST_F(Cameras, ShakeAndComeToRest) {
     rig.PlayCameraEffect("");
     rig.PlayCameraEffect("Quake");
+    // An event that names no clip is handled all the same.
+    EXPECT_TRUE(rig.OnEvent_PlayCameraEffect(AniEventInfo{}));
     driver.Step(2);
     EXPECT_LT(OffBy(behindTheOrigin), 0.01f);
     rig.PlayCameraEffect("Shake_Big");

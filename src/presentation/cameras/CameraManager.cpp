@@ -101,9 +101,8 @@ void CameraManager::ChangeCameraForUI(bool bChange, float fTime, VelmorMath::Eas
 }
 
 bool CameraManager::OnEvent_PlayCameraEffect(const AniEventInfo& eventInfo) {
-    const auto* event = eventInfo.As<AniEvent_String>();
-    if (event) PlayCameraEffect(event->m_strValue);
-    return event != nullptr;
+    if (const auto* event = eventInfo.As<AniEvent_String>()) PlayCameraEffect(event->m_strValue);
+    return true;
 }
 
 void CameraManager::PlayCameraEffect(std::string_view strAni) {
