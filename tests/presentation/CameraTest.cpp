@@ -13,6 +13,8 @@
 using engine::Node;
 using engine::Vec3;
 
+QUORVI_COMPONENT(TestUnit);
+
 namespace {
 
 class Cameras : public testing::Test {
@@ -38,6 +40,25 @@ TEST_F(Cameras, FollowTheTargetAndStayWhenItIsGone) {
     hero.GetNode().DestroyNow();
     driver.Step();
     EXPECT_LT(OffBy(behindTheOrigin + Vec3(3, 0, 4)), 0.01f);
+}
+
+TEST_F(Cameras, FollowTheUnitThatTheSceneNames) {
+    Node& scene = engine::Instantiate(TemplateFromYaml(R"(
+children:
+  - name: SceneRig
+    CameraManager:
+      {m_InGameCamera: Lens, m_tranInGameCameraForUI: Pose, m_AniCameraEffect: Shakes,
+       m_transEnvironmentEffectParent: Pose, m_ColorCorrectionCurves: Lens, target: Guide}
+    children:
+      - {name: Shakes, ClipPlayer: {}}
+      - {name: Lens, Camera: {}, Saturation: {enabled: false}}
+      - {name: Pose}
+  - {name: Guide, at: [0, 0, 10], TestUnit: {}}
+)"));
+    driver.Step();
+    scene.FindChild("Guide")->SetPosition({3, 0, 10});
+    driver.Step();
+    EXPECT_LT(glm::distance(scene.FindChild("SceneRig")->Position(), Vec3(3, 0, 0)), 0.01f);
 }
 
 TEST_F(Cameras, SwingRoundToFaceANewTarget) {
