@@ -3,6 +3,7 @@
 #include "TestUnit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
+#include "presentation/animation/AniEventInfo.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/CampsiteCameraMove.h"
 #include "presentation/cameras/TerrainManager.h"
@@ -11,6 +12,8 @@
 
 using engine::Node;
 using engine::Vec3;
+
+QUORVI_COMPONENT(TestUnit);
 
 namespace {
 
@@ -39,6 +42,25 @@ TEST_F(Cameras, FollowTheTargetAndStayWhenItIsGone) {
     EXPECT_LT(OffBy(behindTheOrigin + Vec3(3, 0, 4)), 0.01f);
 }
 
+TEST_F(Cameras, FollowTheUnitThatTheSceneNames) {
+    Node& scene = engine::Instantiate(TemplateFromYaml(R"(
+children:
+  - name: SceneRig
+    CameraManager:
+      {m_InGameCamera: Lens, m_tranInGameCameraForUI: Pose, m_AniCameraEffect: Shakes,
+       m_transEnvironmentEffectParent: Pose, m_ColorCorrectionCurves: Lens, target: Guide}
+    children:
+      - {name: Shakes, ClipPlayer: {}}
+      - {name: Lens, Camera: {}, Saturation: {enabled: false}}
+      - {name: Pose}
+  - {name: Guide, at: [0, 0, 10], TestUnit: {}}
+)"));
+    driver.Step();
+    scene.FindChild("Guide")->SetPosition({3, 0, 10});
+    driver.Step();
+    EXPECT_LT(glm::distance(scene.FindChild("SceneRig")->Position(), Vec3(3, 0, 0)), 0.01f);
+}
+
 TEST_F(Cameras, SwingRoundToFaceANewTarget) {
     TestUnit& boss = TestUnit::On(engine::CreateNode("Boss"));
     for (const Vec3& facing : {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0.6f, 0, 0.8f)}) {
@@ -52,6 +74,8 @@ TEST_F(Cameras, SwingRoundToFaceANewTarget) {
 TEST_F(Cameras, ShakeAndComeToRest) {
     rig.PlayCameraEffect("");
     rig.PlayCameraEffect("Quake");
+    // An event that names no clip is handled all the same.
+    EXPECT_TRUE(rig.OnEvent_PlayCameraEffect(AniEventInfo{}));
     driver.Step(2);
     EXPECT_LT(OffBy(behindTheOrigin), 0.01f);
     rig.PlayCameraEffect("Shake_Big");

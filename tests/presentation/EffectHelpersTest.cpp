@@ -27,6 +27,11 @@ TEST_F(EffectHelpers, AFlipbookRunsIntoItsEndClip) {
         driver.Step(2);
         EXPECT_EQ(MaterialOf(node).GetTexture()->Name(), shown);
     }
+
+    // A clip without a rate shows its first picture and keeps it.
+    Node& still = Spawn("SC_Animation: {clip: [{fps: 0, loop: true, tex: [DissolveRamp, DissolveNoise]}]}");
+    driver.Step(40);
+    EXPECT_EQ(MaterialOf(still).GetTexture()->Name(), "DissolveRamp");
 }
 
 TEST_F(EffectHelpers, ASheetRunsFromTheTopLeftAndATextureScrollsRound) {
@@ -41,10 +46,9 @@ TEST_F(EffectHelpers, ASheetRunsFromTheTopLeftAndATextureScrollsRound) {
 }
 
 TEST_F(EffectHelpers, BadSettingsDoNothing) {
-    for (const char* keys :
-         {"SC_Animation: {}", "SC_Animation: {clip: [{fps: 0, tex: [DissolveRamp]}]}",
-          "SC_Animation: {clip: [{fps: 30}]}", "SC_Animation: {clip: [{fps: 30, endClip: 4, tex: [Particles]}]}",
-          "Material_UVScroll: {materialIndex: -3}", "AnimationTextureUV: {uvAnimationTileX: 0}"}) {
+    for (const char* keys : {"SC_Animation: {}", "SC_Animation: {clip: [{fps: 30}]}",
+                             "SC_Animation: {clip: [{fps: 30, endClip: 4, tex: [Particles]}]}",
+                             "Material_UVScroll: {materialIndex: -3}", "AnimationTextureUV: {uvAnimationTileX: 0}"}) {
         Node& node = Spawn(keys);
         driver.Step(10);
         EXPECT_EQ(MaterialOf(node).GetTexture()->Name(), "Particles") << keys;

@@ -75,6 +75,16 @@ TEST_F(Sounds, MusicRepeatsAndFadesOutBeforeTheNextTrack) {
     EXPECT_TRUE(HeardAfter(0.2f, 0, 0.3f));
 }
 
+TEST_F(Sounds, ATrackThatEndsDuringItsFadeLeavesTheRestOfTheFadeSilent) {
+    audio.PlayBGM("Low", 1);
+    Run(1.8f);
+    // The fade would take two seconds; the track ends at 2 seconds with 0.9 of its volume left, which goes in 1.8 more.
+    audio.PlayBGM("High", 0.5f);
+    EXPECT_TRUE(HeardAfter(0.5f, 0, 0));
+    EXPECT_TRUE(HeardAfter(1.2f, 0, 0));
+    EXPECT_TRUE(HeardAfter(0.5f, 0, 1));
+}
+
 TEST_F(Sounds, ATrackAskedForDuringAStopFollowsTheOldOneAndNoSpeedCuts) {
     audio.SetSoundSetting({"High", 0.5f});
     const auto low = ResourceManager::Instance()->GetAudioClip("Low");
@@ -89,6 +99,17 @@ TEST_F(Sounds, ATrackAskedForDuringAStopFollowsTheOldOneAndNoSpeedCuts) {
     EXPECT_TRUE(HeardAfter(0.4f, 0, 0.5f));
     audio.PlayBGM(low, 0);
     EXPECT_TRUE(HeardAfter(0.15f, 1, 0));
+}
+
+TEST_F(Sounds, AVolumeChangeDuringAStopFadeSetsTheFadingTrack) {
+    audio.PlayBGM("Low", 1);
+    Run(0.2f);
+    audio.StopBGM(true, false);
+    EXPECT_TRUE(HeardAfter(0.5f, 0.5f, 0));
+    // From 0.8 the fade goes on at 1 a second.
+    audio.SetBGMVolumeRate(0.8f);
+    EXPECT_TRUE(HeardAfter(0.1f, 0.7f, 0));
+    EXPECT_TRUE(HeardAfter(1, 0, 0));
 }
 
 TEST_F(Sounds, LoggingOutLetsTheTrackPlayOutAndResetsTheSettings) {
@@ -163,6 +184,16 @@ TEST_F(Sounds, AnEventPlaysOneOfItsNamesAndAStopTakesTheWholeValue) {
     event.m_strValue = ";Low";
     for (int i = 0; i < 10; ++i) audio.OnEvent_SoundPlay(event);
     EXPECT_FALSE(audio.IsSoundPlaying("Low"));
+    // A ';' further on splits it all the same, and the empty name before the first plays nothing.
+    event.m_strValue = ";Low;High";
+    int heard[3] = {};
+    for (int i = 0; i < 30; ++i) {
+        audio.OnEvent_SoundPlay(event);
+        ++heard[audio.IsSoundPlaying("Low") ? 1 : audio.IsSoundPlaying("High") ? 2 : 0];
+        audio.SoundStop("Low");
+        audio.SoundStop("High");
+    }
+    EXPECT_TRUE(heard[0] > 0 && heard[1] > 0 && heard[2] > 0) << heard[0] << " " << heard[1] << " " << heard[2];
 
     audio.SoundPlay("Low");
     audio.SoundPlay("High");

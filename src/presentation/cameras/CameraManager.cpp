@@ -30,6 +30,7 @@ void CameraManager::Describe(engine::Fields& fields) {
     fields.Add("m_AniCameraEffect", m_AniCameraEffect);
     fields.Add("m_transEnvironmentEffectParent", m_transEnvironmentEffectParent);
     fields.Add("m_ColorCorrectionCurves", m_ColorCorrectionCurves);
+    fields.Add("target", target);
 }
 
 void CameraManager::OnFieldsSet() {
@@ -40,7 +41,9 @@ void CameraManager::OnFieldsSet() {
 
 void CameraManager::OnCreated() {
     engine::TheWorld().Get<CurrentRig>().m_Instance = this;
-    m_curCamera.Init(GetNode(), nullptr, 0);
+    // A scene may name whom to follow before a battle names one.
+    m_curCamera.Init(GetNode(), target, 0);
+    m_getTerrainManager = engine::TheWorld().FindInScene<TerrainManager>();
     EndDeadCameraEffect();
 }
 
@@ -101,9 +104,8 @@ void CameraManager::ChangeCameraForUI(bool bChange, float fTime, VelmorMath::Eas
 }
 
 bool CameraManager::OnEvent_PlayCameraEffect(const AniEventInfo& eventInfo) {
-    const auto* event = eventInfo.As<AniEvent_String>();
-    if (event) PlayCameraEffect(event->m_strValue);
-    return event != nullptr;
+    if (const auto* event = eventInfo.As<AniEvent_String>()) PlayCameraEffect(event->m_strValue);
+    return true;
 }
 
 void CameraManager::PlayCameraEffect(std::string_view strAni) {

@@ -53,7 +53,7 @@ private:
     void OnLateFrame() override;
     void OnFieldsSet() override;
 
-    /// Whom scenery must not hide: the unit given to `Init`, whomever the camera follows.
+    /// Whom scenery must not hide: the unit given to `Init` or named by the scene, whomever the camera follows.
     engine::Handle<PresentedUnit> target;
     InGameCamera m_curCamera;
     engine::Handle<TerrainManager> m_getTerrainManager;

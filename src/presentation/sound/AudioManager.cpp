@@ -79,9 +79,12 @@ void AudioManager::LogOut() {
 
 void AudioManager::SplitSoundNames(std::string_view value, std::vector<std::string_view>& names) {
     names.clear();
-    for (size_t end = value.find(';'); end != value.npos && (end > 0 || !names.empty()); end = value.find(';')) {
-        names.push_back(value.substr(0, end));
-        value.remove_prefix(end + 1);
+    // A ';' that only opens the value does not split it.
+    if (value.find(';', 1) != value.npos) {
+        for (size_t end = value.find(';'); end != value.npos; end = value.find(';')) {
+            names.push_back(value.substr(0, end));
+            value.remove_prefix(end + 1);
+        }
     }
     names.push_back(value);
 }

@@ -1,5 +1,7 @@
 #include "presentation/sound/BGMSound.h"
 
+#include <algorithm>
+
 #include "foundation/resources/ResourceManager.h"
 
 void BGMSound::Init(engine::Node& objOwner) { m_BGMSource = &objOwner.Add<engine::SoundSource>(); }
@@ -41,7 +43,8 @@ void BGMSound::PauseBGM(bool bPause) {
 
 void BGMSound::SetVolumeRate(float fRate) {
     m_fVolumeRate = fRate;
-    if (m_NextBGMClip) m_BGMSource->SetVolume(fRate * m_NextSoundSettingItem.m_Volume);
+    // After a stop too, by the setting of the track last asked for.
+    m_BGMSource->SetVolume(fRate * m_NextSoundSettingItem.m_Volume);
 }
 
 void BGMSound::UpdatePlay() {
@@ -50,8 +53,12 @@ void BGMSound::UpdatePlay() {
 
 void BGMSound::UpdateEnd() {
     if (m_eCurStateType != BST_END) return;
-    m_BGMSource->SetVolume(m_BGMSource->Volume() - m_fEndBlandingSpeed * engine::DeltaTime());
-    if (m_BGMSource->Volume() == 0 || !m_BGMSource->IsPlaying()) FadeOut(0);
+    // A track that ends before its fade is over leaves a silence until the fade would be done.
+    if (m_BGMSource->GetSound() && m_BGMSource->Volume() != 0) {
+        m_BGMSource->SetVolume(std::max(0.0f, m_BGMSource->Volume() - m_fEndBlandingSpeed * engine::DeltaTime()));
+    } else {
+        FadeOut(0);
+    }
 }
 
 void BGMSound::FadeOut(float fSpeed) {

@@ -1,6 +1,7 @@
 #include "presentation/effects/helpers/SC_Animation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -23,11 +24,16 @@ void SC_Animation::Describe(engine::Fields& fields) {
 const SC_Animation::Clip* SC_Animation::PlayableClip() const {
     if (static_cast<size_t>(clipIndex) >= clip.size()) return nullptr;
     const Clip& playing = clip[clipIndex];
-    return playing.fps > 0 && static_cast<size_t>(frameIndex) < playing.tex.size() ? &playing : nullptr;
+    return static_cast<size_t>(frameIndex) < playing.tex.size() ? &playing : nullptr;
+}
+
+float SC_Animation::ImageTime(const Clip& playing) {
+    // A clip without a rate holds its picture.
+    return playing.fps == 0 ? std::numeric_limits<float>::infinity() : 1.0f / static_cast<float>(playing.fps);
 }
 
 void SC_Animation::ShowImage(const Clip& playing) {
-    count = 1.0f / static_cast<float>(playing.fps);
+    count = ImageTime(playing);
     if (const auto material = getRenderer ? getRenderer->GetMaterial() : nullptr)
         material->SetTexture("_MainTex", playing.tex[frameIndex]);
 }
@@ -51,7 +57,7 @@ void SC_Animation::OnFrame() {
 void SC_Animation::ChangeClip(int index) {
     clipIndex = index;
     frameIndex = 0;
-    if (const Clip* playing = PlayableClip()) count = 1.0f / static_cast<float>(playing->fps);
+    if (const Clip* playing = PlayableClip()) count = ImageTime(*playing);
 }
 
 void SC_Animation::ChangeClip(std::string_view name) {

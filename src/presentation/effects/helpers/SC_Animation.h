@@ -26,8 +26,10 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
-    /// None when the clip or its picture does not exist, or has no rate.
+    /// None when the clip or its picture does not exist.
     const Clip* PlayableClip() const;
+    /// How long each picture of the clip stays.
+    static float ImageTime(const Clip& playing);
     void ShowImage(const Clip& playing);
 
     std::vector<Clip> clip;
