@@ -56,6 +56,7 @@ constexpr Allowance kFixedByDesign[] = {
     // buttons and strips at the sides are drawn over those that pass beneath them, and those of a unit at the edge
     // reach past it.
     {"/HUD_", "is covered by UIRoot/Modes/", "what floats over a unit stays where its unit puts it"},
+    {"/HUD_", "is covered by UIRoot/Top/", "what floats over a unit stays where its unit puts it"},
     {"/HUD_", "leaves the screen", "what floats over a unit stays where its unit puts it"},
     {"/HUD_", "is cut by the screen's", "what floats over a unit stays where its unit puts it"},
     {"/HUD_", "from the screen's", "what floats over a unit stays where its unit puts it"},
