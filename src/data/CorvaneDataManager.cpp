@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "data/VersionInfo.h"
 #include "data/serializers/SerializerLib.h"
@@ -26,7 +27,8 @@ struct State {
     /// Of the language file that was chosen last, whether or not it could be read.
     int s_nLoadedLanguageVersion = -1;
     bool s_bLoaded = false;
-    engine::Handle<engine::Font> g_font;
+    /// Taken at the first call that finds the resources, whether or not it held a font.
+    std::optional<engine::Handle<engine::Font>> g_font;
 };
 
 State& TheState() { return engine::TheWorld().Get<State>(); }
@@ -113,10 +115,12 @@ bool SetLanguage(TABLE language) {
 }
 
 engine::Font* GetFont() {
-    engine::Handle<engine::Font>& font = TheState().g_font;
-    if (ResourceManager* resources = font ? nullptr : ResourceManager::Instance())
-        if (const engine::Node* source = resources->GetUITemplate("Font_Eng")) font = source->Get<engine::Font>();
-    return font;
+    std::optional<engine::Handle<engine::Font>>& font = TheState().g_font;
+    if (ResourceManager* resources = font ? nullptr : ResourceManager::Instance()) {
+        const engine::Node* source = resources->GetUITemplate("Font_Eng");
+        font = source ? source->Get<engine::Font>() : nullptr;
+    }
+    return font ? font->Get() : nullptr;
 }
 
 bool LoadLocal(bool bDataDownLoad) {

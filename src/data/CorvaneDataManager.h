@@ -52,7 +52,7 @@ rtDataEnum::TABLE GetLanguage();
 /// Makes a loaded language table current. A failure is logged and leaves the old language.
 bool SetLanguage(rtDataEnum::TABLE language);
 
-/// The font that serves every language; none while the template "Font_Eng" is missing.
+/// The font that serves every language, taken from the template "Font_Eng" at the first call; none when that had none.
 engine::Font* GetFont();
 
 /// The results of `LoadLanguageData`.

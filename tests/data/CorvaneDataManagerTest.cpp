@@ -6,6 +6,7 @@
 #include "data/serializers/SerializerLib.h"
 #include "data/text/LanguageCode.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Resources.h"
 #include "engine/widgets/Localizer.h"
 #include "pipeline/tables/TableCompiler.h"
 #include "pipeline/tables/TableFileWriter.h"
@@ -192,4 +193,17 @@ TEST_F(DataManager, ACheatCodeIsATuningKey) {
     cheats.CheatKey("open@sesame");
     EXPECT_TRUE(cheats.IsOpenCheat(CT_EventReward));
     EXPECT_EQ(warnings.count, 1);
+}
+
+// The labels' font is looked for once, at the first call: when the content has none, the calls after it, those of
+// the quit included, ask nothing of the resources, so nothing warns of a late use.
+TEST(UIFont, IsLookedForAtTheFirstCallOnly) {
+    engine::DriverSettings settings = TestSettings();
+    settings.world.contentFolders = {engine::InstalledContentFolder() + "-for-tests"};
+    engine::Driver driver{settings};
+    EXPECT_EQ(GetFont(), nullptr);
+    driver.GetWorld().Quit();
+    driver.GetLog().Clear();
+    EXPECT_EQ(GetFont(), nullptr);
+    EXPECT_THAT(driver.GetLog().Lines(), testing::IsEmpty());
 }

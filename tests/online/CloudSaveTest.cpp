@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/Game.h"
+#include "data/CorvaneDataManager.h"
 #include "data/serializers/SerializerLib.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/helpers/GlobalFuntion.h"
@@ -118,9 +119,15 @@ TEST_F(CloudSave, TheRowsAreNamedAndOnlyTheDeviceSaysThatItHasNoRecord) {
     cloudCopy.Init();
     PopUpManager::Instance()->OpenPopUpUI<UICloudData>(UI_CLOUDDATA)->SetInfo(device, cloudCopy, CDS_ALL, true);
     driver.Wait(1);
+    // The rows' names read the same in every language.
+    InEveryLanguage([&] {
+        for (const std::string_view text : {"Save\nTime", "Best\nLiveDay", "Current\nLiveDay", "User\nLevel"})
+            EXPECT_TRUE(driver.Shows(text))
+                << text << engine::Format(" in {0}", CorvaneDataManager::GetLanguage()) << "\n"
+                << driver.DescribeScreen();
+    });
     const std::string neverSaved = engine::DateTime().ToText("yyyy-MM-dd\nHH:mm:ss");
-    for (const std::string_view text :
-         {"Save\nTime", "Best\nLiveDay", "Current\nLiveDay", "User\nLevel", "No record", neverSaved.c_str()})
+    for (const std::string_view text : {"No record", neverSaved.c_str()})
         EXPECT_TRUE(driver.Shows(text)) << text << "\n" << driver.DescribeScreen();
 }
 

@@ -83,6 +83,8 @@ constexpr Allowance kFixedByDesign[] = {
     // An empty place of a ranking reads "NO DATA", and a player at a league's goal "GOAL", in every language.
     {"/Score: \"NO DATA\"", "is not in", "the ranking's empty place reads the same in every language"},
     {"/Place: \"GOAL\"", "is not in", "the goal's mark reads the same in every language"},
+    // The cloud save's rows are named in English in every language.
+    {"/CloudDataRow/Caption: \"", "is not in", "the cloud save's row names read the same in every language"},
     // The rumble's best score is introduced by "Best Score : " and its lobby says "Yes" or "No" of titles, in every
     // language.
     {"/Best: \"Best Score : ", "is not in", "the best score's line reads the same in every language"},

@@ -70,10 +70,13 @@ protected:
 TEST_F(MapTool, EditsMadeWithTheMouseReachTheGame) {
     Open("Level_Training.xml");
     EXPECT_FALSE(driver.GetWorld().GetScenes().IsLoaded("03_InGame"));
+    // The first group is chosen, so the camera stands by it; from above, at 10, the mouse moves markers over the
+    // ground.
+    driver.Tap("TopView");
     const Vec2 place = PlaceOfSpawn(101);
     driver.TapAt(place);
-    driver.Drag(place, place + Vec2(150, 0));
-    EXPECT_NEAR(PlaceOfSpawn(101).x, place.x + 150, 2);
+    driver.Drag(place, place + Vec2(300, 0));
+    EXPECT_NEAR(PlaceOfSpawn(101).x, place.x + 300, 2);
     driver.PressKey(Key::E);
     driver.Drag({0, -200}, {100, -200});
 
@@ -201,6 +204,8 @@ TEST_F(MapTool, AStrayEnemySlotAnEmptyGroupAndAnUnchosenRowDoNoHarm) {
     EXPECT_EQ(driver.GetWorld().FindInScene<MapToolManager>()->m_UnitManager.GetUnit(101), nullptr);
 
     PickGroup(1);
+    // From above the first group, a new group is put on the ground that the camera looks at.
+    driver.Tap("TopView");
     driver.Tap("NewSpawn");
     driver.Tap("AddSpawn/OK");
     EXPECT_EQ(Level().GetSpawnUnitCount(), 1);
@@ -263,9 +268,11 @@ TEST_F(MapTool, ANumberFieldShowsTheNumberItIsReadAsOnceLeft) {
 }
 
 // One notch of the wheel is an axis of 0.1, which the map editor's scene doubles, so in a frame of 1/30 s at the zoom
-// speed of 300 the camera comes 0.1 x 2 x 300 / 30 = 2 closer, over a window or a list as anywhere else.
+// speed of 300 the camera comes 0.1 x 2 x 300 / 30 = 2 closer, over a window or a list as anywhere else. The top view
+// stands 10 away, so there is room to come closer.
 TEST_F(MapTool, TheWheelZoomsOverAWindowAndAListAlike) {
     Open("Level_Training.xml");
+    driver.Tap("TopView");
     const ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();
     engine::Input& input = driver.GetWorld().GetInput();
     const auto turnWheelOver = [&](std::string_view target) {
@@ -279,6 +286,27 @@ TEST_F(MapTool, TheWheelZoomsOverAWindowAndAListAlike) {
     EXPECT_NEAR(turnWheelOver("Levels/Options"), 2, 1e-4f);
     driver.Tap("Levels/Drop");
     EXPECT_NEAR(turnWheelOver("Levels/Row"), 2, 1e-4f);
+}
+
+// The camera starts 1 behind the origin, looking along the forward axis, and stays there until a group is chosen: a
+// level of two groups or more chooses its first, which brings the camera before that group's middle, still 1 away.
+TEST_F(MapTool, TheCameraStartsCloseAndOnlyAChosenGroupMovesIt) {
+    sources.Write(kFolder + "Level_Arena.xml",
+                  "<Level scene=\"Map_Training\"><Group><Spawn unit=\"1\" at=\"4 0 6\" facing=\"0 0 1\" "
+                  "/></Group></Level>");
+    const ToolCamera& camera = *driver.GetWorld().FindInScene<ToolCamera>();
+    const auto expectAt = [&](const ToolCamera& at, engine::Vec3 position, std::string_view level) {
+        EXPECT_NEAR(glm::distance(at.GetPosition(), position), 0, 1e-4f) << level;
+        EXPECT_NEAR(glm::distance(at.GetDirection(), engine::Vec3(0, 0, 1)), 0, 1e-4f) << level;
+    };
+    expectAt(camera, {0, 0, -1}, "no level");
+    Open("Level_Arena.xml");
+    const ToolCamera& mapCamera = *driver.GetWorld().FindInScene<ToolCamera>();
+    expectAt(mapCamera, {0, 0, -1}, "a level of one group");
+    Open("Level_Training.xml");
+    // The training's first group is its one spawn at (-10.28, 0, -12.26).
+    expectAt(mapCamera, {-10.28f, 0, -13.26f}, "the training");
+    Photograph("map-editor-start");
 }
 
 TEST_F(MapTool, TheCameraStopsAtItsLimits) {

@@ -49,19 +49,19 @@ void UICloudDataItem::SetInfo(const GameData& client, const GameData& cloud, Clo
     RUITools::SetActive(m_spriteIcon, eType >= CDLT_Token);
     switch (eType) {
         case CDLT_SaveTime:
-            SetCaption("$strKey_UI_CloudData_SaveTime");
+            SetCaption("Save\nTime");
             SetValues(client.m_SaveTime, cloud.m_SaveTime, TimeText);
             // A device that never saved says so, in whatever language is chosen while the rows are shown.
             if (m_labelClientData && client.m_SaveTime == engine::DateTime()) m_labelClientData->SetKey(kNoRecord);
             return;
         case CDLT_BestLiveDay:
-            SetCaption("$strKey_UI_CloudData_BestLiveDay");
+            SetCaption("Best\nLiveDay");
             return SetValues(client.m_nSurvivalStageBestLiveDay, cloud.m_nSurvivalStageBestLiveDay, DayText);
         case CDLT_CurLiveDay:
-            SetCaption("$strKey_UI_CloudData_CurLiveDay");
+            SetCaption("Current\nLiveDay");
             return SetValues(client.m_nSurvivalStageLiveDay, cloud.m_nSurvivalStageLiveDay, DayText);
         case CDLT_UserLevel:
-            SetCaption("$strKey_UI_CloudData_UserLevel");
+            SetCaption("User\nLevel");
             return SetValues(client.m_PlayerInfo.m_nPlayerLevel, cloud.m_PlayerInfo.m_nPlayerLevel, std::identity());
         case CDLT_Token: return SetGoods(client, cloud, GT_TOKEN);
         case CDLT_Gem: return SetGoods(client, cloud, GT_GEM);
@@ -69,8 +69,9 @@ void UICloudDataItem::SetInfo(const GameData& client, const GameData& cloud, Clo
     }
 }
 
-void UICloudDataItem::SetCaption(std::string_view strKey) {
-    if (m_labelCenter) m_labelCenter->SetKey(strKey);
+// The rows are named in English in every language.
+void UICloudDataItem::SetCaption(std::string_view strCaption) {
+    if (m_labelCenter) m_labelCenter->SetText(strCaption);
 }
 
 void UICloudDataItem::SetGoods(const GameData& client, const GameData& cloud, GOODS_TYPE eType) {

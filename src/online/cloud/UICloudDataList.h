@@ -16,7 +16,7 @@ public:
     void SetInfo(const GameData& client, const GameData& cloud, CloudDataListType eType);
 
 private:
-    void SetCaption(std::string_view strKey);
+    void SetCaption(std::string_view strCaption);
     void SetGoods(const GameData& client, const GameData& cloud, GOODS_TYPE eType);
     template <class T, class Text>
     void SetValues(T client, T cloud, const Text& text);

@@ -19,15 +19,12 @@ void MapToolManager::Describe(engine::Fields& fields) {
 }
 
 void MapToolManager::OnFirstFrame() {
-    constexpr float kOverviewDistance = 20;
     engine::TheWorld().GetClock().SetTimeScale(1);
     m_ToolUIManager->Init(*m_ToolCamera);
     m_UnitManager.Init(m_ToolCamera, m_markers);
     LinkUIEvent();
     if (engine::TheWorld().Get<MapToolShareInfo>().m_strMapSceneName.empty()) return;
     QuietMap();
-    m_ToolCamera->SetTopView();
-    m_ToolCamera->SetCameraPosition({}, kOverviewDistance);
     ShowLevel();
 }
 
