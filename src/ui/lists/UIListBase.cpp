@@ -156,7 +156,8 @@ int UIListBase::PlaceWindow(int nStartIndex, int nDataCount) {
         RUITools::SetActive(row, nSlot < nCount);
         if (nSlot >= nCount) continue;
         if (int nIndex = nSlot; !row) {
-            CreateItem(engine::ToText(nSlot), nIndex, x, y);
+            if (UIListItemBase* created = CreateItem(engine::ToText(nSlot), nIndex, x, y))
+                NameNewRow(*created, nStartIndex + nSlot);
         } else {
             RePosition(row, x, y);
         }

@@ -23,6 +23,9 @@ public:
     virtual void CalNextItemPosition(int& x, int& y, int nWidth, int nHeight, int nIndex);
     /// While the list moves, in every frame: `nStartIndex` is the first data row in view.
     virtual void UpdateDragList(int /*nStartIndex*/) {}
+    /// A row just created for the window, before it shows data row `nDataIndex`: a list that names its rows after
+    /// their data does it here.
+    virtual void NameNewRow(UIListItemBase& /*row*/, int /*nDataIndex*/) {}
     /// `Custom` without a scroll view.
     virtual engine::Movement GetScrollViewMovement() const;
     /// Numbers the rows afresh and lays them out from the start.

@@ -17,6 +17,11 @@ namespace {
 class GrowthPagesTest : public CampsiteTest {
 protected:
     int SkillIn(int slot) { return player.GetSlotSkillInfo(slot)->m_nSkillIndex; }
+    /// A rune of the strip of skill 10203, by its place in it; its learn button with "Locked/Learn".
+    engine::Node& Rune(int place, std::string_view part = {}) {
+        engine::Node& tile = *driver.Find("10203/Tiles")->Children().at(place);
+        return part.empty() ? tile : *tile.FindChild(part);
+    }
 
     void Offer(std::initializer_list<std::pair<int, int>> artifacts) {
         player.GetArtifactBuyItemList().clear();
@@ -51,20 +56,26 @@ TEST_F(GrowthPagesTest, RunesAreLearnedInOrderAndPaidOnce) {
     // The strip lies over the buttons of the next rows, as it is meant to.
     const auto inspectRow = [this] { EXPECT_THAT(CheckGameLayout(driver.Find("10203")), testing::IsEmpty()); };
     InEveryHubLanguage(inspectRow);
-    for (const char* early : {"11114/Learn", "11115/Learn"}) {
-        driver.Tap(early);
+    // Each rune of the strip is named after its skill's row, in the runes' order.
+    std::vector<std::pair<std::string, int>> tiles;
+    for (const engine::Node* tile : driver.Find("10203/Tiles")->Children())
+        tiles.emplace_back(tile->Name(), tile->Get<UIRuneItem>()->GetRuneData()->Index);
+    EXPECT_THAT(tiles, testing::ElementsAre(testing::Pair("10203", 11113), testing::Pair("10203", 11114),
+                                            testing::Pair("10203", 11115)));
+    for (const int early : {1, 2}) {
+        driver.Tap(Rune(early, "Locked/Learn"));
         ExpectMessage("Learn this rune first:");
     }
-    for (const char* next : {"11113/Learn", "11114/Learn"}) {
-        driver.Tap(next);
+    for (const int next : {0, 1}) {
+        driver.Tap(Rune(next, "Locked/Learn"));
         driver.Wait(0.6f);
         driver.PressBack();
         driver.Wait(0.6f);
     }
-    driver.Find("11114")->Get<UIRuneItem>()->OnClickLearn();
+    Rune(1).Get<UIRuneItem>()->OnClickLearn();
     EXPECT_EQ(player.GetGem(), 120);
 
-    driver.Tap("11114");
+    driver.Tap(Rune(1));
     inspectRow();
     EXPECT_EQ(player.GetLearnSkillInfo(10203)->GetSelectRuneSkillIndex(), 11114);
     EXPECT_EQ(driver.Find("10203/Pointer")->LocalPosition().x, -90);
@@ -80,25 +91,25 @@ TEST_F(GrowthPagesTest, ARuneThatWouldBeRefusedIsGreyAndItsTapSaysWhy) {
     EnterCampsite();
     driver.Tap("SkillMenu");
     driver.Tap("10203/Rune");
-    const auto isGrey = [&](const char* learn) {
-        return driver.Find(learn)->Get<engine::Button>()->Target()->emphasis.unavailable;
+    const auto isGrey = [&](int place) {
+        return Rune(place, "Locked/Learn").Get<engine::Button>()->Target()->emphasis.unavailable;
     };
     // The first rune is 1 gem short; the second waits for the first.
-    EXPECT_TRUE(isGrey("11113/Learn") && isGrey("11114/Learn"));
+    EXPECT_TRUE(isGrey(0) && isGrey(1));
     EXPECT_THAT(CheckGameLayout(driver.Find("10203")), testing::IsEmpty());
-    driver.Tap("11113/Learn");
+    driver.Tap(Rune(0, "Locked/Learn"));
     driver.Wait(0.6f);
     EXPECT_EQ(TextOf("UI_MessageBox/Description"),
               ToLocalize("$strKey_UI_Alram_GoodsNotEnough", UIFuntion::GetGoodsString(GT_GEM)));
     driver.Tap("UI_MessageBox/No");
     driver.Wait(0.6f);
-    driver.Tap("11114/Learn");
+    driver.Tap(Rune(1, "Locked/Learn"));
     ExpectMessage("Learn this rune first:");
 
     SetGoods(GT_GEM, 40);
     driver.Step();
-    EXPECT_FALSE(isGrey("11113/Learn"));
-    EXPECT_TRUE(isGrey("11114/Learn"));
+    EXPECT_FALSE(isGrey(0));
+    EXPECT_TRUE(isGrey(1));
     EXPECT_EQ(player.GetGem(), 40);
 }
 

@@ -164,6 +164,18 @@ TEST_F(RewardPopups, AchievementIsClaimedOnce) {
     EXPECT_FALSE(driver.CanTap("Claim"));
 }
 
+TEST_F(RewardPopups, AchievementRowsAreNamedAfterTheTypeOfTheirFirstQuest) {
+    OpenAchievements();
+    driver.Wait(0.5f);
+    std::vector<std::string> names;
+    for (const engine::Node* row : driver.Find("UI_Achievement/Rows")->Children()) names.push_back(row->Name());
+    // A new player has already done the first collection goal, which sorts first; the other chains follow in their
+    // order, as far as the window of nine rows reaches.
+    EXPECT_THAT(names,
+                testing::ElementsAre("QT_ItemCollection", "QT_StageGoal", "QT_UserLevel", "QT_MonsterKill",
+                                     "QT_MonsterKill", "QT_Rebirth", "QT_StageClear", "QT_SkillUse", "QT_ItemEnchant"));
+}
+
 TEST_F(RewardPopups, ChallengeBoxesOpenOnlyWhenFull) {
     auto& counts = player.GetGameData()->m_ChallengeInfo;
     counts.m_nChallengeSuccess5Count = 4;

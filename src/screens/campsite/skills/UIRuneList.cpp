@@ -40,7 +40,6 @@ void UIRuneItem::SetData(const rtDataSkill* runeData, bool bLearn, bool bEquip) 
     m_RuneData = runeData;
     m_bLearn = bLearn;
     m_bEquip = bEquip;
-    GetNode().SetName(engine::ToText(runeData->Index));
     SetActive(m_objLock, !bLearn);
     SetActive(m_objSelect, bEquip);
     SetSprite(m_spriteRuneIcon, runeData->m_strIconName);
@@ -73,6 +72,8 @@ void UIRuneList::SetInfo(const rtDataPlayerSkill& skillData, const rtDataSkill* 
     const auto& runes = skillData.m_linkSkillRune.ToList();
     FillAll<UIRuneItem>(runes.size(), [&](UIRuneItem& row, int i) {
         const bool bInUse = skill && runes[i] == selectRune;
+        // Every rune of the strip bears its skill's row index.
+        row.GetNode().SetName(engine::ToText(skillData.Index));
         row.SetEvent(OnLearnRuneEvent, m_wouldRefuse);
         row.SetData(runes[i], skill && skill->IsLearnRune(runes[i]->Index), bInUse);
         if (bInUse) m_nSelectItemIndex = i;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "player/quests/QuestInfo.h"
 #include "screens/rewards/quests/UIQuestListItem.h"
 #include "ui/RUITools.h"
@@ -32,4 +34,8 @@ void UIQuestList::UpdateDragList(int nStartIndex) {
         row.SetEvent(OnQuestRewardEvent);
         row.SetInfo(m_listQuest[i]);
     });
+}
+
+void UIQuestList::NameNewRow(UIListItemBase& row, int nDataIndex) {
+    row.GetNode().SetName(engine::ToText(m_listQuest[nDataIndex]->GetQuestType()));
 }

@@ -11,6 +11,8 @@ public:
     void Init(CorvaneEventListenertQuestInfoParam rewardEvent) { OnQuestRewardEvent = std::move(rewardEvent); }
     void SetItemData(const QuestList& listQuest);
     void UpdateDragList(int nStartIndex) override;
+    /// A new row bears the type of the quest it first shows.
+    void NameNewRow(UIListItemBase& row, int nDataIndex) override;
 
 private:
     void UpdateList();
