@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/records/rtDataEquipEnchant.h"
 #include "engine/collision/Collider.h"
 #include "engine/widgets/Button.h"
@@ -55,6 +57,17 @@ protected:
         });
     }
 };
+
+TEST_F(InventoryTest, ThePageIsHeadedByItsNameInEachLanguage) {
+    OpenInventory();
+    std::map<rtDataEnum::TABLE, std::string> headings;
+    InEveryHubLanguage([&] {
+        headings[CorvaneDataManager::GetLanguage()] = TextOf("InventoryPage/Title");
+        Inspect("Inventory");
+    });
+    EXPECT_EQ(headings[rtDataEnum::TABLE::LanguageEnglish], "Inventory");
+    EXPECT_EQ(headings[rtDataEnum::TABLE::LanguageRussia], "Сумка");
+}
 
 TEST_F(InventoryTest, APieceIsComparedWornAndEnchantedAndStaysSo) {
     const auto sword = Own(kSword, 2);

@@ -176,11 +176,34 @@ TEST_F(Shop, ASoldOutOfferGoesAndItsGroupWithTheLast) {
     for (const int offer : {9101, 9102, 9103, kMedals, 9105}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
     SetGoods(GT_GOLD, 1000);
     OpenShop();
-    const float top = driver.PositionOf(driver.WaitFor("SCT_SpecialPriceGoods")).y;
     Buy(kAutoSkill);
     EXPECT_EQ(player.GetGoodsCount(GT_GOLD), 700);
     EXPECT_FALSE(driver.Find("SCT_SpecialPriceGoods"));
-    EXPECT_NEAR(driver.PositionOf(driver.WaitFor("SCT_EquipGacha")).y, top, 1);
+    // The emptied group still keeps its line of the list (364 high), so the next one stays below it.
+    EXPECT_NEAR(driver.WaitFor("SCT_EquipGacha").LocalPosition().y, -364, 1);
+}
+
+TEST_F(Shop, AGroupKeepsTheBackOfEveryTileItMadeAndTheNextGroupFollowsWhereItsNextTileWouldGo) {
+    for (const int offer : {9103, kMedals}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
+    EditRow<rtDataShop>(9105).m_BuyLimitedCount = 1;
+    EditRow<rtDataShop>(9105).m_NeedAcountLevel = 0;
+    SetGoods(GT_GOLD, 1000);
+    SetGoods(GT_GEM, 100);
+    OpenShop();
+    // Four offers in three columns: two lines of 264 under a back of 264 + 264 + 30, and the list's 364 for the
+    // group's first line. Once the last one made is sold out, the next group stays where a fifth tile would start a
+    // line; with two of the four left, it goes where a third would stand, on the first line. The back stays.
+    const std::pair<int, float> steps[] = {{0, -364 - 264}, {9105, -364 - 264}, {kAutoSkill, -364}};
+    for (const auto& [sold, nextY] : steps) {
+        if (sold != 0) {
+            Buy(sold);
+            BackToShop();
+            EXPECT_FALSE(driver.Find(engine::Format("Tiles/{0}", sold))) << sold;
+        }
+        EXPECT_EQ(driver.WaitFor("SCT_SpecialPriceGoods/Back").Get<engine::Sprite>()->Height(), 558) << sold;
+        EXPECT_NEAR(driver.WaitFor("SCT_EquipGacha").LocalPosition().y, nextY, 1) << sold;
+        Inspect(engine::Format("shop-sold-{0}", sold));
+    }
 }
 
 TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {

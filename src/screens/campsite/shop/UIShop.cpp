@@ -47,8 +47,9 @@ void UIShopContents::Describe(engine::Fields& fields) {
     fields.Add("m_listShopItem", m_listShopItem);
 }
 
-int UIShopContents::SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<const rtDataShop*>& offers,
-                            int nAccountLevel, const CorvaneEventListenerShopItemDataIntParam& buyEvent) {
+int UIShopContents::SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<const rtDataShop*>& offers, int nCreated,
+                            bool bLastCreatedShown, int nAccountLevel,
+                            const CorvaneEventListenerShopItemDataIntParam& buyEvent) {
     GetNode().SetName(engine::ToText(eCategory));
     for (engine::Sprite* half : {m_spriteTitleL, m_spriteTitleR})
         SetSprite(half, eCategory == SCT_EquipGacha ? "Title_Back_Purple"
@@ -59,11 +60,14 @@ int UIShopContents::SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<cons
         tile.OnBuyItemEvent = buyEvent;
         tile.SetInfo(offers[i], nAccountLevel);
     });
-    const int nLineHeight = m_listShopItem->m_nItemHeight;
-    const int nExtra =
-        std::max(0, static_cast<int>(offers.size()) - 1) / m_listShopItem->m_nHorizontalCount * nLineHeight;
-    m_spriteBG->SetHeight(nLineHeight + nExtra + 30);
-    return nExtra;
+    const int nLineHeight = m_listShopItem->m_nItemHeight, nColumns = m_listShopItem->m_nHorizontalCount;
+    // The back is as tall as every tile the group ever made would need, sold-out ones too.
+    m_spriteBG->SetHeight(nLineHeight + std::max(0, nCreated - 1) / nColumns * nLineHeight + 30);
+    // The next group follows where the next tile would go: past the last tile shown when the group's last tile is
+    // hidden, on its line when it is shown.
+    const int nShown = static_cast<int>(offers.size());
+    if (nShown == 0) return 0;
+    return (bLastCreatedShown ? nShown - 1 : nShown) / nColumns * nLineHeight;
 }
 
 QUORVI_COMPONENT(UIShopList);
@@ -81,10 +85,19 @@ void UIShopList::UpdateList(const PlayerGameInfo& gameInfo) {
         for (const rtDataShop* offer : offers)
             if (shownAt(offer) == std::ssize(m_listShownOffer)) m_listShownOffer.push_back(offer->Index);
         std::ranges::stable_sort(offers, {}, shownAt);
-        const int nExtra = group.SetInfo(kCategories[i], offers, gameInfo.GetPlayerLevel(), OnShopItemBuyEvent);
+        // The tiles the group ever made, in the order it made them; a group that never made one was never made.
+        std::vector<int> created;
+        for (const int index : m_listShownOffer)
+            if (const rtDataShop* offer = CorvaneDataManager::Row<rtDataShop>(index);
+                offer && offer->m_ShopCategoryType == kCategories[i])
+                created.push_back(index);
+        const bool bLastCreatedShown = !offers.empty() && !created.empty() && offers.back()->Index == created.back();
+        const int nExtra = group.SetInfo(kCategories[i], offers, static_cast<int>(created.size()), bLastCreatedShown,
+                                         gameInfo.GetPlayerLevel(), OnShopItemBuyEvent);
         SetActive(&group, !offers.empty());
         group.SetLocalPosition({0, y, 0});
-        if (!offers.empty()) y -= m_nItemHeight + nExtra;
+        // A group that was made keeps its place even with nothing left in it.
+        if (!created.empty()) y -= m_nItemHeight + nExtra;
     });
     InitScrollView();
 }

@@ -31,9 +31,10 @@ class UIShopContents : public UIListItemBase {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// Answers how much taller it is than a group of one line.
-    int SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<const rtDataShop*>& offers, int nAccountLevel,
-                const CorvaneEventListenerShopItemDataIntParam& buyEvent);
+    /// Shows the offers on sale; `nCreated` counts every tile the group ever made, sold-out ones too. Answers how much
+    /// farther down than a group of one line the next group goes.
+    int SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<const rtDataShop*>& offers, int nCreated,
+                bool bLastCreatedShown, int nAccountLevel, const CorvaneEventListenerShopItemDataIntParam& buyEvent);
 
 private:
     engine::Handle<engine::Sprite> m_spriteTitleL, m_spriteTitleR, m_spriteBG;
