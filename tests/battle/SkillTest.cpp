@@ -156,6 +156,30 @@ TEST_F(Skills, ASlashLooksForEnemiesAgainAtEachDashStart) {
     EXPECT_THAT(DamageTo(second), ElementsAre(200));
 }
 
+TEST_F(Skills, ADashStartAfterTheEndIsStillHeardButMovesAndStrikesNobody) {
+    Monster& monster = Dummy({0, 0, 4});
+    // The dash lights its rune again; the slash, whose one visit is done, only finishes.
+    const struct {
+        SKILL_DETAIL_TYPE kind;
+        std::string clip;
+        int runes;
+    } cases[] = {{SDT_DASH, "Skill_Dash", 1}, {SDT_SLASH, "Skill_Slash", 0}};
+    for (const auto& c : cases) {
+        rtDataSkill& skill = NewAreaSkill(c.kind, c.clip, 2);
+        skill.m_RuneSkillValue = 1;
+        skill.m_RuneEffect = "FX_rune_whirl";
+        Cast(hero, skill, nullptr);
+        damages.clear();
+        const Vec3 at = hero.GetPosition();
+        const int before = Showing("FX_rune_whirl");
+        hero.GetSkillManager()->GetSkill(c.kind)->OnAttack_MoveStart();
+        EXPECT_EQ(Showing("FX_rune_whirl"), before + c.runes) << c.clip;
+        Step(10);
+        EXPECT_EQ(hero.GetPosition(), at) << c.clip;
+        EXPECT_THAT(DamageTo(monster), IsEmpty()) << c.clip;
+    }
+}
+
 TEST_F(Skills, JumpLandsAtItsTargetAndOneRuneCrushesWhatIsUnderfoot) {
     Monster &target = Dummy({0, 0, 6}), &bystander = Dummy({2.5f, 0, 5});
     target.SetSacle(0.5f);

@@ -118,6 +118,7 @@ void SkillWideAttack::Prepare() {
 void SkillWideAttack::OnAttack_Hit(const AniEvent_AttackHit& eventInfo) {
     EffectManager::AddEffectInPool(eventInfo.m_strEffectName, GetCenter(), m_OwnerUnit.GetRotation());
     m_Hit->StartHit(*this, kWideHitDelay);
+    m_vUseSkillPosition = m_OwnerUnit.GetPosition();
 }
 
 void SkillWideAttack::End() {

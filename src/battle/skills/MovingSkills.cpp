@@ -49,7 +49,6 @@ void SkillDash::Prepare() {
 }
 
 void SkillDash::OnAttack_MoveStart() {
-    if (!m_bActive) return;
     m_bDashStart = true;
     ShowRuneEffect();
     AudioManager::Instance()->SoundPlay("FX_hero_skill02A");
@@ -108,7 +107,6 @@ void SkillSlash::Prepare() {
 }
 
 void SkillSlash::OnAttack_MoveStart() {
-    if (!m_bActive) return;
     m_bSlashStart = true;
     if (const AI* ai = m_OwnerUnit.GetAI())
         m_listTargetUnit =

@@ -174,5 +174,5 @@ SkillProjectil::SkillProjectil(Unit& owner, ProjectilManager& projectiles)
 void SkillProjectil::OnAttack_Hit(const AniEvent_AttackHit& eventInfo) {
     m_getProjectilManager.AddProjectile(*this, m_UnitTarget, eventInfo);
     m_vUseSkillPosition = m_OwnerUnit.GetPosition();
-    if (m_bActive) AdvanceCombo();
+    AdvanceCombo();
 }

@@ -151,6 +151,12 @@ void StateDead::OnUpdate() {
     if (m_bHideStart) m_OwnerUnit.OnHide();
 }
 
+void StateDead::OnPostEnd() {
+    StateHit::OnPostEnd();
+    m_bUseHide = false;
+    m_fHideWaitTime = 0;
+}
+
 bool StateDead::IsPlayingDeadAnimation() {
     return m_nCurAniNameHash != 0 && (!CheckAniStart() || m_getAnimationManager.IsPlaying(m_nCurAniNameHash));
 }

@@ -60,6 +60,7 @@ public:
     STATES_TYPE GetStateType() const override { return UST_DEAD; }
     void OnStartDead(const HitInfo& hitInfo, bool bUseHide);
     void OnUpdate() override;
+    void OnPostEnd() override;
     /// Also true while the animation has yet to begin.
     bool IsPlayingDeadAnimation();
 
