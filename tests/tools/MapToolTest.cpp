@@ -103,6 +103,47 @@ TEST_F(MapTool, EditsMadeWithTheMouseReachTheGame) {
     EXPECT_EQ(Level().m_strMainBGM, "BGM_battle_1");
 }
 
+TEST_F(MapTool, EveryReleaseInRotationWritesTheFacingOfTheSelection) {
+    Open("Level_Training.xml");
+    driver.Tap("TopView");
+    driver.TapAt(PlaceOfSpawn(101));
+    Spawn& spawn = *Level().GetSpawnGroup(1)->GetSpawn(0);
+    const engine::Vec3 facing = spawn.m_vDir;
+    spawn.m_vDir = engine::kUp;
+    driver.PressKey(Key::E);
+    driver.TapAt({0, -200});
+    EXPECT_NEAR(engine::AngleBetween(spawn.m_vDir, facing), 0, 0.5f) << "a press and release without a turn";
+}
+
+TEST_F(MapTool, ChoosingAGroupSelectsEveryMarkerOfItsSpawnNumbers) {
+    Open("Level_Training.xml");
+    // A number held twice, as a file may have it.
+    Level().GetSpawnGroup(2)->GetSpawn(0)->m_nIndex = 101;
+    MapToolUnitManager& markers = driver.GetWorld().FindInScene<MapToolManager>()->m_UnitManager;
+    markers.CreateUnits(Level());
+    markers.SelectGroup(1);
+    std::vector<int> selected;
+    for (const ToolObjectUnit* unit : driver.GetWorld().FindAllInScene<ToolObjectUnit>())
+        if (unit->m_objSelect->IsActive()) selected.push_back(unit->m_TUID);
+    EXPECT_THAT(selected, ElementsAre(101, 101));
+
+    // Only the first group that holds the number takes in its spawns again.
+    const auto placeOfGroup = [&](int number) {
+        // Markers of groups not chosen are hidden.
+        for (const engine::Node* root : driver.GetWorld().Roots())
+            if (const GroupObject* marker = root->Get<GroupObject>();
+                marker && marker->m_SpawnGourp->m_nIndex == number)
+                return root->Position();
+        throw std::runtime_error("no marker of that group");
+    };
+    const engine::Vec3 first = placeOfGroup(1), second = placeOfGroup(2);
+    driver.Tap("TopView");
+    const Vec2 place = PlaceOfSpawn(101);
+    driver.Drag(place, place + Vec2(300, 0));
+    EXPECT_GT(glm::distance(placeOfGroup(1), first), 1);
+    EXPECT_EQ(placeOfGroup(2), second);
+}
+
 TEST_F(MapTool, SpawnNumbersStayApartAfterAGroupIsDeleted) {
     Open("Level_Training.xml");
     PickGroup(4);

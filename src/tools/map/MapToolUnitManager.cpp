@@ -120,7 +120,7 @@ void MapToolUnitManager::SelectGroup(int nGroupIndex) {
         marker->GetNode().SetActive(chosen);
         if (!chosen) continue;
         m_selectGroup = marker;
-        for (ToolObjectUnit* unit : UnitsOf(*marker->m_SpawnGourp)) SelectUnit(unit);
+        for (const auto& spawn : marker->m_SpawnGourp->m_listSpawn) SelectUnit(spawn->m_nIndex);
         m_getToolCamera->SetCameraPosition(marker->GetNode().Position(), 0);
     }
 }
@@ -165,6 +165,11 @@ void MapToolUnitManager::SelectUnit(ToolObjectUnit* toolUnit) {
     toolUnit->SetSelect(true);
 }
 
+void MapToolUnitManager::SelectUnit(int nTUID) {
+    for (ToolObjectUnit* unit : m_listAll)
+        if (unit->m_TUID == nTUID) SelectUnit(unit);
+}
+
 void MapToolUnitManager::UpdateEnemyTarget() {
     // A drag goes on over a window, or one that ended there would be missing from the next save.
     if (m_TouchState != TS_DOWN && CheckerKeyState::IsPointerOverWindow()) return;
@@ -181,7 +186,7 @@ bool MapToolUnitManager::UpdateTouch() {
     if (keys.m_MouseBtnUp == MBC_LEFT) m_TouchState = TS_UP;
     if (m_TouchState == TS_DOWN) return true;
 
-    if (previous == TS_DOWN && m_EditState == EDIT_ROTATION && m_bEditting) UpdateUnitDirection();
+    if (previous == TS_DOWN && m_EditState == EDIT_ROTATION) UpdateUnitDirection();
     if (previous == TS_DOWN && m_EditState == EDIT_MOVE) m_bEditting ? UpdateUnitPosition() : OnClick();
     m_bEditting = false;
     m_vPrePosition.reset();
@@ -214,10 +219,16 @@ void MapToolUnitManager::OnClick() {
 void MapToolUnitManager::UpdateUnitPosition() {
     for (ToolObjectUnit* unit : m_listSelect) {
         LevelInfoToolManager::SetSpawnPosition(unit->m_TUID, unit->GetPosition());
-        for (GroupObject* marker : m_listGroupIndicate)
-            if (std::ranges::count(marker->m_SpawnGourp->m_listSpawn, unit->m_TUID, &Spawn::m_nIndex) > 0)
-                marker->Enclose();
+        UpdateGroup(unit->m_TUID);
     }
+}
+
+void MapToolUnitManager::UpdateGroup(int nTUID) {
+    const auto holds = [nTUID](GroupObject* marker) {
+        return std::ranges::count(marker->m_SpawnGourp->m_listSpawn, nTUID, &Spawn::m_nIndex) > 0;
+    };
+    const auto found = std::ranges::find_if(m_listGroupIndicate, holds);
+    if (found != m_listGroupIndicate.end()) (*found)->Enclose();
 }
 
 void MapToolUnitManager::UpdateUnitDirection() {

@@ -46,6 +46,8 @@ private:
     void DelUnit(ToolObjectUnit* toolUnit);
     void AllUnSelectUnit();
     void SelectUnit(ToolObjectUnit* toolUnit);
+    /// Every marker with that number.
+    void SelectUnit(int nTUID);
     std::vector<ToolObjectUnit*> UnitsOf(const SpawnGroup& group) const;
 
     /// Follows the left button; true while it drags.
@@ -54,6 +56,8 @@ private:
     void MoveSelected();
     void OnClick();
     void UpdateUnitPosition();
+    /// The first group that holds the spawn takes in its spawns again.
+    void UpdateGroup(int nTUID);
     void UpdateUnitDirection();
 
     engine::Handle<ToolCamera> m_getToolCamera;

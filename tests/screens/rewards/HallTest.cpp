@@ -180,6 +180,27 @@ TEST_F(Hall, AnnouncedGameCannotBePlayed) {
     EXPECT_FALSE(driver.CanTap("Play"));
 }
 
+TEST_F(Hall, GameNamesKeepTheirLanguageUntilTheListIsFilledAgain) {
+    const auto name = [&] {
+        return driver.WaitFor("Tiles/Rows").Children()[0]->FindDescendant("Name")->Get<engine::Label>()->PlainText();
+    };
+    const auto change = [&](rtDataEnum::TABLE language) {
+        CorvaneDataManager::LoadLanguageData(language, true);
+        PopUpManager* popups = PopUpManager::Instance();
+        const engine::RunningRoutine routine = popups->StartRoutine(popups->LanguageChange());
+        driver.WaitUntil([&] { return routine.IsDone(); }, "the popups to change language");
+    };
+    OpenHall(0);
+    ASSERT_EQ(name(), "Wheel of Fortune");
+    change(rtDataEnum::TABLE::LanguageRussia);
+    EXPECT_EQ(name(), "Wheel of Fortune");
+    EXPECT_TRUE(driver.Shows("Играть"));
+    LeaveHall();
+    OpenHall(0);
+    EXPECT_EQ(name(), "Колесо удачи");
+    change(rtDataEnum::TABLE::LanguageEnglish);
+}
+
 TEST_F(Hall, DartsStickKnockOutTargetsAndCanBeStartedAgain) {
     OpenHall(0);
     Choose(MGT_Dart);

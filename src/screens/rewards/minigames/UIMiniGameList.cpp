@@ -21,7 +21,8 @@ void UIMiniGameListItem::SetInfo(const rtDataMiniGame* miniGameData, CorvaneEven
                                  bool bClose) {
     m_rtMiniGameData = miniGameData;
     OnPlayEvent = std::move(playEvent);
-    m_labelMiniGameName->SetKey(miniGameData->m_MiniGameName);
+    // The name stays in the language it was filled in; the next opening fills it again.
+    m_labelMiniGameName->SetText(CorvaneDataManager::ToLocalize(miniGameData->m_MiniGameName));
     m_textureMiniGameIcon->SetTexture(ResourceManager::Instance()->GetTexture(miniGameData->m_MiniGameIconName));
     RUITools::SetActive(m_objInfo, !bClose);
     RUITools::SetActive(m_objClose, bClose);
