@@ -133,6 +133,45 @@ TEST(ModelInfo, DamageStopsTheReadAndKeepsWhatCameBefore) {
     EXPECT_TRUE(loaded.GetAniInfo("Idle"));
 }
 
+// A file that ends early keeps the entry it ends in, with what could be read of it, and makes up none of those that
+// its counts promised beyond the end. The last event, "OnEvent_Dash_Start" at moment 0, is 34 bytes: a tag, a moment,
+// its name as a 2-byte count and 18 letters, two flags and the editor's lane.
+TEST(ModelInfo, AFileThatEndsEarlyKeepsTheEntryItEndsIn) {
+    CharacterModelInfo info = FromYaml(kEveryKind);
+    const engine::Bytes whole = *SerializerLib::GetBinaryData(info, false);
+    const size_t lastEvent = whole.size() - 34, attack = whole.find("Attack") + 6;
+    struct Case {
+        size_t end;
+        size_t animations, events;
+        const char* lastName;
+        float lastMoment;
+    };
+    const Case cases[] = {
+        {whole.size() - 3, 2, 5, "OnEvent_Dash_Start", 0},  // inside the lane
+        {whole.size() - 6, 2, 5, "OnEvent_Dash_Start", 0},  // after the name, the flags missing
+        {lastEvent + 4, 2, 5, "", 0},                       // after the tag
+        {lastEvent, 2, 4, "OnEvent_AttackTrail", 1},        // where an event would begin: no empty one
+        {attack, 2, 0, nullptr, 0},                         // after the second animation's name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        CharacterModelInfo loaded;
+        EXPECT_FALSE(SerializerLib::LoadToBinary(whole.substr(0, c.end), loaded, false));
+        ASSERT_EQ(loaded.m_listAniInfo.size(), c.animations);
+        const AniInfo& last = *loaded.m_listAniInfo.back();
+        EXPECT_EQ(last.m_strAniName, "Attack");
+        ASSERT_EQ(last.m_listAniEvent.size(), c.events);
+        if (c.events == 0) {
+            EXPECT_EQ(last.m_strAniPlayName, "");
+            continue;
+        }
+        const AniEventInfo& event = *last.m_listAniEvent.back();
+        EXPECT_EQ(event.m_strEventName, c.lastName);
+        EXPECT_EQ(std::tuple(event.m_fEventTimeScale, event.m_bForceExcute, event.m_bDelChange, event.m_nLayerForTool),
+                  std::tuple(c.lastMoment, false, false, 0));
+    }
+}
+
 TEST(ModelInfo, IsLoadedOnceAndAMissingOneIsEmpty) {
     engine::Driver driver(TestSettings());
     CharacterModelInfoManager infos;
@@ -171,6 +210,8 @@ TEST(ModelInfo, OneOfAnotherVersionIsNotKeptAndOneCutOffIs) {
 
     const auto damaged = infos.GetClientCharacter("Cut");
     EXPECT_TRUE(damaged->GetAniInfo("Idle"));
+    ASSERT_TRUE(damaged->GetAniInfo("Attack"));
+    EXPECT_EQ(damaged->GetAniInfo("Attack")->m_listAniEvent.size(), 5u);
     EXPECT_EQ(infos.GetClientCharacter("Cut"), damaged);
 }
 

@@ -2,7 +2,7 @@
 
 bool AniInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
     return CodeFields(mode, coder, m_strAniName, m_strAniPlayName, m_AniState, m_fBlendTime, m_bBlend, m_bLoop) &&
-           CodeList(mode, coder, m_listAniEvent, [&](std::shared_ptr<AniEventInfo>& event) {
+           CodeEntries(mode, coder, m_listAniEvent, [&](std::shared_ptr<AniEventInfo>& event) {
                AniEventInfoType tag = event ? event->GetAniEventInfoType() : ATIT_Base;
                coder.EncodeDecodeEnum(mode, tag);
                if (!event) event = CreateAniEventInfo(tag);

@@ -27,4 +27,25 @@ public:
     bool m_bBlend = false;
     /// Only for the editor: looping is the animator's.
     bool m_bLoop = false;
+
+    /// Codes a 32-bit count, then each entry through `bool code(std::shared_ptr<Entry>&)`, which creates the entry
+    /// when it reads. Where the data ends inside an entry, that entry is kept with what could be read and the read
+    /// stops there; the entries that the count promised beyond the end are not made up, so a damaged count costs no
+    /// more than the bytes that are there. An entry that `code` does not create is not kept, and stops the read.
+    template <class Entry, class Code>
+    static bool CodeEntries(ENCODEDECODE mode, rtDataEncodeDecode& coder, std::vector<std::shared_ptr<Entry>>& list,
+                            const Code& code) {
+        auto count = static_cast<int32_t>(list.size());
+        if (!CodeFields(mode, coder, count)) return false;
+        if (mode == ENCODEDECODE::Encode) return std::all_of(list.begin(), list.end(), code);
+        list.clear();
+        for (; count > 0; --count) {
+            if (!coder.m_dataDecoder.ValidReadSize(1)) return false;
+            std::shared_ptr<Entry> entry;
+            const bool whole = code(entry);
+            if (entry) list.push_back(std::move(entry));
+            if (!whole) return false;
+        }
+        return true;
+    }
 };

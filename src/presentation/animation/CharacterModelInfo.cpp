@@ -21,7 +21,7 @@ bool IsOfAnotherVersion(std::string_view bytes) {
 
 bool CharacterModelInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
     return CodeFields(mode, coder, m_strModelName, m_fMoveColRoundRate) &&
-           CodeList(mode, coder, m_listAniInfo, [&](std::shared_ptr<AniInfo>& info) {
+           AniInfo::CodeEntries(mode, coder, m_listAniInfo, [&](std::shared_ptr<AniInfo>& info) {
                if (!info) info = std::make_shared<AniInfo>();
                return info->EncodeDecode(mode, coder);
            });
