@@ -25,9 +25,11 @@ using MemoryRunsOut = RealGame;
 /// The driver does not always look at what it allocates, and then it falls over by itself, out of the game's hands: a
 /// start that ends so is tried again, and a limit at which every start does so fails.
 TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsite) {
-    // In megabytes of address space: the whole way takes some 2.7 GB under a software rasteriser. Under a limit the
-    // window's driver falls over by itself at times, even as the window is made, the more often the busier the
-    // machine, so only a long run tries the limits that QUORVI_MEMORY_LIMITS names.
+    // In megabytes of address space. Each thread that allocates may reserve an arena of 64 MB of its own, more of them
+    // the busier the machine, so the program runs with one arena: then the title takes some 540 MB and the campsite a
+    // little more under a software rasteriser. Below about 500 MB the window's driver falls over by itself as the
+    // window is made, and the rasteriser's threads, one a core, move that line, so only a long run tries the limits
+    // that QUORVI_MEMORY_LIMITS names for its machine.
     const char* wanted = std::getenv("QUORVI_MEMORY_LIMITS");
     if (!wanted) GTEST_SKIP() << "QUORVI_MEMORY_LIMITS names no limits";
     std::vector<int> limits;
@@ -40,7 +42,7 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
     for (const int limit : limits) {
         SCOPED_TRACE(engine::Format("{0} MB", limit));
         const engine::Bytes save = *m_folder.Read("playergame.bytes");
-        m_launcher = {"sh", "-c", "ulimit -v $0 && exec \"$@\"", std::to_string(limit * 1024)};
+        m_launcher = {"sh", "-c", "ulimit -v $0 && MALLOC_ARENA_MAX=1 exec \"$@\"", std::to_string(limit * 1024)};
         pid_t game = 0;
         std::optional<int> status;
         for (int start = 0; start < kStarts && (start == 0 || (status && WIFSIGNALED(*status))); ++start) {
