@@ -9,7 +9,6 @@
 #include "screens/campsite/shop/UIShop.h"
 #include "screens/campsite/shop/UIShopItem.h"
 #include "ui/hud/UIGetItem.h"
-#include "ui/hud/UIMenuGoods.h"
 
 namespace {
 
@@ -219,55 +218,30 @@ TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
     EXPECT_FALSE(driver.Find("Tiles/9301"));
 }
 
-TEST_F(Shop, WhatAPurchaseBringsFliesFromItsTileToItsCounter) {
+// The shop only shows and reports: the purchase is granted by its listener, and nothing sets out from the tile.
+TEST_F(Shop, APurchaseIsGrantedAndNothingFliesFromTheShop) {
     SetGoods(GT_GOLD, 100000);
     SetGoods(GT_GEM, 0);
-    SetGoods(GT_MEDAL, 0);
     OpenShop();
     const auto flying = [&] {
-        std::vector<engine::Node*> icons;
-        for (engine::Node* icon : driver.WaitFor("UI_Shop/FlyIns", 0).Children())
-            if (icon->IsActive() && icon->Get<UIGetItem>()->IsActive()) icons.push_back(icon);
+        int icons = 0;
+        for (const UIGetItem* icon : engine::TheWorld().FindAllInScene<UIGetItem>())
+            if (icon->GetNode().IsActiveInHierarchy() && icon->IsActive()) ++icons;
         return icons;
     };
-    const auto gemCounter = [&] {
-        for (UIGoods* goods : engine::TheWorld().FindAllInScene<UIGoods>())
-            if (goods->GetGoodsType() == GT_GEM) return driver.PositionOf(goods->GetNode());
-        throw std::runtime_error("There is no counter of gems");
+    int seen = 0;
+    const auto watch = [&] {
+        for (int frames = 0; frames < 60; ++frames) {
+            driver.Step();
+            seen = std::max(seen, flying());
+        }
     };
-
-    Choose(kGemsForGold);
-    const engine::Vec2 tile = driver.PositionOf(driver.WaitFor("Tiles/9301/Ware", 0));
-    DoubleTap("UI_ShopDetailItemInfo/Buy");
-    // The notice of the purchase comes first, and the gems set out once it is gone.
-    driver.Wait(1);
-    EXPECT_TRUE(flying().empty());
-    PressBack();
-    for (int frames = 0; frames < 60 && (flying().empty() || !engine::PixelOf(*flying().front())); ++frames)
-        driver.Step();
-    ASSERT_FALSE(flying().empty());
-    const engine::Node& gem = *flying().front();
-    EXPECT_EQ(gem.Get<engine::Sprite>()->GetSpriteName(), player.GetItemGoods(GT_GEM)->GetItemData()->m_strIconName);
-    EXPECT_LT(glm::distance(driver.PositionOf(gem), tile), 40);
-    // It homes in on the counter, and is gone once it is there.
-    float nearest = 1e9f;
-    for (int frames = 0; frames < 150 && gem.Get<UIGetItem>()->IsActive(); ++frames) {
-        // On its way out it may leave the screen for a moment.
-        if (engine::PixelOf(gem)) nearest = std::min(nearest, glm::distance(driver.PositionOf(gem), gemCounter()));
-        driver.Step();
-    }
-    driver.Wait(1);
-    EXPECT_TRUE(flying().empty());
-    EXPECT_LT(nearest, 24);
-    EXPECT_EQ(player.GetGem(), 25);
-
-    // The bar has no counter of medals, so they have nowhere to fly to.
-    SetGoods(GT_GEM, 1000);
-    Buy(kMedals);
+    Buy(kGemsForGold);
+    watch();
     BackToShop();
-    driver.Wait(1);
-    EXPECT_TRUE(flying().empty());
-    EXPECT_EQ(player.GetMedal(), 50);
+    watch();
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(player.GetGem(), 25);
 }
 
 TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {
