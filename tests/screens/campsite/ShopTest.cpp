@@ -1,4 +1,5 @@
 #include "SpendingTest.h"
+#include "engine/collision/Collider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
@@ -203,6 +204,32 @@ TEST_F(Shop, AGroupKeepsTheBackOfEveryTileItMadeAndTheNextGroupFollowsWhereItsNe
         EXPECT_NEAR(driver.WaitFor("SCT_EquipGacha").LocalPosition().y, nextY, 1) << sold;
         Inspect(engine::Format("shop-sold-{0}", sold));
     }
+}
+
+TEST_F(Shop, AGroupIsAHandleThatDragsTheListAndReachesPastItsBack) {
+    for (const int offer : {9101, 9103, kMedals}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
+    OpenShop();
+    const engine::Node& group = driver.WaitFor("SCT_SpecialPriceGoods", 0);
+    const auto area = [&] {
+        const engine::BoxCollider* box = group.Get<engine::BoxCollider>();
+        return box ? std::pair(box->GetSize().y, box->Center().y) : std::pair(0.0f, 1.0f);
+    };
+    // Three offers in three columns: one line of 264, a back of 264 + 30, and 22 more at either end. A fourth offer
+    // starts a second line: one line taller, and the area's middle moves down by half a line.
+    EXPECT_EQ(area(), std::pair(338.0f, 0.0f));
+    EditRow<rtDataShop>(9101).m_ShopCategoryType = SCT_SpecialPriceGoods;
+    PopUpManager::Instance()->GetPopUpUI<UIShop>(UI_SHOP)->RefreshInfo();
+    driver.Wait(0.5f);
+    EXPECT_EQ(area(), std::pair(602.0f, -132.0f));
+
+    // Above the tiles, under the top of the back, a touch takes hold of the group, and dragging it moves the list.
+    EXPECT_TRUE(driver.CanTap("SCT_SpecialPriceGoods"));
+    const engine::Vec2 hold = driver.PositionOf(group) + engine::Vec2(0, 145);
+    const float before = driver.PositionOf(group).y;
+    driver.Press(hold);
+    for (int i = 1; i <= 10; ++i) driver.MoveTo(hold + engine::Vec2(0, 20.0f * static_cast<float>(i)));
+    EXPECT_NEAR(driver.PositionOf(group).y - before, 200, 30);
+    driver.Release();
 }
 
 TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {

@@ -4,6 +4,7 @@
 
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataShop.h"
+#include "engine/collision/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -36,6 +37,7 @@ void UIShopContents::Describe(engine::Fields& fields) {
     fields.Add("m_spriteTitleL", m_spriteTitleL);
     fields.Add("m_spriteTitleR", m_spriteTitleR);
     fields.Add("m_spriteBG", m_spriteBG);
+    fields.Add("m_boxCollider", m_boxCollider);
     fields.Add("m_labelTitleName", m_labelTitleName);
     fields.Add("m_listShopItem", m_listShopItem);
 }
@@ -54,8 +56,17 @@ int UIShopContents::SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<cons
         tile.SetInfo(offers[i], nAccountLevel);
     });
     const int nLineHeight = m_listShopItem->m_nItemHeight, nColumns = m_listShopItem->m_nHorizontalCount;
-    // The back is as tall as every tile the group ever made would need, sold-out ones too.
-    m_spriteBG->SetHeight(nLineHeight + std::max(0, nCreated - 1) / nColumns * nLineHeight + 30);
+    // The back is as tall as every tile the group ever made would need, sold-out ones too, and the drag area stands
+    // 22 beyond it at either end, around the middle of those lines.
+    const int nMoreLines = std::max(0, nCreated - 1) / nColumns;
+    const int nBackHeight = nLineHeight + nMoreLines * nLineHeight + 30;
+    m_spriteBG->SetHeight(nBackHeight);
+    if (m_boxCollider) {
+        engine::Vec3 size = m_boxCollider->GetSize();
+        size.y = static_cast<float>(nBackHeight + 44);
+        m_boxCollider->SetSize(size);
+        m_boxCollider->SetCenter({0, -0.5f * static_cast<float>(nLineHeight * nMoreLines), 0});
+    }
     // The next group follows where the next tile would go: past the last tile shown when the group's last tile is
     // hidden, on its line when it is shown.
     const int nShown = static_cast<int>(offers.size());

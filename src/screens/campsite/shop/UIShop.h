@@ -11,6 +11,7 @@
 #include "ui/popups/UI_ID.h"
 
 namespace engine {
+class BoxCollider;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -35,6 +36,8 @@ public:
 
 private:
     engine::Handle<engine::Sprite> m_spriteTitleL, m_spriteTitleR, m_spriteBG;
+    /// Where a touch takes hold of the group to drag the list; it reaches a little beyond the back.
+    engine::Handle<engine::BoxCollider> m_boxCollider;
     engine::Handle<engine::Label> m_labelTitleName;
     engine::Handle<UIShopItemList> m_listShopItem;
 };
