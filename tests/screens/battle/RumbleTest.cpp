@@ -5,10 +5,9 @@
 #include "screens/battle/rumble/UIBossRumbleRank.h"
 #include "screens/battle/rumble/UIBossRumbleResult.h"
 #include "support/GameLayout.h"
+#include "ui/rewards/UIRewardBoxList.h"
 
 namespace {
-
-constexpr std::string_view kNoPrizes = "No prize this time. Slay a boss to win its chest.";
 
 class Rumble : public BattleScreens {
 protected:
@@ -103,7 +102,6 @@ TEST_F(Rumble, TheResultAddsUpAndStampsANewBest) {
                 ElementsAre("01:15", "4", "3", "700", "5,000", "5,700", "Best Score : 5,700"));
     EXPECT_EQ(driver.Find("Prizes/Warning")->Parent(), &RowAt("Prizes", 1));
     EXPECT_NEAR(driver.PositionOf(RowAt("Prizes", 0)).x, -60, 1);
-    EXPECT_FALSE(driver.Shows(kNoPrizes));
     DoubleTap("Frame/OK");
     EXPECT_THAT(events, ElementsAre("ok"));
 }
@@ -116,13 +114,15 @@ TEST_F(Rumble, TheBestScoreLineReadsTheSameInEveryLanguage) {
     EXPECT_EQ(line, "Best Score : 1,200");
 }
 
-TEST_F(Rumble, AResultWithoutPrizesSaysSoOnceTheCountIsDone) {
+// Without rewards the list under its heading shows no row, and the result ends as any other does.
+TEST_F(Rumble, AResultWithoutPrizesLeavesItsListEmpty) {
     ShowResult(false);
-    Wait(0.5f);
-    EXPECT_FALSE(driver.Shows(kNoPrizes));
     Wait(5);
-    EXPECT_TRUE(driver.Shows(kNoPrizes));
+    EXPECT_THAT(driver.WaitFor("Prizes/Rows", 0).GetAllBelow<UIRewardBoxItem>(), testing::IsEmpty());
+    EXPECT_TRUE(driver.Shows(CorvaneDataManager::ToLocalize("$strKey_UI_BossRumble_ResultRewards")));
     EXPECT_THAT(CheckGameLayout(), testing::IsEmpty());
+    DoubleTap("Frame/OK");
+    EXPECT_THAT(events, ElementsAre("ok"));
 }
 
 TEST_F(Rumble, TheBackKeyLeavesTheResultOnceEvenDuringTheCount) {

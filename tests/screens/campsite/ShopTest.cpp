@@ -1,4 +1,5 @@
 #include "SpendingTest.h"
+#include "engine/collision/Collider.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
@@ -9,7 +10,6 @@
 #include "screens/campsite/shop/UIShop.h"
 #include "screens/campsite/shop/UIShopItem.h"
 #include "ui/hud/UIGetItem.h"
-#include "ui/hud/UIMenuGoods.h"
 
 namespace {
 
@@ -206,6 +206,32 @@ TEST_F(Shop, AGroupKeepsTheBackOfEveryTileItMadeAndTheNextGroupFollowsWhereItsNe
     }
 }
 
+TEST_F(Shop, AGroupIsAHandleThatDragsTheListAndReachesPastItsBack) {
+    for (const int offer : {9101, 9103, kMedals}) EditRow<rtDataShop>(offer).m_ShopCategoryType = SCT_Etc;
+    OpenShop();
+    const engine::Node& group = driver.WaitFor("SCT_SpecialPriceGoods", 0);
+    const auto area = [&] {
+        const engine::BoxCollider* box = group.Get<engine::BoxCollider>();
+        return box ? std::pair(box->GetSize().y, box->Center().y) : std::pair(0.0f, 1.0f);
+    };
+    // Three offers in three columns: one line of 264, a back of 264 + 30, and 22 more at either end. A fourth offer
+    // starts a second line: one line taller, and the area's middle moves down by half a line.
+    EXPECT_EQ(area(), std::pair(338.0f, 0.0f));
+    EditRow<rtDataShop>(9101).m_ShopCategoryType = SCT_SpecialPriceGoods;
+    PopUpManager::Instance()->GetPopUpUI<UIShop>(UI_SHOP)->RefreshInfo();
+    driver.Wait(0.5f);
+    EXPECT_EQ(area(), std::pair(602.0f, -132.0f));
+
+    // Above the tiles, under the top of the back, a touch takes hold of the group, and dragging it moves the list.
+    EXPECT_TRUE(driver.CanTap("SCT_SpecialPriceGoods"));
+    const engine::Vec2 hold = driver.PositionOf(group) + engine::Vec2(0, 145);
+    const float before = driver.PositionOf(group).y;
+    driver.Press(hold);
+    for (int i = 1; i <= 10; ++i) driver.MoveTo(hold + engine::Vec2(0, 20.0f * static_cast<float>(i)));
+    EXPECT_NEAR(driver.PositionOf(group).y - before, 200, 30);
+    driver.Release();
+}
+
 TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
     SetGoods(GT_GOLD, 100000);
     SetGoods(GT_GEM, 0);
@@ -219,55 +245,30 @@ TEST_F(Shop, AnOfferAtTheEndCanBeBoughtUpToItsLimit) {
     EXPECT_FALSE(driver.Find("Tiles/9301"));
 }
 
-TEST_F(Shop, WhatAPurchaseBringsFliesFromItsTileToItsCounter) {
+// The shop only shows and reports: the purchase is granted by its listener, and nothing sets out from the tile.
+TEST_F(Shop, APurchaseIsGrantedAndNothingFliesFromTheShop) {
     SetGoods(GT_GOLD, 100000);
     SetGoods(GT_GEM, 0);
-    SetGoods(GT_MEDAL, 0);
     OpenShop();
     const auto flying = [&] {
-        std::vector<engine::Node*> icons;
-        for (engine::Node* icon : driver.WaitFor("UI_Shop/FlyIns", 0).Children())
-            if (icon->IsActive() && icon->Get<UIGetItem>()->IsActive()) icons.push_back(icon);
+        int icons = 0;
+        for (const UIGetItem* icon : engine::TheWorld().FindAllInScene<UIGetItem>())
+            if (icon->GetNode().IsActiveInHierarchy() && icon->IsActive()) ++icons;
         return icons;
     };
-    const auto gemCounter = [&] {
-        for (UIGoods* goods : engine::TheWorld().FindAllInScene<UIGoods>())
-            if (goods->GetGoodsType() == GT_GEM) return driver.PositionOf(goods->GetNode());
-        throw std::runtime_error("There is no counter of gems");
+    int seen = 0;
+    const auto watch = [&] {
+        for (int frames = 0; frames < 60; ++frames) {
+            driver.Step();
+            seen = std::max(seen, flying());
+        }
     };
-
-    Choose(kGemsForGold);
-    const engine::Vec2 tile = driver.PositionOf(driver.WaitFor("Tiles/9301/Ware", 0));
-    DoubleTap("UI_ShopDetailItemInfo/Buy");
-    // The notice of the purchase comes first, and the gems set out once it is gone.
-    driver.Wait(1);
-    EXPECT_TRUE(flying().empty());
-    PressBack();
-    for (int frames = 0; frames < 60 && (flying().empty() || !engine::PixelOf(*flying().front())); ++frames)
-        driver.Step();
-    ASSERT_FALSE(flying().empty());
-    const engine::Node& gem = *flying().front();
-    EXPECT_EQ(gem.Get<engine::Sprite>()->GetSpriteName(), player.GetItemGoods(GT_GEM)->GetItemData()->m_strIconName);
-    EXPECT_LT(glm::distance(driver.PositionOf(gem), tile), 40);
-    // It homes in on the counter, and is gone once it is there.
-    float nearest = 1e9f;
-    for (int frames = 0; frames < 150 && gem.Get<UIGetItem>()->IsActive(); ++frames) {
-        // On its way out it may leave the screen for a moment.
-        if (engine::PixelOf(gem)) nearest = std::min(nearest, glm::distance(driver.PositionOf(gem), gemCounter()));
-        driver.Step();
-    }
-    driver.Wait(1);
-    EXPECT_TRUE(flying().empty());
-    EXPECT_LT(nearest, 24);
-    EXPECT_EQ(player.GetGem(), 25);
-
-    // The bar has no counter of medals, so they have nowhere to fly to.
-    SetGoods(GT_GEM, 1000);
-    Buy(kMedals);
+    Buy(kGemsForGold);
+    watch();
     BackToShop();
-    driver.Wait(1);
-    EXPECT_TRUE(flying().empty());
-    EXPECT_EQ(player.GetMedal(), 50);
+    watch();
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(player.GetGem(), 25);
 }
 
 TEST_F(Shop, CardsAreDealtInCentredLinesAndTurnedOnlyThen) {

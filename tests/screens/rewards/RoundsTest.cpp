@@ -162,15 +162,18 @@ TEST_F(Rounds, CardsAreTurnedByTouchAndFitInEveryLanguage) {
     InEveryLanguage([&] {
         paid.clear();
         Enter(MGT_CardGame);
-        // A table that has not been played says what to do, while its cards are dealt too, and stops once the round
-        // is on.
-        const std::string prompt = CorvaneDataManager::ToLocalize("$strKey_UI_MiniGame_Card_Prompt");
-        EXPECT_TRUE(driver.Shows(prompt));
+        // An opened table shows its start control and hides the picks left, while its cards are dealt too, and the
+        // other way round once the round is on.
+        const auto shown = [&](std::string_view target) {
+            const engine::Node* node = driver.Find(target);
+            return node && node->IsActiveInHierarchy();
+        };
+        EXPECT_TRUE(shown("Start") && !shown("Picks"));
         driver.WaitUntilGone("Block");
-        EXPECT_TRUE(driver.Shows(prompt));
+        EXPECT_TRUE(shown("Start") && !shown("Picks"));
         Inspect("CardsReady");
         driver.Tap("Start");
-        EXPECT_FALSE(driver.Shows(prompt));
+        EXPECT_TRUE(!shown("Start") && shown("Picks"));
         Inspect("CardsToPick");
         driver.Tap(Cards()[17]->GetNode());
         driver.Wait(3.2f);

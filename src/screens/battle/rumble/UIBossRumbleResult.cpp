@@ -33,7 +33,6 @@ void UIBossRumbleResult::Describe(engine::Fields& fields) {
     UIPopUp::Describe(fields);
     fields.Add("m_objExit", m_objExit);
     fields.Add("m_btnOK", m_btnOK);
-    fields.Add("m_objNoReward", m_objNoReward);
     fields.Add("m_labelTotalScore", m_labelTotalScore);
     fields.Add("m_labelPlayTime", m_labelPlayTime);
     fields.Add("m_labelStage", m_labelStage);
@@ -56,7 +55,6 @@ void UIBossRumbleResult::SetInfo(int nStage, int nKill, float fPlayTime, int nBo
     m_listRewardItem = std::move(listReward);
 
     ShowExit(false);
-    RUITools::SetActive(m_objNoReward, false);
     for (engine::Label* label :
          {m_labelTotalScore, m_labelPlayTime, m_labelStage, m_labelKill, m_labelPlayTimeScore, m_labelPlayKillScore})
         RUITools::SetLabelText(label, "");
@@ -82,7 +80,6 @@ engine::Routine UIBossRumbleResult::ShowResult() {
     co_await CountUp(m_labelPlayTimeScore, nTimePoint * kBossRumbleScoreFactor);
     co_await CountUp(m_labelPlayKillScore, m_nBossPoint * kBossRumbleScoreFactor);
     m_BossRumbleResultList->SetInfo(m_listRewardItem);
-    RUITools::SetActive(m_objNoReward, m_listRewardItem.empty());
     co_await engine::Seconds(kLineDelay);
 
     if (m_bBestPoint) co_await ShowBestStamp();

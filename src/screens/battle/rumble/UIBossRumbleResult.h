@@ -38,8 +38,6 @@ private:
     void ShowExit(bool bShow);
 
     engine::Handle<engine::Node> m_objExit;
-    /// Says so when the rumble won nothing, in place of an empty strip.
-    engine::Handle<engine::Node> m_objNoReward;
     engine::Handle<UIButtonEffect> m_btnOK;
     engine::Handle<engine::Label> m_labelTotalScore, m_labelPlayTime, m_labelStage, m_labelKill, m_labelPlayTimeScore,
         m_labelPlayKillScore, m_labelBestScore;

@@ -1,23 +1,17 @@
 #include "screens/campsite/shop/UIShop.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataShop.h"
+#include "engine/collision/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/helpers/GlobalFuntion.h"
 #include "player/economy/ShopManager.h"
-#include "player/items/ItemInfo.h"
 #include "player/state/PlayerGameInfo.h"
 #include "screens/campsite/shop/UIShopItem.h"
 #include "ui/RUITools.h"
-#include "ui/hud/UIGetItem.h"
-#include "ui/popups/PopUpManager.h"
-#include "ui/root/UIManager.h"
 #include "ui/text/UIFuntion.h"
 
 using namespace RUITools;
@@ -43,6 +37,7 @@ void UIShopContents::Describe(engine::Fields& fields) {
     fields.Add("m_spriteTitleL", m_spriteTitleL);
     fields.Add("m_spriteTitleR", m_spriteTitleR);
     fields.Add("m_spriteBG", m_spriteBG);
+    fields.Add("m_boxCollider", m_boxCollider);
     fields.Add("m_labelTitleName", m_labelTitleName);
     fields.Add("m_listShopItem", m_listShopItem);
 }
@@ -61,8 +56,17 @@ int UIShopContents::SetInfo(SHOP_CATEGORY_TYPE eCategory, const std::vector<cons
         tile.SetInfo(offers[i], nAccountLevel);
     });
     const int nLineHeight = m_listShopItem->m_nItemHeight, nColumns = m_listShopItem->m_nHorizontalCount;
-    // The back is as tall as every tile the group ever made would need, sold-out ones too.
-    m_spriteBG->SetHeight(nLineHeight + std::max(0, nCreated - 1) / nColumns * nLineHeight + 30);
+    // The back is as tall as every tile the group ever made would need, sold-out ones too, and the drag area stands
+    // 22 beyond it at either end, around the middle of those lines.
+    const int nMoreLines = std::max(0, nCreated - 1) / nColumns;
+    const int nBackHeight = nLineHeight + nMoreLines * nLineHeight + 30;
+    m_spriteBG->SetHeight(nBackHeight);
+    if (m_boxCollider) {
+        engine::Vec3 size = m_boxCollider->GetSize();
+        size.y = static_cast<float>(nBackHeight + 44);
+        m_boxCollider->SetSize(size);
+        m_boxCollider->SetCenter({0, -0.5f * static_cast<float>(nLineHeight * nMoreLines), 0});
+    }
     // The next group follows where the next tile would go: past the last tile shown when the group's last tile is
     // hidden, on its line when it is shown.
     const int nShown = static_cast<int>(offers.size());
@@ -107,62 +111,6 @@ QUORVI_COMPONENT(UIShop);
 void UIShop::Describe(engine::Fields& fields) {
     UIPopUp::Describe(fields);
     fields.Add("m_ShopList", m_ShopList);
-    fields.Add("m_UIGetItemManager", m_UIGetItemManager);
-}
-
-void UIShop::Init(CorvaneEventListenerShopItemDataIntParam buyEvent) {
-    OnShopItemBuyEvent = std::move(buyEvent);
-    m_ShopList->OnShopItemBuyEvent = {this, &UIShop::OnBuyItem};
-}
-
-// The listener grants at once; what it brought is seen by the goods that rose. It also fills the list again, which
-// may move the tile, so the icons set out from where the tile was seen.
-void UIShop::OnBuyItem(const rtDataShop* shopItemData, int nCount) {
-    constexpr GOODS_TYPE kCounted[] = {GT_GOLD, GT_GEM, GT_TOKEN, GT_MEDAL};
-    const PlayerGameInfo* player = PlayerGameInfo::Instance();
-    std::vector<double> before;
-    for (const GOODS_TYPE eType : kCounted) before.push_back(player ? player->GetGoodsCount(eType) : 0);
-    const engine::Node* tile =
-        shopItemData ? m_ShopList->GetNode().FindDescendant(engine::ToText(shopItemData->Index)) : nullptr;
-    const engine::Node* ware = tile ? tile->FindDescendant("Ware") : nullptr;
-    const std::optional<engine::Vec3> vFrom = ware ? std::optional(ware->Position()) : std::nullopt;
-    const engine::Handle<UIShop> self(this);
-    OnShopItemBuyEvent(shopItemData, nCount);
-    if (!self || !player || !vFrom) return;
-    for (size_t i = 0; i < std::size(kCounted); ++i) {
-        const double dGain = player->GetGoodsCount(kCounted[i]) - before[i];
-        if (dGain > 0) FlyToCounter(*vFrom, kCounted[i], dGain);
-    }
-}
-
-void UIShop::FlyToCounter(const engine::Vec3& vFrom, GOODS_TYPE eType, double dGain) {
-    const UIManager* root = UIManager::Instance();
-    const auto goods = PlayerGameInfo::Instance()->GetItemGoods(eType);
-    if (!root || !m_UIGetItemManager || !goods) return;
-    const engine::Vec3 vCounter = root->GetGoodsPosition(eType);
-    // Goods without a counter on the bar have nowhere to go.
-    if (vCounter == engine::Vec3(0)) return;
-    stGetItemEffect effect;
-    effect.itemData = goods->GetItemData();
-    effect.vStart = vFrom;
-    effect.vEnd = GlobalFuntion::CalcFollowPosition(root->m_UICamera, m_PopupCamera, vCounter);
-    effect.nImageSizeW = 56;
-    effect.fDelayTime = 0.3f;
-    effect.bHard = true;
-    effect.strEffectName = eType == GT_GOLD ? "FX_UI_gold" : "";
-    effect.strArriveSoundName = eType == GT_GOLD ? "FX_getgold" : "FX_getitem";
-    // More icons for more, as a battle's rewards fly: one for each power of ten, from one to five.
-    const int nIcons = std::clamp(static_cast<int>(std::log10(std::max(dGain, 1.0))), 1, 5);
-    StartRoutine(FlyWhenSeen(std::move(effect), nIcons));
-}
-
-// The purchase's notice lies over the shop first; the icons set out once the shop is on top again.
-engine::Routine UIShop::FlyWhenSeen(stGetItemEffect effect, int nIcons) {
-    co_await engine::Until([this] {
-        const PopUpManager* popups = PopUpManager::Instance();
-        return popups && !popups->GetOpenUIMessage() && popups->GetTopPopUpUI() == this;
-    });
-    m_UIGetItemManager->AddGetItem(std::move(effect), nIcons, true);
 }
 
 void UIShop::SetInfo(PlayerGameInfo* gameInfo) {

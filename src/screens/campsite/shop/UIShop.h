@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "data/records/CommDefine.h"
-#include "engine/core/Routine.h"
 #include "engine/widgets/ScrollView.h"
 #include "player/PlayerListeners.h"
 #include "ui/lists/UIListBase.h"
@@ -12,12 +11,11 @@
 #include "ui/popups/UI_ID.h"
 
 namespace engine {
+class BoxCollider;
 class Label;
 class Sprite;
 }  // namespace engine
 class PlayerGameInfo;
-class UIGetItemManager;
-struct stGetItemEffect;
 class rtDataShop;
 
 /// The tiles of one category, line by line.
@@ -38,6 +36,8 @@ public:
 
 private:
     engine::Handle<engine::Sprite> m_spriteTitleL, m_spriteTitleR, m_spriteBG;
+    /// Where a touch takes hold of the group to drag the list; it reaches a little beyond the back.
+    engine::Handle<engine::BoxCollider> m_boxCollider;
     engine::Handle<engine::Label> m_labelTitleName;
     engine::Handle<UIShopItemList> m_listShopItem;
 };
@@ -54,26 +54,21 @@ private:
     std::vector<int> m_listShownOffer;
 };
 
-/// The shop. It only shows and reports: its listener makes the purchase. What a purchase brings to a counter of the
-/// goods bar flies there from the offer's tile.
+/// The shop. It only shows and reports: its listener makes the purchase.
 class UIShop : public UIPopUp {
 public:
     void Describe(engine::Fields& fields) override;
 
     UI_ID GetPopUIID() const override { return UI_SHOP; }
     using UIPopUp::Init;
-    void Init(CorvaneEventListenerShopItemDataIntParam buyEvent);
+    void Init(CorvaneEventListenerShopItemDataIntParam buyEvent) {
+        m_ShopList->OnShopItemBuyEvent = std::move(buyEvent);
+    }
     void SetInfo(PlayerGameInfo* gameInfo);
     void RefreshInfo();
     void OnLanguageChange() override { RefreshInfo(); }
 
 private:
-    void OnBuyItem(const rtDataShop* shopItemData, int nCount);
-    void FlyToCounter(const engine::Vec3& vFrom, GOODS_TYPE eType, double dGain);
-    engine::Routine FlyWhenSeen(stGetItemEffect effect, int nIcons);
-
     engine::Handle<PlayerGameInfo> m_getPlayerGameInfo;
     engine::Handle<UIShopList> m_ShopList;
-    engine::Handle<UIGetItemManager> m_UIGetItemManager;
-    CorvaneEventListenerShopItemDataIntParam OnShopItemBuyEvent;
 };

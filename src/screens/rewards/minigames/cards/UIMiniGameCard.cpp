@@ -50,7 +50,6 @@ void UIMiniGameCard::Describe(engine::Fields& fields) {
     fields.Add("m_objBlock", m_objBlock);
     fields.Add("m_objStart", m_objStart);
     fields.Add("m_objRemainPickCount", m_objRemainPickCount);
-    fields.Add("m_objPrompt", m_objPrompt);
     fields.Add("m_UIGetItemManager", m_UIGetItemManager);
 }
 
@@ -90,7 +89,6 @@ void UIMiniGameCard::ShowPlaying(bool bPlaying) {
     m_objStart->SetActive(!bPlaying);
     m_objRemainPickCount->SetActive(bPlaying);
     m_objBlock->SetActive(false);
-    RUITools::SetActive(m_objPrompt, !bPlaying && m_eCardGamePhase == CGP_NONE);
     SetButtonEnable(!bPlaying);
 }
 

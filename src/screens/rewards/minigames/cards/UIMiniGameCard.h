@@ -58,8 +58,7 @@ private:
 
     engine::Handle<UIMiniGameCardList> m_CardList;
     engine::Handle<engine::Label> m_labelGoldCount, m_labelPickCount;
-    /// The prompt says what to do at a table that has not been played since it opened.
-    engine::Handle<engine::Node> m_objBlock, m_objStart, m_objRemainPickCount, m_objPrompt;
+    engine::Handle<engine::Node> m_objBlock, m_objStart, m_objRemainPickCount;
     engine::Handle<UIGetItemManager> m_UIGetItemManager;
     /// The two decks, and what this round drew from them.
     CardRows m_listPick, m_listCard, m_listSelectCard;
