@@ -1,3 +1,4 @@
+#include "online/panels/DLCManager.h"
 #include "online/panels/TestDebug.h"
 #include "online/panels/TestLoadingManager.h"
 #include "support/TestScreen.h"
@@ -46,6 +47,12 @@ TEST_F(DeveloperPanels, TheFormLogsWhatWasTyped) {
     driver.Type("Ada");
     driver.Tap("Submit");
     EXPECT_TRUE(driver.GetLog().Contains("m_inputFacebookId: , m_inputNickName: Ada, m_inputCurStageIndex: ,"));
+}
+
+TEST(DeveloperPanelRecords, TheNoticeTellsItsFieldsWithoutASeparatorBeforeTheService) {
+    const DLCManager::CorvanePatch patch{
+        .noticeId = 7, .notice = "Maintenance", .isAvailableService = true, .verIos = 12, .verAos = 34};
+    EXPECT_EQ(patch.toString(), "noticeId: 7, notice: MaintenanceisAvailableService: True, verIos: 12, verAos: 34");
 }
 
 TEST_F(DeveloperPanels, TheTestStartKeepsWhatItsTemplateSays) {
