@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "engine/platform/Preferences.h"
+#include "online/social/SocialManager.h"
 #include "player/ports/SaveEntry.h"
 #include "player/state/PlayerGameInfo.h"
 #include "support/TestWorld.h"
@@ -42,4 +44,35 @@ TEST(SocialTestManager, LoadingAnEmptySlotSavesTheRecordAsItIs) {
     driver.Wait(1);
     EXPECT_GT(savedAt(), before);
     EXPECT_TRUE(driver.Shows("Success : True"));
+}
+
+TEST(SocialTestManager, APlayerSignedInSilentlyIsNamedOnlyWhenTheDeveloperAsks) {
+    engine::Driver driver(TestSettings());
+    driver.GetWorld().GetPreferences().SetInt("GameServiceSignedIn", 1);
+    StartGame(driver.GetWorld(), {.firstScene = "Test_GameService"});
+    const SocialManager& social = *SocialManager::Instance();
+    driver.WaitUntil([&] { return social.IsSocialAuthenticated(); }, "the silent sign-in");
+    driver.Wait(3);
+    EXPECT_FALSE(driver.CanTap("Level"));
+    EXPECT_FALSE(driver.Shows("User Name : "));
+
+    driver.Tap("ReadyGoogle");
+    EXPECT_TRUE(driver.CanTap("Level"));
+    EXPECT_TRUE(driver.Shows("ID : " + social.GetMyProfile()->id));
+    EXPECT_TRUE(driver.Shows("User Name : " + social.GetMyProfile()->userName));
+}
+
+TEST(SocialTestManager, ASaveThatFailsIsToldAsOneAndLeavesThePlayerAlone) {
+    engine::Driver driver(TestSettings());
+    StartGame(driver.GetWorld(), {.firstScene = "Test_GameService"});
+    driver.WaitFor("SignedIn");
+    driver.Tap("ChangeRandomData");
+    const PlayerGameInfo& player = *PlayerGameInfo::Instance();
+    const double dGold = player.GetGold(), dGem = player.GetGem();
+    SocialManager::Instance()->SocialLogOut();
+    driver.Tap("Save");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("CloudDate State : Save\nSuccess : False"));
+    EXPECT_EQ(player.GetGold(), dGold);
+    EXPECT_EQ(player.GetGem(), dGem);
 }

@@ -1,3 +1,4 @@
+#include "online/panels/DLCManager.h"
 #include "online/panels/TestDebug.h"
 #include "online/panels/TestLoadingManager.h"
 #include "support/TestScreen.h"
@@ -46,6 +47,42 @@ TEST_F(DeveloperPanels, TheFormLogsWhatWasTyped) {
     driver.Type("Ada");
     driver.Tap("Submit");
     EXPECT_TRUE(driver.GetLog().Contains("m_inputFacebookId: , m_inputNickName: Ada, m_inputCurStageIndex: ,"));
+}
+
+TEST(DeveloperPanelRecords, TheNoticeTellsItsFieldsWithoutASeparatorBeforeTheService) {
+    const DLCManager::CorvanePatch patch{
+        .noticeId = 7, .notice = "Maintenance", .isAvailableService = true, .verIos = 12, .verAos = 34};
+    EXPECT_EQ(patch.toString(), "noticeId: 7, notice: MaintenanceisAvailableService: True, verIos: 12, verAos: 34");
+}
+
+TEST_F(DeveloperPanels, TheTestStartKeepsWhatItsTemplateSays) {
+    engine::Node& screen = SpawnScreen(R"(
+- {name: Plain, TestLoadingManager: {}}
+- name: Rumble
+  TestLoadingManager:
+    m_eTestType: Test_BossRumble
+    m_nLiveDay: 40
+    m_bBossTest: true
+    m_GoldCount: 2500000000
+    m_AddItem: [{itemIndex: 30001, abilityType: AT_HP_UP, abilityValue: 2.5}]
+)");
+    const auto& plain = PartOf<TestLoadingManager>(screen, "Plain");
+    EXPECT_EQ(
+        std::tuple(plain.m_PlayerLevel, plain.m_eTestType, plain.m_nLiveDay, plain.m_nClearDay, plain.m_StageIndex),
+        std::tuple(1, Test_Survival, 1, 1, 0));
+    EXPECT_EQ(std::tuple(plain.m_eTestSkill1, plain.m_eTestSkill2, plain.m_eTestSkill3, plain.m_AttackLevel,
+                         plain.m_HPLevel, plain.m_TokenHPLevel),
+              std::tuple(Test_회전배기, Test_고속이동공격, Test_도약, 1, 1, 0));
+    EXPECT_FALSE(plain.m_bBossTest || plain.m_bBonusTest || plain.m_bCampsite);
+    EXPECT_TRUE(plain.m_AddItem.empty());
+
+    const auto& rumble = PartOf<TestLoadingManager>(screen, "Rumble");
+    EXPECT_EQ(std::tuple(rumble.m_eTestType, rumble.m_nLiveDay, rumble.m_bBossTest, rumble.m_GoldCount),
+              std::tuple(Test_BossRumble, 40, true, 2500000000.0));
+    ASSERT_EQ(rumble.m_AddItem.size(), 1u);
+    EXPECT_EQ(
+        std::tuple(rumble.m_AddItem[0].itemIndex, rumble.m_AddItem[0].abilityType, rumble.m_AddItem[0].abilityValue),
+        std::tuple(30001, AT_HP_UP, 2.5f));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "data/CorvaneDataManager.h"
 #include "data/records/rtDataUnit.h"
 #include "data/time/TimeManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "online/social/SocialManager.h"
 #include "player/items/GameItemInfo.h"
 #include "player/state/PlayerGameInfo.h"
 #include "player/stats/PlayerUnitInfo.h"
+#include "presentation/animation/CharacterModelInfo.h"
 #include "ui/RUITools.h"
 
 QUORVI_COMPONENT(SocialTestManager);
@@ -26,7 +28,9 @@ void SocialTestManager::Describe(engine::Fields& fields) {
     fields.Add("m_objGoogleSocial", m_objGoogleSocial);
     fields.Add("m_UILogConsole", m_UILogConsole);
     fields.Add("m_labelScore", m_labelScore);
+    fields.Operation("ReadyGoogle", &SocialTestManager::ReadyGoogle);
     fields.Operation("OnClickLogin", &SocialTestManager::OnClickLogin);
+    fields.Operation("OnClickLeaderBoard", &SocialTestManager::OnClickLeaderBoard);
     fields.Operation("OnClickLeaderBoardUI", &SocialTestManager::OnClickLeaderBoardUI);
     fields.Operation("OnClickLeaderBoardScoreUp", &SocialTestManager::OnClickLeaderBoardScoreUp);
     fields.Operation("OnClickAchievement", &SocialTestManager::OnClickAchievement);
@@ -50,7 +54,6 @@ void SocialTestManager::OnFrame() {
         LogPlayerGameInfo();
         CreatePlayerInfo();
     }
-    if (Social().IsSocialAuthenticated() && !RUITools::GetActive(m_objGoogleSocial)) ReadyGoogle();
     if (!Player().GetRestBonusReward() || !TimeManager::Instance()->IsLoadTimeZoneComplete()) return;
     int nHunted = 0;
     double dGold = 0;
@@ -59,9 +62,10 @@ void SocialTestManager::OnFrame() {
 }
 
 void SocialTestManager::ReadyGoogle() {
-    if (!Social().IsSocialAuthenticated() || RUITools::GetActive(m_objGoogleSocial)) return;
-    RUITools::SetActive(m_objGoogleSocial, true);
-    Log("ID : {0}\nUser Name : {1}", Social().GetMyProfile()->id, Social().GetMyProfile()->userName);
+    if (Social().IsSocialAuthenticated()) RUITools::SetActive(m_objGoogleSocial, true);
+    // Signed out there is no one to name.
+    const ServiceProfile* profile = Social().GetMyProfile();
+    Log("ID : {0}\nUser Name : {1}", profile ? profile->id : "", profile ? profile->userName : "");
     RUITools::SetLabelText(m_labelScore, 0);
 }
 
@@ -83,7 +87,10 @@ void SocialTestManager::LogPlayerGameInfo() {
 void SocialTestManager::CreatePlayerInfo() {
     const PlayerGameInfo& player = Player();
     m_PlayerUnitInfo = std::make_shared<PlayerUnitInfo>();
-    m_PlayerUnitInfo->SetInfo(CorvaneDataManager::Row<rtDataPlayer>(player.GetPlayerIndex()));
+    const auto* row = CorvaneDataManager::Row<rtDataPlayer>(player.GetPlayerIndex());
+    if (!row) return engine::LogError("There is no hero {0}", player.GetPlayerIndex());
+    m_PlayerUnitInfo->SetModelInfo(CharacterModelInfoManager().GetClientCharacter(row->m_strTemplate));
+    m_PlayerUnitInfo->SetInfo(row);
     m_PlayerUnitInfo->SetLearnSkillInfo(player.GetLearnSkillInfo());
     m_PlayerUnitInfo->SetActiveSkillInfo(player.GetSlotSkillInfo());
     m_PlayerUnitInfo->SetEnchant(player.m_listUnitEnchant);
@@ -124,7 +131,7 @@ void SocialTestManager::OnClickRebirth() {
 
 void SocialTestManager::OnClickSave() {
     GameData& record = *Player().GetGameData();
-    Log("Save Item Count = {0}", record.m_listItem.size());
+    UILogConsole::SetText(engine::Format("Save Item Count = {0}", record.m_listItem.size()));
     Social().SaveLoadCloudData(false, record, {this, &SocialTestManager::callbackSaveLoadCloudData});
 }
 
@@ -132,20 +139,20 @@ void SocialTestManager::OnClickLoad() {
     // Read aside, since a damaged slot leaves its record half filled.
     const auto record = std::make_shared<GameData>();
     record->Init();
-    const auto onResult = [this, record](stResultCloudData result) {
-        if (result.m_bSuccess) {
-            if (result.m_bIsHaveData) *Player().GetGameData() = std::move(*record);
-            Player().SaveData();
-            Player().Init(true);
-        }
-        callbackSaveLoadCloudData(result);
-    };
+    const auto onResult = [this, record](stResultCloudData result) { OnCloudDataResult(result, record.get()); };
     Social().SaveLoadCloudData(true, *record, {this, onResult});
 }
 
-void SocialTestManager::callbackSaveLoadCloudData(stResultCloudData result) {
+void SocialTestManager::callbackSaveLoadCloudData(stResultCloudData result) { OnCloudDataResult(result, nullptr); }
+
+void SocialTestManager::OnCloudDataResult(const stResultCloudData& result, GameData* loaded) {
     Log("CloudDate State : {0}\nSuccess : {1}\nDate Time : {2}", result.m_bRestore ? "Load" : "Save", result.m_bSuccess,
         result.m_LastSaveDateTime.ToText("yyyy-MM-dd HH:mm:ss"));
+    if (result.m_bRestore && result.m_bSuccess) {
+        if (loaded && result.m_bIsHaveData) *Player().GetGameData() = std::move(*loaded);
+        Player().SaveData();
+        Player().Init(true);
+    }
     LogPlayerGameInfo();
 }
 

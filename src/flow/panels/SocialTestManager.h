@@ -4,6 +4,7 @@
 #include "flow/scenes/TitleManager.h"
 #include "online/social/GameService.h"
 #include "player/PlayerListeners.h"
+#include "player/records/ProgressRecords.h"
 #include "ui/root/UILogConsole.h"
 
 /// A developer's title scene, with a button for each call of the game service and a log on the screen.
@@ -11,7 +12,11 @@ class SocialTestManager : public TitleManager {
 public:
     void Describe(engine::Fields& fields) override;
 
+    /// Shows the signed-in buttons, when signed in, and who is signed in.
+    void ReadyGoogle() override;
     void OnClickLogin();
+    /// The scores are only looked at in the service's own screen.
+    void OnClickLeaderBoard() {}
     void OnClickLeaderBoardUI();
     void OnClickLeaderBoardScoreUp();
     void OnClickAchievement();
@@ -26,7 +31,6 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
-    void ReadyGoogle() override;
 
     template <class... Args>
     void Log(std::string_view strFormat, const Args&... arguments) {
@@ -36,12 +40,16 @@ private:
     void CreatePlayerInfo();
     void callbackAchievement(const std::vector<ServiceAchievement>& achievements);
     void callbackSaveLoadCloudData(stResultCloudData result);
+    /// A load is read aside, since a damaged slot leaves its record half filled; a good one then takes its place.
+    void OnCloudDataResult(const stResultCloudData& result, GameData* loaded);
 
     engine::Handle<engine::Node> m_objGoogleSocial;
     engine::Handle<UILogConsole> m_UILogConsole;
     engine::Handle<engine::Label> m_labelScore;
     /// None until the title has loaded the record.
     std::shared_ptr<PlayerUnitInfo> m_PlayerUnitInfo;
+    /// The rest bonus that is paid is the player's; this one stays as it was made.
+    CRestBonusRewardInfo m_RestBonusRewardInfo;
     int m_nScore = 0, nRebirthCount = 1;
     float fLevelRate = 0;
 };

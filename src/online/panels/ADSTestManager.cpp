@@ -12,8 +12,6 @@ void ADSTestManager::Describe(engine::Fields& fields) {
     fields.Operation("OpenADSReward", &ADSTestManager::OpenADSReward);
 }
 
-void ADSTestManager::OnCreated() { AdsManager::Instance()->Init(); }
-
 void ADSTestManager::UpdateADSReward() {
     m_UIADS->SetActive(AdsManager::Instance()->IsShowableAds());
     m_UIADS->UpdateRewardRemainTime(PlayerGameInfo::Instance()->GetADSNexADSRewardTime());

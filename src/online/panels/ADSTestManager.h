@@ -9,10 +9,11 @@ public:
     void OpenADSReward();
 
 private:
-    void OnCreated() override;
     void OnFrame() override { UpdateADSReward(); }
     void UpdateADSReward();
     void AdsFinish(const rtDataShop* rewardItem, int nCount);
 
     engine::Handle<UIMenuADS> m_UIADS;
+    /// Kept for a panel that counts its own wait; the wait that counts is the player's.
+    engine::DateTime m_NextADSRewardTime{2016, 1, 1, 0, 0, 0, engine::DateKind::Local};
 };

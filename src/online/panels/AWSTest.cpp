@@ -9,6 +9,7 @@ void AWSTest::Describe(engine::Fields& fields) {
     for (size_t i = 0; i < m_inputs.size(); ++i) fields.Add(kInputNames[i], m_inputs[i]);
     fields.Operation("OnSumbit", &AWSTest::OnSumbit);
     fields.Operation("Synchronize", &AWSTest::Synchronize);
+    fields.Operation("refreshFromAWSSyncClient", &AWSTest::refreshFromAWSSyncClient);
 }
 
 void AWSTest::Synchronize() { engine::LogInfo("You pushed synchronize button. waiting for response from AWS..."); }

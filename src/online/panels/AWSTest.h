@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/widgets/TextInput.h"
+#include "player/records/GameData.h"
 
 /// A developer's form of player fields, which it only logs.
 class AWSTest : public engine::Component {
@@ -11,6 +12,9 @@ public:
 
     void OnSumbit() { PrintVars(); }
     void Synchronize();
+    /// The form is sent nowhere yet, so no answer comes back to fill it in, and nothing is checked before it goes.
+    void refreshFromAWSSyncClient() {}
+    void validate() const {}
 
 private:
     static constexpr std::array kInputNames = {
@@ -21,5 +25,7 @@ private:
 
     void PrintVars() const;
 
+    /// The record that the form stands for; it stays empty.
+    GameData m_gameData;
     std::array<engine::Handle<engine::TextInput>, kInputNames.size()> m_inputs;
 };

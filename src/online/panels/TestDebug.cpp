@@ -10,6 +10,7 @@ void TestDebug::Describe(engine::Fields& fields) {
     fields.Add("m_CheckFrameLabel", m_CheckFrameLabel);
     fields.Add("updateInterval", updateInterval);
     fields.Add("m_bActive", m_bActive);
+    fields.Operation("SetToggle", &TestDebug::SetToggle);
 }
 
 void TestDebug::SetDebugString(std::string_view strDebug) {

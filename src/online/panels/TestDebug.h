@@ -6,6 +6,8 @@
 class TestDebug : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    /// The counter has no second state to switch to.
+    void SetToggle() {}
 
     /// Adds a line to the debug popup, in a scene that has a popup manager.
     static void SetDebugString(std::string_view strDebug);

@@ -12,15 +12,48 @@ bool IsSkill(TEST_Skill skillType) { return skillType > Test_None && skillType <
 
 }  // namespace
 
+void stTestItem::Describe(engine::Fields& fields) {
+    fields.Add("itemIndex", itemIndex);
+    fields.Add("abilityType", abilityType);
+    fields.Add("abilityValue", abilityValue);
+}
+
 void TestLoadingManager::Describe(engine::Fields& fields) {
+    fields.Add("m_PlayerLevel", m_PlayerLevel);
+    fields.Add("m_eTestType", m_eTestType);
+    fields.Add("m_nLiveDay", m_nLiveDay);
+    fields.Add("m_nClearDay", m_nClearDay);
+    fields.Add("m_StageIndex", m_StageIndex);
+    fields.Add("m_bBossTest", m_bBossTest);
+    fields.Add("m_bBonusTest", m_bBonusTest);
+    fields.Add("m_bCampsite", m_bCampsite);
     fields.Add("m_eTestSkill1", m_eTestSkill1);
     fields.Add("m_eTestSkill2", m_eTestSkill2);
     fields.Add("m_eTestSkill3", m_eTestSkill3);
     fields.Add("m_TestSkillRuneIndex1", m_TestSkillRuneIndex1);
     fields.Add("m_TestSkillRuneIndex2", m_TestSkillRuneIndex2);
     fields.Add("m_TestSkillRuneIndex3", m_TestSkillRuneIndex3);
+    fields.Add("m_AttackLevel", m_AttackLevel);
+    fields.Add("m_DefenceLevel", m_DefenceLevel);
+    fields.Add("m_SkillAttackLevel", m_SkillAttackLevel);
+    fields.Add("m_HPLevel", m_HPLevel);
+    fields.Add("m_TokenAttackLevel", m_TokenAttackLevel);
+    fields.Add("m_TokenDefenceLevel", m_TokenDefenceLevel);
+    fields.Add("m_TokenSkillAttackLevel", m_TokenSkillAttackLevel);
+    fields.Add("m_TokenHPLevel", m_TokenHPLevel);
+    fields.Add("m_GoldCount", m_GoldCount);
+    fields.Add("m_GemCount", m_GemCount);
+    fields.Add("m_TokenCount", m_TokenCount);
+    fields.Add("m_MedalCount", m_MedalCount);
+    fields.Add("m_EnchanteStoneCount", m_EnchanteStoneCount);
+    fields.Add("m_NormalKeyCount", m_NormalKeyCount);
+    fields.Add("m_BossRumblePoint", m_BossRumblePoint);
+    fields.Add("m_AddItem", m_AddItem);
+    fields.Operation("Init", &TestLoadingManager::Init);
     fields.Operation("SetTestSkills", &TestLoadingManager::SetTestSkills);
 }
+
+void TestLoadingManager::Init() { PlayerGameInfo::Instance(); }
 
 void TestLoadingManager::SetTestSkills() {
     SetTestSkill(0, m_eTestSkill1, m_TestSkillRuneIndex1);
