@@ -158,12 +158,12 @@ TEST_F(Skills, ASlashLooksForEnemiesAgainAtEachDashStart) {
 
 TEST_F(Skills, ADashStartAfterTheEndIsStillHeardButMovesAndStrikesNobody) {
     Monster& monster = Dummy({0, 0, 4});
-    // The dash lights its rune again; the slash, whose one visit is done, only finishes.
+    // Both light their rune again; the slash, whose one visit is done, then only finishes.
     const struct {
         SKILL_DETAIL_TYPE kind;
         std::string clip;
         int runes;
-    } cases[] = {{SDT_DASH, "Skill_Dash", 1}, {SDT_SLASH, "Skill_Slash", 0}};
+    } cases[] = {{SDT_DASH, "Skill_Dash", 1}, {SDT_SLASH, "Skill_Slash", 1}};
     for (const auto& c : cases) {
         rtDataSkill& skill = NewAreaSkill(c.kind, c.clip, 2);
         skill.m_RuneSkillValue = 1;

@@ -128,9 +128,38 @@ TEST(ModelInfo, DamageStopsTheReadAndKeepsWhatCameBefore) {
         SerializerLib::LoadToBinary(engine::Bytes(whole).replace(i, 1, 1, '\x7f'), loaded, false);
         EXPECT_LT(loaded.m_listAniInfo.size(), 10u);
     }
+    // A tag of no known kind is all there is of its entry: the moment and the name that follow are taken for the
+    // tags of the four events left, and are of no kind either.
     const size_t tag = whole.find("OnEvent_AttackHit") - 10;
-    EXPECT_FALSE(SerializerLib::LoadToBinary(engine::Bytes(whole).replace(tag, 1, 1, '\5'), loaded, false));
+    EXPECT_TRUE(SerializerLib::LoadToBinary(engine::Bytes(whole).replace(tag, 1, 1, '\5'), loaded, false));
     EXPECT_TRUE(loaded.GetAniInfo("Idle"));
+    EXPECT_THAT(loaded.GetAniInfo("Attack")->m_listAniEvent, testing::IsEmpty());
+}
+
+// Of an event whose tag names no kind nothing but the tag is read: the next event's tag follows it at once, and the
+// animations after it are read as they stand. Written again, the record has lost only that tag.
+TEST(ModelInfo, AnEventOfNoKnownKindIsOnlyItsTag) {
+    using namespace FieldBytes;
+    const auto animation = [](std::string_view name, int events) {
+        return String(name) + String(name) + Int32(3) + Float(0.25f) + Flag(true) + Flag(false) + Int32(events);
+    };
+    const engine::Bytes sound =
+        Int32(1) + Float(0.5f) + String("OnEvent_SoundPlay") + Flag(false) + Flag(true) + Int32(2) + String("a;b");
+    const engine::Bytes before = String("M") + Float(0) + Int32(2) + animation("Attack", 2);
+    const engine::Bytes after = sound + animation("Idle", 0);
+
+    CharacterModelInfo info;
+    rtDataEncodeDecode reader;
+    const engine::Bytes bytes = before + Int32(7) + after;
+    reader.SetDecodeBuffer(bytes);
+    ASSERT_TRUE(info.EncodeDecode(ENCODEDECODE::Decode, reader));
+    ASSERT_EQ(info.m_listAniInfo.size(), 2u);
+    const auto& events = info.m_listAniInfo[0]->m_listAniEvent;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(std::tuple(events[0]->m_fEventTimeScale, events[0]->As<AniEvent_String>()->m_strValue),
+              std::tuple(0.5f, "a;b"));
+    EXPECT_EQ(info.m_listAniInfo[1]->m_strAniName, "Idle");
+    EXPECT_EQ(BodyOf(info), String("M") + Float(0) + Int32(2) + animation("Attack", 1) + after);
 }
 
 // A file that ends early keeps the entry it ends in, with what could be read of it, and makes up none of those that

@@ -93,11 +93,14 @@ TEST_F(CharacterTool, FormsChangeOnlyTheirOwnEventAndOnlyOnOK) {
     driver.Tap("Attack01");
     driver.Tap("Later");
     driver.Tap("Control/Edit");
+    const engine::Label& title = *driver.WaitFor("EditEvent/Frame/Title").Get<engine::Label>();
+    EXPECT_EQ(title.PlainText(), "이벤트 편집");
     TypeInto("Values/Value", "junk");
     driver.Tap("Viewer/Cancel");
     driver.Tap("Later");
     driver.Tap("Control/Edit");
     EXPECT_EQ(driver.Find("Values/TextRow"), nullptr);
+    EXPECT_EQ(title.PlainText(), "이벤트 편집") << "whichever event is edited";
     driver.Tap("Viewer/OK");
     EXPECT_EQ(sources.Read(kHeroSource), before);
 

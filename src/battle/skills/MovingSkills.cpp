@@ -111,7 +111,13 @@ void SkillSlash::OnAttack_MoveStart() {
     if (const AI* ai = m_OwnerUnit.GetAI())
         m_listTargetUnit =
             FindUnitFuntion::GetFindNearUnits(ai->GetEnemyList(), m_OwnerUnit, FindUnitFuntion::kAnyRange);
-    if (UpdateNextTarget()) ShowRuneEffect();
+    if (m_listTargetUnit.empty()) {
+        PlayFinish();
+        return;
+    }
+    // The rune lights once more even when every visit has been made and the slash only finishes.
+    UpdateNextTarget();
+    ShowRuneEffect();
 }
 
 bool SkillSlash::OnUpdate() {

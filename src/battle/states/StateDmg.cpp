@@ -117,8 +117,8 @@ void StateHit::OnUpdate() {
 void StateDead::OnStartDead(const HitInfo& hitInfo, bool bUseHide) {
     m_bUseHide = bUseHide;
     m_bHideStart = false;
-    m_fHideWaitTime = kHideWaitSeconds;
     OnStartHit(hitInfo, hitInfo.DamageType());
+    if (m_bUseHide) m_fHideWaitTime = kHideWaitSeconds;
 
     if (m_bMoveBack) {
         // A unit that is knocked down just stays down.

@@ -43,9 +43,12 @@ void rtDataDecoder::ReadBool(bool& value) {
 }
 
 void rtDataDecoder::ReadString(std::string& value) {
+    // A text that does not fit takes nothing, its count included.
+    const size_t start = m_nPosRead;
     uint16_t size = 0;
     ReadUShort(size);
     value = Read(size);
+    if (m_nPosRead - start < size_t{2} + size) m_nPosRead = start;
 }
 
 std::string_view rtDataDecoder::Read(size_t size) {

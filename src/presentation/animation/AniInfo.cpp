@@ -6,7 +6,9 @@ bool AniInfo::EncodeDecode(ENCODEDECODE mode, rtDataEncodeDecode& coder) {
                AniEventInfoType tag = event ? event->GetAniEventInfoType() : ATIT_Base;
                coder.EncodeDecodeEnum(mode, tag);
                if (!event) event = CreateAniEventInfo(tag);
-               return event && event->EncodeDecode(mode, coder);
+               // Of a kind this game does not know only the tag is read, and the next entry follows it.
+               if (!event) return !coder.HasError();
+               return event->EncodeDecode(mode, coder);
            });
 }
 

@@ -31,7 +31,8 @@ public:
     /// Codes a 32-bit count, then each entry through `bool code(std::shared_ptr<Entry>&)`, which creates the entry
     /// when it reads. Where the data ends inside an entry, that entry is kept with what could be read and the read
     /// stops there; the entries that the count promised beyond the end are not made up, so a damaged count costs no
-    /// more than the bytes that are there. An entry that `code` does not create is not kept, and stops the read.
+    /// more than the bytes that are there. An entry that `code` does not create is not kept, and the read goes on with
+    /// the next one unless `code` answers false.
     template <class Entry, class Code>
     static bool CodeEntries(ENCODEDECODE mode, rtDataEncodeDecode& coder, std::vector<std::shared_ptr<Entry>>& list,
                             const Code& code) {

@@ -51,6 +51,9 @@ TEST(FieldCoder, AShortReadGivesZeroAndLeavesTheBytes) {
     coder.EncodeDecode(kRead, text);
     EXPECT_EQ(text, "");
     EXPECT_TRUE(coder.HasError());
+    // Nor does its count go.
+    coder.EncodeDecode(kRead, byte);
+    EXPECT_EQ(byte, 0xFF);
 }
 
 TEST(FieldCoder, WhatIsTooLongIsWrittenEmptyAndFlagged) {

@@ -18,7 +18,6 @@ void CharacterToolUIEditEvent::Init(CharacterToolUIManager& ui) {
 }
 
 void CharacterToolUIEditEvent::SetData(const std::shared_ptr<AniEventInfo>& eventInfo) {
-    m_labelEventName->SetText(eventInfo->m_strEventName);
     m_EventViewer->SetEventInfo(eventInfo);
 }
 

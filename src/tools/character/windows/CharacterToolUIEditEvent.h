@@ -16,6 +16,7 @@ private:
     void OnClickOK();
 
     engine::Handle<CharacterToolUIManager> m_UIManager;
+    /// The window's title, which keeps the template's text: the event's name is shown by the timeline.
     engine::Handle<engine::Label> m_labelEventName;
     engine::Handle<CharacterToolUIEventViewer> m_EventViewer;
 };
