@@ -95,6 +95,21 @@ TEST_F(DataManager, AnUnreadableTableFileLogsOneError) {
     }
 }
 
+// A language file that cannot be read is told in one line, which leads with what failed and adds the reason when
+// there is one.
+TEST_F(DataManager, AnUnreadableLanguageFileLogsOneError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"damaged", "TemplateData_Language Load Error"},
+        {"relation template data signature",
+         "TemplateData_Language Load Error : table file is shorter than it announces"}};
+    for (const auto& [bytes, error] : cases) {
+        m_driver.GetLog().Clear();
+        EXPECT_EQ(LoadLanguageData(engine::Bytes(bytes), TABLE::LanguageKorean), kLanguageUnreadable);
+        ASSERT_EQ(m_driver.GetLog().Errors().size(), 1u) << bytes;
+        EXPECT_THAT(m_driver.GetLog().Errors()[0], testing::StartsWith(error)) << bytes;
+    }
+}
+
 TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
     Download("TemplateData_LanguageEnglish_5.bytes", LanguageFile(TABLE::LanguageEnglish, {"Patched"}));
     g_dataVersion().language_version = 5;
