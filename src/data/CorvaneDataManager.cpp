@@ -170,7 +170,9 @@ int LoadLanguageData(TABLE language, bool bForce) {
     chosen = std::max(downloaded, builtIn);
     if (downloaded > builtIn) {
         const int result = LoadDownloadedLanguage(language);
-        if (result == kLanguageLoaded || result == kLanguageUnchanged) return result;
+        // A start without any language would show bare keys at every start from now on, since the same download is
+        // not fetched again; the built-in file of the language stands in. Otherwise the shown language stays.
+        if (result == kLanguageLoaded || result == kLanguageUnchanged || GetLanguage() != TABLE::None) return result;
     }
     const auto bytes = FileLoadLanguageData(language);
     return LoadLanguageData(bytes, language);

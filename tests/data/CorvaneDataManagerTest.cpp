@@ -126,6 +126,24 @@ TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageRussia, false), kLanguageUnchanged);
 }
 
+// Once a language is shown, a downloaded file that cannot be had leaves it shown; only a start that has no language
+// yet takes the built-in file instead.
+TEST_F(DataManager, AFailedDownloadedLanguageLeavesTheShownOne) {
+    LoadGameTables();
+    ASSERT_EQ(LoadLanguageData(TABLE::LanguageRussia, true), kLanguageLoaded);
+    Download("TemplateData_LanguageKorean_5.bytes", "damaged");
+    g_dataVersion().language_version = 5;
+    // A damaged file is noted as the choice; one that is missing, with no English file beside it, is not.
+    const std::tuple<TABLE, int, const char*> cases[] = {{TABLE::LanguageVietnam, kLanguageMissing, "Russian"},
+                                                         {TABLE::LanguageKorean, kLanguageUnreadable, "Korean"}};
+    for (const auto& [asked, result, choice] : cases) {
+        EXPECT_EQ(LoadLanguageData(asked, true), result) << choice;
+        EXPECT_EQ(GetLanguage(), TABLE::LanguageRussia) << choice;
+        EXPECT_EQ(HeroName(), "Странник") << choice;
+        EXPECT_EQ(LanguageCode::Get(), choice);
+    }
+}
+
 TEST_F(DataManager, LanguagesChangeBackAndForthAndReachTheLabels) {
     EXPECT_EQ(HeroName(), "$strKey_hero_1");
     const auto& localizer = m_driver.GetWorld().Get<engine::Localizer>();
