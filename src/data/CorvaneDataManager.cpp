@@ -33,15 +33,15 @@ struct State {
 
 State& TheState() { return engine::TheWorld().Get<State>(); }
 
-/// Whether the file was read; a file that fails with a message has that message logged as an error.
+/// Whether the file was read; a file that fails with a message leaves that message in `message`.
 enum class Reading { Read, Refused, Failed };
 
-Reading ReadIntoStore(std::string_view bytes, bool isLanguage) {
+Reading ReadIntoStore(std::string_view bytes, bool isLanguage, std::string& message) {
     if (!theManagerData::Method()) theManagerData::Instance()->Init(std::make_unique<rtDataMethod>());
     try {
         return theManagerData::Instance()->Load(bytes, isLanguage) ? Reading::Read : Reading::Refused;
     } catch (const engine::DataError& error) {
-        engine::LogError(error.what());
+        message = error.what();
         return Reading::Failed;
     }
 }
@@ -152,9 +152,11 @@ bool LoadTemplateData(const std::optional<engine::Bytes>& bytes) {
         engine::LogError("TemplateData is null");
         return false;
     }
-    const Reading reading = ReadIntoStore(*bytes, false);
-    // A file that fails with a message has already said what is wrong with it.
+    std::string message;
+    const Reading reading = ReadIntoStore(*bytes, false, message);
+    // A file that fails with a message says only what is wrong with it.
     if (reading == Reading::Refused) engine::LogError("TemplateData.bytes Load Error");
+    if (reading == Reading::Failed) engine::LogError(message);
     TheState().s_bLoaded = reading == Reading::Read;
     return IsLoaded();
 }
@@ -168,7 +170,9 @@ int LoadLanguageData(TABLE language, bool bForce) {
     chosen = std::max(downloaded, builtIn);
     if (downloaded > builtIn) {
         const int result = LoadDownloadedLanguage(language);
-        if (result == kLanguageLoaded || result == kLanguageUnchanged) return result;
+        // A start without any language would show bare keys at every start from now on, since the same download is
+        // not fetched again; the built-in file of the language stands in. Otherwise the shown language stays.
+        if (result == kLanguageLoaded || result == kLanguageUnchanged || GetLanguage() != TABLE::None) return result;
     }
     const auto bytes = FileLoadLanguageData(language);
     return LoadLanguageData(bytes, language);
@@ -184,10 +188,14 @@ int LoadLanguageData(const std::optional<engine::Bytes>& bytes, TABLE language) 
         return kLanguageMissing;
     }
     LanguageCode::Set(language);
-    if (ReadIntoStore(*bytes, true) != Reading::Read || !SetLanguage(language)) {
+    std::string message;
+    if (ReadIntoStore(*bytes, true, message) != Reading::Read || !SetLanguage(language)) {
         // A file that held another language than it should must not stand in the way of that language's own file.
         for (const TABLE other : LanguageCode::m_arrayLanguage) theManagerData::Method()->ClearTable(other);
-        engine::LogError("TemplateData_Language Load Error");
+        if (message.empty())
+            engine::LogError("TemplateData_Language Load Error");
+        else
+            engine::LogError("TemplateData_Language Load Error : {0}", message);
         return kLanguageUnreadable;
     }
     return kLanguageLoaded;

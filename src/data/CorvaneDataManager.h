@@ -65,7 +65,8 @@ bool LoadLocal(bool bDataDownLoad);
 bool LoadTemplateData();
 bool LoadTemplateData(const std::optional<engine::Bytes>& bytes);
 /// Reads a language file, makes it current and stores it as the player's choice. Without `bForce` it does nothing
-/// once a file of the present version has been tried.
+/// once a file of the present version has been tried. A downloaded file that fails while no language is shown yet
+/// gives way to the built-in one.
 int LoadLanguageData(rtDataEnum::TABLE language, bool bForce);
 int LoadLanguageData(const std::optional<engine::Bytes>& bytes, rtDataEnum::TABLE language);
 /// The built-in file of the language. When there is none, `language` becomes English.

@@ -95,6 +95,21 @@ TEST_F(DataManager, AnUnreadableTableFileLogsOneError) {
     }
 }
 
+// A language file that cannot be read is told in one line, which leads with what failed and adds the reason when
+// there is one.
+TEST_F(DataManager, AnUnreadableLanguageFileLogsOneError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"damaged", "TemplateData_Language Load Error"},
+        {"relation template data signature",
+         "TemplateData_Language Load Error : table file is shorter than it announces"}};
+    for (const auto& [bytes, error] : cases) {
+        m_driver.GetLog().Clear();
+        EXPECT_EQ(LoadLanguageData(engine::Bytes(bytes), TABLE::LanguageKorean), kLanguageUnreadable);
+        ASSERT_EQ(m_driver.GetLog().Errors().size(), 1u) << bytes;
+        EXPECT_THAT(m_driver.GetLog().Errors()[0], testing::StartsWith(error)) << bytes;
+    }
+}
+
 TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
     Download("TemplateData_LanguageEnglish_5.bytes", LanguageFile(TABLE::LanguageEnglish, {"Patched"}));
     g_dataVersion().language_version = 5;
@@ -109,6 +124,24 @@ TEST_F(DataManager, AMissingDownloadedLanguageGivesTheDownloadedEnglish) {
     EXPECT_EQ(HeroName(), "Patched");
     EXPECT_EQ(LanguageCode::Get(), "English");
     EXPECT_EQ(LoadLanguageData(TABLE::LanguageRussia, false), kLanguageUnchanged);
+}
+
+// Once a language is shown, a downloaded file that cannot be had leaves it shown; only a start that has no language
+// yet takes the built-in file instead.
+TEST_F(DataManager, AFailedDownloadedLanguageLeavesTheShownOne) {
+    LoadGameTables();
+    ASSERT_EQ(LoadLanguageData(TABLE::LanguageRussia, true), kLanguageLoaded);
+    Download("TemplateData_LanguageKorean_5.bytes", "damaged");
+    g_dataVersion().language_version = 5;
+    // A damaged file is noted as the choice; one that is missing, with no English file beside it, is not.
+    const std::tuple<TABLE, int, const char*> cases[] = {{TABLE::LanguageVietnam, kLanguageMissing, "Russian"},
+                                                         {TABLE::LanguageKorean, kLanguageUnreadable, "Korean"}};
+    for (const auto& [asked, result, choice] : cases) {
+        EXPECT_EQ(LoadLanguageData(asked, true), result) << choice;
+        EXPECT_EQ(GetLanguage(), TABLE::LanguageRussia) << choice;
+        EXPECT_EQ(HeroName(), "Странник") << choice;
+        EXPECT_EQ(LanguageCode::Get(), choice);
+    }
 }
 
 TEST_F(DataManager, LanguagesChangeBackAndForthAndReachTheLabels) {

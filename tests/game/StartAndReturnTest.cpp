@@ -153,6 +153,26 @@ TEST_F(Returning, TheLoadingSceneEndsOnlyOnceTheLevelHasTakenItsPlace) {
     EXPECT_EQ(game->GetWorld().GetScenes().Current(), "Map_Campsite");
 }
 
+// Every scene after the first start asks for the tables again, and is told that they are there already.
+TEST_F(Returning, TheScenesAfterTheStartFindTheTablesLoaded) {
+    WriteSave();
+    const auto told = [this] {
+        return std::ranges::count_if(game->GetLog().Lines(), [](const std::string& line) {
+            return line.find("TemplateData is already load.") != std::string::npos;
+        });
+    };
+    Launch();
+    game->WaitFor("GameStart", 60);
+    EXPECT_EQ(told(), 0);
+    TouchTitle();
+    game->WaitForScene("Map_Campsite");
+    game->Wait(1);
+    EXPECT_EQ(told(), 2) << "the loading scene and the campsite";
+    game->Suspend(engine::Duration::FromHours(1));
+    game->WaitFor("GameStart", 60);
+    EXPECT_EQ(told(), 3) << "the title once more";
+}
+
 TEST_F(Returning, HoursAfterQuittingTheRestBonusComesBeforeTheAttendance) {
     StartDay(3);
     m_settings.wallClock = m_settings.wallClock + Duration::FromHours(20);

@@ -8,6 +8,6 @@
 void PrepareGameForScene() {
     OptionManager::InitOptionSetting();
     UIGameResource::Get().Init();
-    if (!CorvaneDataManager::IsLoaded()) CorvaneDataManager::LoadLocal(false);
+    CorvaneDataManager::LoadLocal(false);
     PlayerGameInfo::Instance()->Init(false);
 }

@@ -149,7 +149,7 @@ engine::Routine TitleManager::FadeAlpha(engine::Handle<engine::Element> element,
 
 bool TitleManager::LoadTablesAndRecord() {
     const bool bDownloaded = m_patchManager.GetPatchDataDownLoad();
-    if (bDownloaded || !CorvaneDataManager::IsLoaded()) CorvaneDataManager::LoadLocal(bDownloaded);
+    CorvaneDataManager::LoadLocal(bDownloaded);
     if (!CorvaneDataManager::IsLoaded()) {
         // Without tables a new game would stand in for the saved one at the next save, so the start ends here.
         engine::LogError("No table file can be read, so the record is neither loaded nor saved.");
