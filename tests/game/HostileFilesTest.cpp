@@ -5,7 +5,9 @@
 #include "PlayedGame.h"
 #include "RealProgram.h"
 #include "engine/platform/Preferences.h"
+#include "player/items/ItemInfo.h"
 #include "support/FileKinds.h"
+#include "support/TestTables.h"
 
 namespace {
 
@@ -71,7 +73,14 @@ TEST_F(HostileFiles, TheRealProgramReachesTheCampsiteWhateverItsFolderHolds) {
     }
 }
 
-using HostileSave = PlayedGame;
+class HostileSave : public PlayedGame {
+protected:
+    static Unit* LivingMonster() {
+        for (Unit* monster : Mode()->GetUnitManager().GetMonsters())
+            if (monster->m_bActive && monster->IsReady() && !monster->IsDead()) return monster;
+        return nullptr;
+    }
+};
 
 /// A save may hold figures far past any that play reaches: the game plays on with them, and under the sanitizers no
 /// sum that it makes of them overflows.
@@ -99,6 +108,63 @@ TEST_F(HostileSave, EnchantsPastAnyPlayShowNoEndlessOrUndefinedNumberInAFight) {
         EXPECT_FALSE(game->Shows("Infinity") || game->Shows("NaN")) << game->DescribeScreen();
     }
     Picture("EndlessNumbers");
+}
+
+/// The last day there is, won: the next day is that day again.
+TEST_F(HostileSave, TheLastDayThereIsIsWonAndPlayedAgain) {
+    StartDay(INT_MAX, Strengthen, [] {
+        for (const rtDataSurvivalStageMode* days : CorvaneDataManager::Rows<rtDataSurvivalStageMode>())
+            EditRow<rtDataSurvivalStageMode>(days->Index).m_ClearPoint = 2;
+        // Monsters stay at their first level's strength, which the hero can fell, where that day's would have
+        // endless HP.
+        for (const char* stat : {"Attack", "Hp", "SkillAttack", "Defence"})
+            for (const char* growth : {"UpValuePerLevel", "UpValueRatePerLevel"})
+                SetTuning(engine::Format("MonsterBaseAbiliy{0}{1}", stat, growth), 0);
+        // The experience of that day would bring a level-up's window for each of a hundred levels.
+        for (const rtDataEnemy* enemy : CorvaneDataManager::Rows<rtDataEnemy>())
+            EditRow<rtDataEnemy>(enemy->Index).m_fExpRate = 0;
+    });
+    // Each monster is felled the moment it stands, the boss too.
+    const auto fell = [] {
+        if (Unit* monster = LivingMonster(); monster && !Hero().IsDead()) Kill(monster);
+    };
+    const auto won = [&] { return fell(), game->CanTap("CallBoss") || IsIn(GMP_Warp) || Hero().IsDead(); };
+    PlayUntil(won, "the day won");
+    if (game->CanTap("CallBoss")) {
+        game->Tap("CallBoss");
+        PlayUntil(won, "the boss fought");
+    }
+    ASSERT_FALSE(Hero().IsDead());
+    PlayUntil(GMP_Play);
+    EXPECT_EQ(Record().GetSurvivalModeLiveDay(), INT_MAX);
+    EXPECT_EQ(Saved()->m_nSurvivalStageLiveDay, INT_MAX);
+}
+
+/// A piece of gear and the hero's bought enchants at the highest level there is: the inventory shows the hero with
+/// them, and the piece's details open.
+TEST_F(HostileSave, TheHighestLevelsThereAreShowInTheInventory) {
+    constexpr int kPiece = 16103;
+    WriteSave([](PlayerGameInfo& record) {
+        Strengthen(record);
+        for (const MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+            *record.GetGameData()->m_PlayerInfo.FixedAddLevel(type) = INT_MAX;
+        record.AddItem(CorvaneDataManager::Row<rtDataEquip>(kPiece), 1);
+        record.GetItem(kPiece)->m_ItemBaseInfo->m_nLevel = INT_MAX;
+    });
+    ReachCampsite();
+    game->Tap("InventoryMenu");
+    game->Wait(0.6f);
+    Picture("HighestEnchants");
+    const std::string bagged = engine::Format("Bag/{0}", kPiece);
+    for (int i = 0; i < 10 && !game->CanTap(bagged); ++i) {
+        game->Drag({0, -200}, {0, 100}, 1);
+        game->Wait(1.5f);
+    }
+    game->Tap(bagged);
+    game->Tap("Actions/Details");
+    game->WaitFor("UI_InventoryDetailInfo");
+    game->Wait(0.6f);
+    Picture("HighestPiece");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "flow/leads/UITutorialLead.h"
 #include "flow/modes/GamePlayManager.h"
 #include "flow/scenes/FixedStages.h"
+#include "player/formulas/Formulas.h"
 #include "player/quests/QuestManager.h"
 #include "player/state/PlayerGameInfo.h"
 #include "screens/battle/hud/UIAdventureMode.h"
@@ -122,7 +123,8 @@ void SurvivalMode::SetNextStageInfo() {
 }
 
 AdventureMode::LevelInfo SurvivalMode::SetNextStage() {
-    const int nDay = GameInfo().GetSurvivalModeLiveDay() + 1;
+    // The last day there is is played again.
+    const int nDay = SaturatedInt(GameInfo().GetSurvivalModeLiveDay() + 1.0);
     GameInfo().SetSurvivalModeLiveDay(nDay);
     GameInfo().SetSurvivalStageMode(nDay, false);
     return Level();

@@ -1,5 +1,7 @@
 #include "player/items/EquipItemInfo.h"
 
+#include <limits>
+
 #include "player/items/ItemManager.h"
 #include "player/records/ItemRecords.h"
 
@@ -43,6 +45,11 @@ std::string EquipItemInfo::GetWeaponEnchantEffect() const {
 }
 
 bool EquipItemInfo::HasNextEnchantLevel() const {
-    return m_EquipEnchantData && m_EquipEnchantData->m_EnchantValue == GetItemLevel() &&
-           ItemManager::GetEquipEnchantData(GetEquipGrade(), GetItemLevel() + 1);
+    return m_EquipEnchantData && m_EquipEnchantData->m_EnchantValue == GetItemLevel() && GetNextEnchantData();
+}
+
+const rtDataEquipEnchant* EquipItemInfo::GetNextEnchantData() const {
+    const int nLevel = GetItemLevel();
+    return nLevel < std::numeric_limits<int>::max() ? ItemManager::GetEquipEnchantData(GetEquipGrade(), nLevel + 1)
+                                                    : nullptr;
 }

@@ -32,6 +32,8 @@ public:
     std::string GetWeaponEnchantEffect() const;
     /// Whether the tables hold a level above its own.
     bool HasNextEnchantLevel() const;
+    /// The enchant one level up, if the table has one; none past the highest level a save can hold.
+    const rtDataEquipEnchant* GetNextEnchantData() const;
 
 private:
     std::shared_ptr<CEquipItemInfo> m_EquipItemInfo;

@@ -4,6 +4,7 @@
 
 #include "data/CorvaneDataManager.h"
 #include "foundation/helpers/Extentions.h"
+#include "player/formulas/Formulas.h"
 #include "player/formulas/RewardManager.h"
 #include "player/items/ArtifactItemInfo.h"
 #include "player/items/EquipItemInfo.h"
@@ -25,12 +26,15 @@ void Raise(int* level, int by) {
     if (level) *level += by;
 }
 
+/// A level with its bought enchants; a save may hold either as high as an int goes.
+int EnchantedLevel(int nLevel, int nFixedLevel) { return SaturatedInt(static_cast<double>(nLevel) + nFixedLevel); }
+
 }  // namespace
 
 void PlayerGameInfo::InitUnitEnchant() {
     m_listUnitEnchant->clear();
     for (const MainAbilityType type : kMainAbilities)
-        m_listUnitEnchant->push_back({type, GetUnitEnchantLevel(type) + GetFixedUnitEnchantLevel(type)});
+        m_listUnitEnchant->push_back({type, EnchantedLevel(GetUnitEnchantLevel(type), GetFixedUnitEnchantLevel(type))});
 }
 
 void PlayerGameInfo::AddUnitEnchant(MainAbilityType eType) {
@@ -44,7 +48,7 @@ void PlayerGameInfo::AddFixedUnitEnchant(MainAbilityType eType) {
 }
 
 void PlayerGameInfo::RewriteUnitEnchant(MainAbilityType eType) {
-    const int nLevel = GetUnitEnchantLevel(eType) + GetFixedUnitEnchantLevel(eType);
+    const int nLevel = EnchantedLevel(GetUnitEnchantLevel(eType), GetFixedUnitEnchantLevel(eType));
     for (stMainAbilityInfo& enchant : *m_listUnitEnchant)
         if (enchant.m_eMainAbilityType == eType) enchant = {eType, nLevel};
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "player/formulas/Formulas.h"
 #include "ui/RUITools.h"
 #include "ui/hud/UIDay.h"
 #include "ui/options/OptionManager.h"
@@ -20,10 +21,11 @@ void UISurvivalDay::Describe(engine::Fields& fields) { fields.Add("m_Days", m_Da
 
 void UISurvivalDay::SetInfo(int nCurDay) {
     const double dBossInterval = CorvaneDataManager::Tuning("SurvivalModeBossStageCount");
-    int nDay = nCurDay - 2;
+    // Counted in a double, so that the days around the first and the last there are stop there.
+    double dDay = nCurDay - 2.0;
     for (UIDay* marker : m_Days) {
+        const int nDay = SaturatedInt(dDay++);
         marker->SetInfo(nDay, std::fmod(nDay, dBossInterval) == 0);
-        ++nDay;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/helpers/VelmorFuntion.h"
 #include "player/economy/GoodsText.h"
+#include "player/formulas/Formulas.h"
 #include "presentation/effects/EffectManager.h"
 #include "ui/RUITools.h"
 #include "ui/UISound.h"
@@ -27,7 +28,8 @@ void UIHeroEquipMainAbility::SetInfo(int nLevel, int nFixedLevel, double dAbilit
     UIEnchant::SetInfo(nLevel, nFixedLevel, dAbilityValue, dNextAbilityValue, dCost);
     SetLabelText(m_labelNextLevel,
                  VelmorFuntion::SettingLabelStringDefaultColor(
-                     engine::Format("Lv.{0} [e5513d](+{1})[-]", nLevel, nFixedLevel + 1), GetDefaultLevelColor()));
+                     engine::Format("Lv.{0} [e5513d](+{1})[-]", nLevel, SaturatedInt(nFixedLevel + 1.0)),
+                     GetDefaultLevelColor()));
     SetCompareAbilityValue(0);
 }
 

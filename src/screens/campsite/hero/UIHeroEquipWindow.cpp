@@ -97,7 +97,7 @@ void UIHeroEquipWindow::RefreshEquipItemInfo(PlayerGameInfo* gameInfo, std::shar
         const int nFixedLevel = gameInfo->GetFixedUnitEnchantLevel(eType);
         row->SetInfo(gameInfo->GetUnitEnchantLevel(eType), nFixedLevel, MainAbilityValue(*m_getPlayerUnitInfo, eType),
                      NextUpgradeValue(*m_getPlayerUnitInfo, eType),
-                     GlobalFuntion::GetUnitUpGradeTokenCost(eType, static_cast<float>(nFixedLevel + 1)));
+                     GlobalFuntion::GetUnitUpGradeTokenCost(eType, static_cast<float>(nFixedLevel) + 1));
     }
     m_unitInfoForEquipCompare.SetInfo(m_getPlayerUnitInfo->m_rtPlayerData);
     m_unitInfoForEquipCompare.SetLearnSkillInfo(gameInfo->GetLearnSkillInfo());

@@ -130,8 +130,7 @@ void UIInventoryDetailInfo::RefreshItemInfo() {
 void UIInventoryDetailInfo::AbilityUpgradeInfo() {
     const rtDataEquipEnchant* cur =
         m_ItemInfo ? m_ItemInfo->GetEquipEnchantData() : ItemManager::GetEquipEnchantData(m_ItemData->m_Grade, 1);
-    const rtDataEquipEnchant* next =
-        m_ItemInfo ? ItemManager::GetEquipEnchantData(m_ItemData->m_Grade, m_ItemInfo->GetItemLevel() + 1) : nullptr;
+    const rtDataEquipEnchant* next = m_ItemInfo ? m_ItemInfo->GetNextEnchantData() : nullptr;
     ShowSubAbilities();
     SetAbilityUpgradeInfo(cur, next);
     m_btnUpgradeEffect->SetEnable(cur && next && m_ItemInfo->GetRateEnchantCount() >= 1);
