@@ -48,17 +48,28 @@ constexpr AesBoxes MakeAesBoxes() {
 
 constexpr AesBoxes kAes = MakeAesBoxes();
 
-/// The products by the mixing's factors (1, 2, 3, 9, 11, 13 and 14), looked up rather than worked out for each byte.
-constexpr std::array<std::array<uint8_t, 256>, 15> MakeProducts() {
-    std::array<std::array<uint8_t, 256>, 15> products{};
-    for (int factor = 0; factor < 15; ++factor)
+/// A row of the mixing's matrix, whose other rows are the same turned right a step at a time.
+using MixingRow = std::array<uint8_t, 4>;
+constexpr MixingRow kMixing{2, 3, 1, 1}, kUnmixing{14, 11, 13, 9};
+
+/// A round's substitution and mixing for the byte in row k of a column: what each value adds to each byte of the
+/// mixed column, the byte of row r in bits 8r to 8r + 7.
+using RoundTables = std::array<std::array<uint32_t, 256>, 4>;
+
+constexpr RoundTables MakeRoundTables(const std::array<uint8_t, 256>& box, MixingRow row) {
+    RoundTables tables{};
+    for (int k = 0; k < 4; ++k)
         for (int x = 0; x < 256; ++x)
-            products[factor][x] = Multiply(static_cast<uint8_t>(x), static_cast<uint8_t>(factor));
-    return products;
+            for (int r = 0; r < 4; ++r) tables[k][x] |= uint32_t{Multiply(box[x], row[(k - r + 4) % 4])} << (8 * r);
+    return tables;
 }
 
-constexpr auto kProducts = MakeProducts();
+constexpr RoundTables kEncryptRound = MakeRoundTables(kAes.forward, kMixing),
+                      kDecryptRound = MakeRoundTables(kAes.inverse, kUnmixing);
 
+/// The bytes of the state go by columns. Decryption takes the rounds in the order of the encryption's inverse, with
+/// the inverse mixing applied to the round keys between the first and the last, so that each round is one lookup for
+/// each byte.
 class Aes {
 public:
     explicit Aes(std::string_view key) : m_rounds(static_cast<int>(key.size() / 4) + 6) {
@@ -77,53 +88,56 @@ public:
             }
             for (int k = 0; k < 4; ++k) m_keys[4 * i + k] = m_keys[4 * (i - words) + k] ^ word[k];
         }
+        m_unmixedKeys = m_keys;
+        for (int c = 4; c < 4 * m_rounds; ++c) {
+            const std::array<uint8_t, 4> was{m_keys[4 * c], m_keys[4 * c + 1], m_keys[4 * c + 2], m_keys[4 * c + 3]};
+            for (int r = 0; r < 4; ++r) {
+                uint8_t sum = 0;
+                for (int k = 0; k < 4; ++k) sum ^= Multiply(was[k], kUnmixing[(k - r + 4) % 4]);
+                m_unmixedKeys[4 * c + r] = sum;
+            }
+        }
     }
 
     void Encrypt(Block state) const {
-        AddKey(state, 0);
-        for (int round = 1; round <= m_rounds; ++round) {
-            for (uint8_t& byte : state) byte = kAes.forward[byte];
-            ShiftRows(state, 1);
-            if (round < m_rounds)
-                for (int c = 0; c < 4; ++c) MixColumn(state.subspan(4 * c, 4), {2, 3, 1, 1});
-            AddKey(state, round);
-        }
+        AddKey(state, &m_keys[0]);
+        for (int round = 1; round < m_rounds; ++round) Round(state, kEncryptRound, 1, &m_keys[16 * round]);
+        Last(state, kAes.forward, 1, &m_keys[16 * m_rounds]);
     }
 
     void Decrypt(Block state) const {
-        AddKey(state, m_rounds);
-        for (int round = m_rounds - 1; round >= 0; --round) {
-            ShiftRows(state, 3);
-            for (uint8_t& byte : state) byte = kAes.inverse[byte];
-            AddKey(state, round);
-            if (round > 0)
-                for (int c = 0; c < 4; ++c) MixColumn(state.subspan(4 * c, 4), {14, 11, 13, 9});
-        }
+        AddKey(state, &m_keys[16 * m_rounds]);
+        for (int round = m_rounds - 1; round > 0; --round) Round(state, kDecryptRound, 3, &m_unmixedKeys[16 * round]);
+        Last(state, kAes.inverse, 3, &m_keys[0]);
     }
 
 private:
     int m_rounds;
-    std::array<uint8_t, 240> m_keys{};
+    std::array<uint8_t, 240> m_keys{}, m_unmixedKeys{};
 
-    void AddKey(Block state, int round) const {
-        for (int i = 0; i < 16; ++i) state[i] ^= m_keys[16 * round + i];
+    static void AddKey(Block state, const uint8_t* key) {
+        for (int i = 0; i < 16; ++i) state[i] ^= key[i];
     }
 
-    /// Row r of the state (byte r of each column) turns left by r steps times `steps`, modulo 4.
-    static void ShiftRows(Block state, int steps) {
+    /// Row r of the state (byte r of each column) turns left by r steps times `steps`, modulo 4, as its bytes are
+    /// substituted and each column mixed.
+    static void Round(Block state, const RoundTables& tables, int steps, const uint8_t* key) {
+        std::array<uint8_t, 16> was;
+        std::ranges::copy(state, was.begin());
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t column = tables[0][was[4 * c]] ^ tables[1][was[4 * ((c + steps) % 4) + 1]] ^
+                                    tables[2][was[4 * ((c + 2 * steps) % 4) + 2]] ^
+                                    tables[3][was[4 * ((c + 3 * steps) % 4) + 3]];
+            for (int r = 0; r < 4; ++r) state[4 * c + r] = static_cast<uint8_t>(column >> (8 * r)) ^ key[4 * c + r];
+        }
+    }
+
+    /// The last round has no mixing.
+    static void Last(Block state, const std::array<uint8_t, 256>& box, int steps, const uint8_t* key) {
         std::array<uint8_t, 16> was;
         std::ranges::copy(state, was.begin());
         for (int c = 0; c < 4; ++c)
-            for (int r = 1; r < 4; ++r) state[4 * c + r] = was[4 * ((c + r * steps) % 4) + r];
-    }
-
-    static void MixColumn(Block column, std::array<uint8_t, 4> row) {
-        const std::array<uint8_t, 4> was{column[0], column[1], column[2], column[3]};
-        for (int r = 0; r < 4; ++r) {
-            uint8_t sum = 0;
-            for (int k = 0; k < 4; ++k) sum ^= kProducts[row[(k - r + 4) % 4]][was[k]];
-            column[r] = sum;
-        }
+            for (int r = 0; r < 4; ++r) state[4 * c + r] = box[was[4 * ((c + r * steps) % 4) + r]] ^ key[4 * c + r];
     }
 };
 
