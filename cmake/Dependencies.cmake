@@ -9,7 +9,6 @@ endif()
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Gl REQUIRED IMPORTED_TARGET glesv2 egl)
-pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 # The network and the desktop's notifications are opened when first used, so only their headers are taken here.

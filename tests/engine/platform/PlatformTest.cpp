@@ -265,6 +265,51 @@ TEST(Cipher, MatchesKnownAnswers) {
     EXPECT_EQ(EncryptAesCbc("Quorvi", "short", vector), std::nullopt);
 }
 
+// The published examples of each standard: every key size of AES, DES by a triple key of one key thrice, and the
+// digest of texts whose padding takes one chunk or two.
+TEST(Cipher, MatchesTheStandardsExamples) {
+    const auto bytes = [](std::string_view hex) {
+        Bytes out;
+        for (size_t i = 0; i < hex.size(); i += 2)
+            out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+        return out;
+    };
+    const Bytes zeros(16, '\0'), plain = bytes("00112233445566778899aabbccddeeff");
+    const struct {
+        const char* key;
+        const char* firstBlock;
+    } aes[] = {
+        {"000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+        {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"},
+    };
+    for (const auto& [key, firstBlock] : aes) {
+        SCOPED_TRACE(key);
+        // With a vector of zeros the first block is the cipher's alone; a whole block of padding follows.
+        const std::optional<Bytes> sent = EncryptAesCbc(plain, bytes(key), zeros);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->size(), 32u);
+        EXPECT_EQ(ToHex(sent->substr(0, 16)), firstBlock);
+        EXPECT_EQ(DecryptAesCbc(*sent, bytes(key), zeros), plain);
+        // That block alone decrypts to sixteen bytes that end in a padding of 0xff, which no padding is.
+        EXPECT_EQ(DecryptAesCbc(sent->substr(0, 16), bytes(key), zeros), std::nullopt);
+    }
+    const Bytes des = bytes("133457799bbcdff1");
+    const std::optional<Bytes> sent = EncryptTripleDesEcb(bytes("0123456789abcdef"), des + des + des);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(ToHex(*sent).substr(0, 16), "85e813540f0ab405");
+    EXPECT_EQ(DecryptTripleDesEcb(*sent, des + des + des), bytes("0123456789abcdef"));
+    EXPECT_EQ(DecryptTripleDesEcb("seven b", des + des), std::nullopt);
+    EXPECT_EQ(EncryptTripleDesEcb("Quorvi", des), std::nullopt);
+
+    EXPECT_EQ(ToHex(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(ToHex(Md5("message digest")), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(ToHex(Md5("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              "8215ef0796a20bcaaae116d3876c664a");
+    EXPECT_EQ(ToHex(Md5("12345678901234567890123456789012345678901234567890123456789012345678901234567890")),
+              "57edf4a22be3c955ac49da2e2107b67a");
+}
+
 HttpRequest Fetch(Http& http, const std::string& address, HttpLimits limits = {}) {
     const HttpRequest request = http.Get(address, limits);
     EXPECT_FALSE(request.IsDone());
