@@ -77,15 +77,18 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
     }
     std::printf("Without a limit the title took %ld MB of address space and the campsite %ld MB\n", title / 1024,
                 campsite / 1024);
-    // Two starts differ by a few megabytes.
+    // Its middle third, where the limits lie, must be wider than the few megabytes that two starts differ by.
     constexpr long kApart = 12 * 1024;
     ASSERT_GE(campsite - title, kApart) << "the campsite takes too little more than the title to run out between them";
-    // QUORVI_MEMORY_STEPS limits, spread evenly between the two and clear of both: the lowest is more than the title
-    // took, and the highest well short of what the campsite took.
+    // QUORVI_MEMORY_STEPS limits, spread evenly over the middle third between the two. Just above the title the first
+    // touch has the driver build shaders, and it falls over where an allocation of its own fails; just short of the
+    // campsite a start may well reach it.
     const char* steps = std::getenv("QUORVI_MEMORY_STEPS");
     const int count = std::max(1, steps ? std::atoi(steps) : 2);
+    const long third = (campsite - title) / 3;
     std::vector<long> limits;
-    for (int step = 1; step <= count; ++step) limits.push_back(title + (campsite - title) * step / (count + 1));
+    for (int step = 0; step < count; ++step)
+        limits.push_back(count == 1 ? title + (campsite - title) / 2 : title + third + third * step / (count - 1));
     // The game's tables, to decode what the program saved.
     const engine::Driver reader(m_settings);
     int ranOut = 0;
