@@ -1,5 +1,7 @@
 #include "engine/widgets/Label.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Localizer.h"
@@ -140,7 +142,7 @@ const TextLayout& Label::Layout() const {
         m_layout->Shape(m_text, m_markup, TheWorld().Get<Localizer>().Language(), family);
     }
     const Overflow overflow = EffectiveOverflow();
-    const Vec2 limit(overflow == Overflow::ResizeFreely ? 0 : m_size.x,
+    const Vec2 limit(overflow == Overflow::ResizeFreely || overflow == Overflow::Widen ? 0 : m_size.x,
                      overflow == Overflow::Shrink || overflow == Overflow::Clamp ? m_size.y : 0);
     const bool shrink = overflow == Overflow::Shrink || (overflow == Overflow::ResizeHeight && m_maxLines > 0);
     m_layout->Arrange({limit, m_fontSize, m_maxLines, m_spacing, shrink});
@@ -160,6 +162,7 @@ Size Label::GetSize() const {
     const Overflow overflow = EffectiveOverflow();
     if (overflow == Overflow::Shrink || overflow == Overflow::Clamp) return m_size;
     const Size needed(glm::ceil(TextSize() - 0.001f));
+    if (overflow == Overflow::Widen) return {std::max(m_size.x, needed.x), m_size.y};
     return {overflow == Overflow::ResizeFreely ? needed.x : m_size.x, needed.y};
 }
 

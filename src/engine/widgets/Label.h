@@ -15,9 +15,10 @@ QUORVI_ENUM_CLASS(Align, Auto, Left, Center, Right);
 QUORVI_ENUM_CLASS(VerticalAlign, Auto, Top, Middle, Bottom);
 
 /// What gives way when a text and its box differ. `Shrink` wraps the text and makes it smaller until it fits; `Clamp`
-/// wraps and drops what is over; `ResizeHeight` wraps and sets the box's height; `ResizeFreely` sets both its sides.
+/// wraps and drops what is over; `ResizeHeight` wraps and sets the box's height; `ResizeFreely` sets both its sides;
+/// `Widen` keeps the box's height and widens it, about its pivot, to a text that is wider, in whichever face is chosen.
 /// `Auto` is `ResizeFreely` without a width, `ResizeHeight` without a height, and otherwise `Shrink`.
-QUORVI_ENUM_CLASS(Overflow, Auto, Shrink, Clamp, ResizeHeight, ResizeFreely);
+QUORVI_ENUM_CLASS(Overflow, Auto, Shrink, Clamp, ResizeHeight, ResizeFreely, Widen);
 QUORVI_ENUM_CLASS(FontStyle, Normal, Bold, Italic);
 
 /// Names an installed font family, for labels to try before the game's own.

@@ -50,6 +50,25 @@ void UIItem::UpdateLevelInfo() {
     if (!m_ItemInfo) return;
     const int nLevel = m_ItemInfo->GetItemLevel();
     SetLabelText(m_labelLevel, nLevel > 0 ? engine::Format("Lv.{0}", nLevel) : "");
+    KeepCountClear();
+}
+
+// Level and count share the tile's foot, the level from the left and the count from the right. A level so long that
+// it reaches the count, as one that no play reaches, lifts the count onto a line of its own just above it. A count
+// that a template shows elsewhere, as on a bar of copies, stays where it is.
+void UIItem::KeepCountClear() {
+    if (!m_labelItemCount || !m_labelLevel) return;
+    engine::Node& count = m_labelItemCount->GetNode();
+    if (count.Parent() != m_labelLevel->GetNode().Parent()) return;
+    if (!m_countFoot) m_countFoot = count.LocalPosition();
+    bool bMeet = false;
+    if (m_labelLevel->GetNode().IsActive() && count.IsActive() && !m_labelLevel->Text().empty() &&
+        !m_labelItemCount->Text().empty()) {
+        const engine::Rect level = m_labelLevel->TextRect(), shown = m_labelItemCount->TextRect();
+        const float levelEnd = m_labelLevel->GetNode().LocalPosition().x + level.x + level.width;
+        bMeet = levelEnd + kCountGap > m_countFoot->x + shown.x;
+    }
+    count.SetLocalPosition(*m_countFoot + engine::Vec3(0, bMeet ? m_labelLevel->Height() : 0, 0));
 }
 
 void UIItem::EmptySlot() {
@@ -71,6 +90,7 @@ void UIItem::SetItemCount(double dCount, bool bMeasure, bool bPlus) {
     const std::string strCount =
         bMeasure ? UIFuntion::GetMeasureString(dCount) : VelmorFuntion::PositionalNumber(dCount);
     SetLabelText(m_labelItemCount, bPlus ? "+" + strCount : strCount);
+    KeepCountClear();
 }
 
 void UIItem::ShowExist(bool bExist) {

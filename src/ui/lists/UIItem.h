@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "data/records/CommDefine.h"
 #include "ui/lists/GradeStars.h"
@@ -36,4 +37,12 @@ public:
     engine::Handle<engine::Sprite> m_spriteEquipGrade;
     engine::Handle<engine::Label> m_labelItemName, m_labelItemCount;
     GradeStars m_stars;
+
+private:
+    /// The room kept between a level and a count on one line.
+    static constexpr float kCountGap = 8;
+    /// Lifts the count above the level where the two would meet on the tile's foot, and puts it back where not.
+    void KeepCountClear();
+    /// Where the template puts the count; known once a level or count has been shown.
+    std::optional<engine::Vec3> m_countFoot;
 };

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "engine/widgets/Inspection.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localizer.h"
@@ -138,6 +141,30 @@ TEST_F(Labels, HaveTheirSizeAsSoonAsTheyHaveTheirText) {
     EXPECT_EQ(label.GetSize(), Size(0, 0));
     // A tab goes on to the next stop, two ems apart.
     EXPECT_EQ(Make("fontSize: 20", "强\t武").GetSize(), Size(60, 24));
+}
+
+TEST_F(Labels, AWideningBoxGrowsAboutItsPivotToATextThatIsWider) {
+    // A Chinese character is one em wide: one leaves the box as it is, four need 80 of it, evenly past both its ends.
+    const std::tuple<const char*, int, float, float> cases[] = {{"强", 50, -25, -5}, {"强化武器", 80, -40, 40}};
+    for (const auto& [text, width, left, right] : cases) {
+        const Label& label = Make("size: [50, 30], fontSize: 20, pivot: Bottom, align: Left, overflow: Widen", text);
+        EXPECT_EQ(label.GetSize(), Size(width, 30)) << text;
+        EXPECT_FLOAT_EQ(label.TextRect().x, left) << text;
+        EXPECT_FLOAT_EQ(label.TextRect().x + label.TextRect().width, right) << text;
+        EXPECT_FALSE(label.Layout().IsCut()) << text;
+    }
+    // Another face sets the same text to another width, and the box follows it.
+    auto& localizer = TheWorld().Get<Localizer>();
+    auto& label = PartOf<Label>(
+        SpawnScreen("- {name: L, Label: {text: Lv.2147483647, size: [60, 30], fontSize: 20, overflow: Widen}}"), "L");
+    std::map<std::string, int> widths;
+    for (const char* language : {"Vietnamese", "English"}) {
+        localizer.SetLanguage(language);
+        widths[language] = label.Width();
+        EXPECT_EQ(label.Width(), static_cast<int>(std::ceil(label.TextSize().x - 0.001f))) << language;
+        EXPECT_THAT(CheckLayout(), ElementsAre()) << language;
+    }
+    EXPECT_NE(widths["Vietnamese"], widths["English"]);
 }
 
 TEST_F(Labels, ALineupKeepsAnIconBesideItsText) {

@@ -363,4 +363,32 @@ TEST_F(InventoryTest, ALatePlayersDetailsAndComposeFitEveryLanguage) {
     });
 }
 
+TEST_F(InventoryTest, TheHighestLevelThereIsShowsWholeOnEveryTile) {
+    // A file may hold a piece at the highest level there is, beside pieces at levels that play reaches.
+    Own(kSword, 3)->m_ItemBaseInfo->m_nLevel = INT_MAX;
+    Own(kHelmet, 3)->m_ItemBaseInfo->m_nLevel = 150;
+    OpenInventory();
+    driver.Tap("Bag/16103");
+    InEveryHubLanguage([&] {
+        EXPECT_EQ(TextOf("16103/ItemLevel"), "Lv.2147483647");
+        Inspect("BagHighestLevel");
+        if (!driver.CanTap("Actions/Details")) driver.Tap("Bag/16103");
+        driver.Tap("Actions/Details");
+        driver.WaitFor("UI_InventoryDetailInfo");
+        EXPECT_EQ(TextOf("Piece/ItemLevel"), "Lv.2147483647");
+        Inspect("ItemDetailHighestLevel");
+        Back();
+    });
+    driver.Tap("Bag/HelmetTab");
+    Inspect("BagLevel150");
+    driver.Tap("CampsiteMenu");
+    InEveryHubLanguage([&] {
+        driver.Tap("Camp/Compose");
+        for (int i = 0; i < 3; ++i) driver.Tap("UI_EquipCompose/16103");
+        EXPECT_EQ(TextOf("UI_EquipCompose/Slot2/ItemLevel"), "Lv.2147483647");
+        Inspect("ComposeHighestLevel");
+        Back();
+    });
+}
+
 }  // namespace

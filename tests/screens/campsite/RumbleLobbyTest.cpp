@@ -145,12 +145,15 @@ TEST_F(RumbleLobby, StatsOfLevelsPastAnyPlayStopAtTheLargestFigureThatFits) {
     // A file may hold such levels: the stats they give lie past the last suffix, "az", or past any number.
     for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
         *player.GetGameData()->m_BossRumbleInfo.AddLevel(type) = 2'000'000'000;
+    player.AddItem(CorvaneDataManager::Row<rtDataItem>(16103), 1);
+    player.GetItem(16103)->m_ItemBaseInfo->m_nLevel = INT_MAX;
     OpenLobby();
     for (const char* stat : {"MAT_Attack/Stat1", "MAT_Attack/Stat2", "MAT_Defence/Stat1", "MAT_Defence/Stat2"})
         EXPECT_EQ(TextOf(engine::Format("{0}/Value", stat)), "999.99az") << stat;
     InspectAll("lobby-far-levels");
     TapAndWait("RumblePage/Following");
     // The largest figure and the longest level fit beside their names, as everywhere else.
+    EXPECT_EQ(TextOf("16103/ItemLevel"), "Lv.2147483647");
     InspectAll("gear-far-levels");
     const engine::Node* values = driver.Find("RumblePage/Values");
     ASSERT_TRUE(values);

@@ -3,6 +3,7 @@
 #include "data/server/ContentServer.h"
 #include "player/economy/ContentsManager.h"
 #include "player/economy/ShopManager.h"
+#include "player/items/ItemInfo.h"
 #include "player/ports/PlayerMenus.h"
 #include "player/quests/QuestManager.h"
 #include "screens/rewards/gifts/UIGift.h"
@@ -18,6 +19,7 @@
 #include "support/TestTables.h"
 #include "ui/lists/UIItem.h"
 #include "ui/ports/FeatureScreens.h"
+#include "ui/rewards/UIBaseReward.h"
 
 namespace {
 
@@ -82,6 +84,26 @@ TEST_F(RewardPopups, FitInEveryLanguageForANewPlayer) {
 TEST_F(RewardPopups, FitInEveryLanguageLateInTheGame) {
     StartLateGame();
     InEveryLanguage([&] { InspectAll("Late"); });
+}
+
+// As a piece that a compose gives is shown: the prize the player now holds, with its level, and "+1".
+TEST_F(RewardPopups, APrizeShowsItsLevelAndCountWholeAndApart) {
+    constexpr int kPiece = 16103;
+    player.AddItem(Row<rtDataItem>(kPiece), 1);
+    const auto piece = player.GetItem(kPiece);
+    for (const int level : {1, 150, INT_MAX}) {
+        piece->m_ItemBaseInfo->m_nLevel = level;
+        InEveryLanguage([&] {
+            Open<UIBaseReward>(UI_BASE_REWARD)
+                .SetInfo(piece, 1, CorvaneDataManager::ToLocalize("$strKey_UI_Congratulation"),
+                         CorvaneDataManager::ToLocalize("$strKey_UI_EquipCompose_Complete",
+                                                        CorvaneDataManager::ToLocalize(piece->GetItemName())));
+            EXPECT_EQ(driver.Find("Prize/ItemLevel")->Get<engine::Label>()->PlainText(),
+                      engine::Format("Lv.{0}", level));
+            EXPECT_EQ(driver.Find("Prize/ItemCount")->Get<engine::Label>()->PlainText(), "+1");
+            InspectAndLeave(engine::Format("PrizeLevel{0}", level));
+        });
+    }
 }
 
 TEST_F(RewardPopups, LevelUpClosesByItselfEvenWhenPaused) {
