@@ -32,11 +32,16 @@ struct AesBoxes {
 
 /// The substitution is the multiplicative inverse in GF(2^8) followed by the affine map.
 constexpr AesBoxes MakeAesBoxes() {
+    // Every element but 0 is a power of 3, so that the inverse of 3^i is 3^(255 - i).
+    std::array<uint8_t, 255> power{};
+    std::array<int, 256> logarithm{};
+    for (int i = 0, x = 1; i < 255; ++i, x ^= Times2(static_cast<uint8_t>(x))) {
+        power[i] = static_cast<uint8_t>(x);
+        logarithm[x] = i;
+    }
     AesBoxes boxes;
     for (int x = 0; x < 256; ++x) {
-        uint8_t inverse = 0;
-        for (int y = 1; y < 256 && x; ++y)
-            if (Multiply(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) inverse = static_cast<uint8_t>(y);
+        const uint8_t inverse = x ? power[(255 - logarithm[x]) % 255] : 0;
         uint8_t out = 0x63;
         for (int turn = 0; turn < 5; ++turn)
             out ^= static_cast<uint8_t>((inverse << turn) | (inverse >> ((8 - turn) & 7)));
@@ -205,15 +210,17 @@ constexpr auto kDesRounds = MakeDesRounds();
 /// A permutation of 64 bits, looked up a byte at a time: what each value of each byte of the input gives.
 using ByteTables = std::array<std::array<uint64_t, 256>, 8>;
 
+/// `from` names each bit of the input once, as the initial permutation and its inverse do.
 constexpr ByteTables MakeByteTables(const std::array<uint8_t, 64>& from) {
+    // Where each bit of the input goes, so that a byte's value is spread in eight steps rather than sixty-four.
+    std::array<int, 64> place{};
+    for (int i = 0; i < 64; ++i) place[from[i] - 1] = i;
     ByteTables tables{};
     for (int byte = 0; byte < 8; ++byte)
         for (int value = 0; value < 256; ++value) {
             uint64_t out = 0;
-            for (int i = 0; i < 64; ++i) {
-                const int bit = from[i] - 1 - 8 * byte;
-                if (bit >= 0 && bit < 8 && ((value >> (7 - bit)) & 1)) out |= uint64_t{1} << (63 - i);
-            }
+            for (int bit = 0; bit < 8; ++bit)
+                if ((value >> (7 - bit)) & 1) out |= uint64_t{1} << (63 - place[8 * byte + bit]);
             tables[byte][value] = out;
         }
     return tables;

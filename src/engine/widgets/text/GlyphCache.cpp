@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageWidth = GlyphCache::kPageWidth, kPageHeight = GlyphCache::kPageHeight;
 /// The rows that a page is sent with at first. A screen's texts seldom fill more than a shelf or two.
 constexpr int kFirstRows = 128;
 /// Distances are measured on a finer raster than they are kept on.
