@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/records/CommDefine.h"
@@ -38,9 +39,18 @@ public:
 
 private:
     void OnCreated() override;
+    /// Widens the plate over the bar for a level that it cannot hold, and puts both back for one that it can.
+    void FitLevel();
 
     engine::Handle<engine::ProgressBar> m_progressEXP;
     engine::Handle<engine::Label> m_labelEXPRate, m_labelLevel;
+    engine::Handle<engine::Sprite> m_spritePlate;
+    /// The plate's and its number's places and sizes as the template gives them; known once a level is shown.
+    struct PlateShape {
+        engine::Vec3 plateAt, numberAt;
+        engine::Size plateSize, numberSize;
+    };
+    std::optional<PlateShape> m_plateShape;
 };
 
 /// The bar along the top of the screen: level, gold, gems and tokens.

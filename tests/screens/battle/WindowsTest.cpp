@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/widgets/Button.h"
 #include "player/formulas/Formulas.h"
 #include "player/ports/OnlineServices.h"
@@ -129,6 +131,34 @@ TEST_F(Windows, EnchantFiguresOfLevelsPastAnyPlayStopAtTheLargestThatFits) {
         for (const char* figure : {"/Now", "/Next", "/Enchant/Amount"}) EXPECT_EQ(Text(row + figure), "999.99az");
         EXPECT_EQ(Text(row + "/Level"), "Lv.2000000000 (+0)");
     }
+}
+
+TEST_F(Windows, LevelsPastAnyPlayShowWholeInTheHeroWindowAndTheLevelPlate) {
+    // A file may hold them: each figure must be read whole, its bought levels too.
+    player.GetGameData()->m_PlayerInfo.m_nPlayerLevel = INT_MAX;
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence}) {
+        *player.GetGameData()->m_PlayerInfo.AddLevel(type) = 2'000'000'000;
+        *player.GetGameData()->m_PlayerInfo.FixedAddLevel(type) = 2'000'000'000;
+    }
+    player.InitUnitEnchant();
+    ShowHud();
+    TapMenu("Hero");
+    for (MainAbilityType type : {MAT_Attack, MAT_HP, MAT_SkillAttack, MAT_Defence})
+        EXPECT_EQ(Text(std::string(engine::EnumName(type)) + "/Level"), "Lv.2000000000 (+2000000000)");
+    EXPECT_EQ(Text("Level/Number"), "Lv.2147483647");
+    EXPECT_THAT(CheckGameLayout(), IsEmpty());
+    // The plate has taken the bar's place; a level that play reaches gives it back.
+    const auto barShown = [this] {
+        const engine::Node* bar = driver.Find("Level/Experience");
+        return bar && bar->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(barShown());
+    root.UpdateLevelInfo(150, 0.5f, false);
+    Wait(0.1f);
+    EXPECT_EQ(Text("Level/Number"), "Lv.150");
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(driver.Find("Level/Plate")->Get<engine::Sprite>()->Width(), 80);
+    EXPECT_THAT(CheckGameLayout(), IsEmpty());
 }
 
 TEST_F(Windows, HoldingEnchantsUntilTheGoldRunsShort) {
