@@ -60,10 +60,9 @@ void UILevel::FitLevel() {
         m_plateShape = {plate.LocalPosition(), number.LocalPosition(), m_spritePlate->GetSize(),
                         m_labelLevel->GetSize()};
     const PlateShape& shape = *m_plateShape;
-    constexpr float kSmallestShown = 20;
     const auto fontSize = static_cast<float>(std::max(1, m_labelLevel->FontSize()));
-    const float needed =
-        m_labelLevel->LayOutLine(m_labelLevel->Text()).Extent().x * std::min(1.0f, kSmallestShown / fontSize);
+    const float needed = m_labelLevel->LayOutLine(m_labelLevel->Text()).Extent().x *
+                         std::min(1.0f, engine::TextLayout::kSmallestFont / fontSize);
     const auto* barBack = bar.Get<engine::Widget>();
     const float barEnd = bar.LocalPosition().x + (barBack ? barBack->Width() / 2.0f : 0);
     const float room = barEnd - (shape.plateAt.x + shape.plateSize.x / 2.0f);

@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 
-/// Text that shrinks to fit stops here, in design units: smaller reads badly at arm's length. A box that is set
-/// smaller keeps its own size.
-constexpr int kSmallestFont = 20;
 constexpr float kTabStopEms = 2;
 /// Sizes are whole units, and a text must fit the box that was measured from it.
 constexpr float kTolerance = 0.01f;

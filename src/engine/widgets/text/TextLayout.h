@@ -14,6 +14,10 @@ class Face;
 /// anew.
 class TextLayout {
 public:
+    /// Text that shrinks to fit stops here, in design units: smaller reads badly at arm's length. A box that is set
+    /// smaller keeps its own size.
+    static constexpr int kSmallestFont = 20;
+
     /// In ems: the height of a line's row, and how far below its top the baseline lies.
     static constexpr float kRowHeight = 1.2f;
     static constexpr float kBaseline = 0.96f;
