@@ -201,11 +201,14 @@ public:
     void Battle(const std::filesystem::path& folder) {
         Process game(Program("quorvi"), {"--data", folder}, {m_screen.Environment()});
         WaitForTitle();
+        // The loading screen of a second start can be over within a second, so it is looked for every tenth of one
+        // between two touches of the title.
         Wait(
             [this] {
                 m_screen.Tap(kIntroTouch);
-                std::this_thread::sleep_for(1s);
-                return Grab() && IsLoading();
+                for (int look = 0; look < 10; ++look, std::this_thread::sleep_for(100ms))
+                    if (Grab() && IsLoading()) return true;
+                return false;
             },
             "the campsite to load", 60);
         // What the camp has to say to one who comes back, such as the day's gift, is closed as the back key does.
