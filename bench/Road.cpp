@@ -140,8 +140,10 @@ public:
         while (Grab() && ShowsTitle()) {
             if (!game.IsRunning()) Fail("the game ended at its title");
             if (Seconds(start) > 60) Fail("the title took no touch in 60 s");
-            m_screen.Tap(kIntroTouch);
+            // The time is taken as the touch is given, not once the tool that gives it has returned, which on a busy
+            // machine is later than the title's answer can tell apart.
             touches.push_back(Seconds(start));
+            m_screen.Tap(kIntroTouch);
         }
         const double gone = Seconds(start);
         const auto taken = std::ranges::find_if(touches, [gone](double at) { return at > gone - kTouchToIntro; });
