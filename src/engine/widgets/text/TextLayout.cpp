@@ -147,6 +147,10 @@ void TextLayout::KeepLastLineCompany() {
     size_t from = last.first - 1;
     while (from > before.first && !MayBreakAt(from)) --from;
     if (from <= before.first) return;
+    size_t end = from;
+    while (end > before.first && IsBlank(CharacterOf(end - 1))) --end;
+    // The line before would keep nothing but blanks.
+    if (end <= before.first) return;
     const size_t wasFirst = last.first;
     size_t next = 0;
     const Line moved = WrapLine(from, next);
@@ -154,8 +158,6 @@ void TextLayout::KeepLastLineCompany() {
         WrapLine(wasFirst, next);  // puts the last line's glyphs back where they were
         return;
     }
-    size_t end = from;
-    while (end > before.first && IsBlank(CharacterOf(end - 1))) --end;
     const Glyph& lastKept = m_glyphs[end - 1];
     before.end = from;
     before.width = lastKept.x + Step(lastKept, lastKept.x) - m_box.spacing.x;
