@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The address sanitizer reserves terabytes of address space and ends the program where an allocation fails, so what
+# must run under a limit of address space is checked under the rest of the checks alone.
+set(CMAKE_CXX_FLAGS_UNDEFINED "-O1 -g1 -fsanitize=undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 # Built for coverage-guided fuzzing; the fuzz programs link the fuzzer's own main(). The check of calls through
 # function pointers is left out, as the compiler cannot place it beside the coverage counters of some coroutines.
 set(CMAKE_CXX_FLAGS_FUZZ
