@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <new>
@@ -27,6 +29,10 @@ namespace {
 
 // Only a fault in setting up the flags can throw past RunProgram.
 int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
+    // A block of 64 KB or more is mapped apart and given back to the system as soon as it is freed. Left to itself,
+    // the allocator raises that threshold to the largest such block freed, after which the pictures decoded at the
+    // start and the driver's large blocks stay in the heap, held by the program to its end (about 2 MiB at the title).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     constexpr engine::Size kDesignSize(720, 1280);
     CLI::App flags("Quorvi: steer a hero through day after day of monsters.");
     GameOptions options;
