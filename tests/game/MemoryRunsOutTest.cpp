@@ -107,7 +107,8 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
             const auto until = Clock::now() + std::chrono::seconds(90);
             while (!status && !LogSaysSinceTheStart("[Scenes] Map_Campsite is loaded") &&
                    !LogSaysSinceTheStart("[Game] The memory ran out") && Clock::now() < until) {
-                if (int ended = 0; waitpid(game, &ended, WNOHANG) == game) status = ended;
+                // Noted as the life's end too, so that what it wrote on its way out is shown with its log.
+                if (int ended = 0; waitpid(game, &ended, WNOHANG) == game) status = m_ended = ended;
                 Click(0, 0);
                 usleep(1'000'000);
             }
@@ -116,12 +117,16 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
             EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
             continue;
         }
-        ASSERT_FALSE(status) << "it ended without a word in each of " << kStarts << " starts: status " << *status
-                             << "; the log ends:\n"
+        const bool said = LogSaysSinceTheStart("[Game] The memory ran out");
+        ASSERT_FALSE(status && !said) << "it ended without a word in each of " << kStarts << " starts: status "
+                                      << *status << "; the log ends:\n"
+                                      << LogTail();
+        ASSERT_TRUE(said) << "it stays on a screen that leads nowhere; the log ends:\n" << LogTail();
+        // Where the memory ran out to the last page, the box must still have had room to be made.
+        ASSERT_FALSE(status) << "it said in its log that the memory ran out, but ended without the box that says so: "
+                                "status "
+                             << *status << "; the log ends:\n"
                              << LogTail();
-        ASSERT_TRUE(LogSaysSinceTheStart("[Game] The memory ran out"))
-            << "it stays on a screen that leads nowhere; the log ends:\n"
-            << LogTail();
         ++ranOut;
         bool closed = false;
         for (const auto shown = Clock::now(); !closed && Clock::now() < shown + std::chrono::seconds(20);) {

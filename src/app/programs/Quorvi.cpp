@@ -1,4 +1,4 @@
-#include <malloc.h>
+#include <sys/mman.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -15,13 +15,37 @@
 
 namespace {
 
+/// Address space held from the start for the box that says that the memory ran out, and given back before it is
+/// shown: where the memory runs out to the last page, the box would otherwise have none to be made in. It holds no
+/// memory, only room.
+class RoomForTheBox {
+public:
+    RoomForTheBox() : m_room(mmap(nullptr, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+    RoomForTheBox(const RoomForTheBox&) = delete;
+    RoomForTheBox& operator=(const RoomForTheBox&) = delete;
+    ~RoomForTheBox() { GiveBack(); }
+
+    void GiveBack() {
+        if (m_room != MAP_FAILED) munmap(m_room, kBytes);
+        m_room = MAP_FAILED;
+    }
+
+private:
+    static constexpr size_t kBytes = size_t{16} << 20;
+    void* m_room;
+};
+
+RoomForTheBox g_roomForTheBox;
+
 /// Says that the memory ran out, in the log and in a box, and ends at once. Nothing is taken down first: the driver
 /// under the window may hang or fail once an allocation of its own has failed, and the save on disk is whole as it is.
 [[noreturn]] void EndForLackOfMemory() {
+    g_roomForTheBox.GiveBack();
     engine::LogError("[Game] The memory ran out, so Quorvi ends");
-    engine::Window::ShowRefusal("Quorvi ran out of memory",
-                                "The computer had no more memory to give, so the game has ended. It is as it was last "
-                                "saved. Close other programs and start it again.");
+    if (!engine::Window::ShowRefusal("Quorvi ran out of memory",
+                                     "The computer had no more memory to give, so the game has ended. It is as it "
+                                     "was last saved. Close other programs and start it again."))
+        engine::LogError("[Game] The box that says so could not be shown");
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -29,10 +53,6 @@ namespace {
 
 // Only a fault in setting up the flags can throw past RunProgram.
 int main(int count, char** arguments) {  // NOLINT(bugprone-exception-escape)
-    // A block of 64 KB or more is mapped apart and given back to the system as soon as it is freed. Left to itself,
-    // the allocator raises that threshold to the largest such block freed, after which the pictures decoded at the
-    // start and the driver's large blocks stay in the heap, held by the program to its end (about 2 MiB at the title).
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     constexpr engine::Size kDesignSize(720, 1280);
     CLI::App flags("Quorvi: steer a hero through day after day of monsters.");
     GameOptions options;

@@ -129,12 +129,13 @@ Vec2 Window::ToView(int windowX, int windowY) const {
 
 void Window::KeepDisplayAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
-void Window::ShowRefusal(const std::string& title, const std::string& text) {
+bool Window::ShowRefusal(const std::string& title, const std::string& text) {
     // A program started from a desktop entry has no terminal to read, so the box is all its player sees.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     // The box does not wrap its text, and a line wider than the display would be cut at both ends.
     constexpr size_t kColumns = 60;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(text, kColumns).c_str(), nullptr);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(text, kColumns).c_str(), nullptr) ==
+           0;
 }
 
 void Window::Poll(Input& input, float waitSeconds) {

@@ -32,8 +32,8 @@ public:
     /// Whether the desktop may blank the display or lock while the game shows. Before a window is open, nothing.
     static void KeepDisplayAwake(bool awake);
     /// Shows why the program cannot go on in a box of its own, and waits until it is closed. Without a display it
-    /// does nothing, since there is no one to see it.
-    static void ShowRefusal(const std::string& title, const std::string& text);
+    /// does nothing, since there is no one to see it. Whether the box was shown.
+    static bool ShowRefusal(const std::string& title, const std::string& text);
 
 private:
     struct Native;
