@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RealProgram.h"
@@ -19,13 +21,48 @@ namespace {
 
 using MemoryRunsOut = RealGame;
 
-/// The most address space that the program has held at once, in kilobytes, as the kernel tells it; none once it has
-/// ended.
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer reserves terabytes of address space for itself, so its build cannot be held to a limit of
+/// address space; it holds itself to one of resident memory instead, past which every allocation fails.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// The most memory that the program has held at once, in kilobytes, as the kernel tells it: address space, or resident
+/// memory in the sanitized build; none once it has ended.
 std::optional<long> PeakOf(pid_t program) {
+    const std::string_view field = kSanitized ? "VmHWM:" : "VmPeak:";
     std::ifstream status("/proc/" + std::to_string(program) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmPeak:")) return std::atol(line.c_str() + 7);
+        if (line.starts_with(field)) return std::atol(line.c_str() + field.size());
     return std::nullopt;
+}
+
+/// How a program that ended by itself ended, from its status and what it wrote as it did.
+enum class End {
+    /// The sanitizer's allocator could not give what `new` asked for. That `new` cannot return nothing, so the
+    /// allocator ends the program itself instead of throwing: out of the game's hands.
+    kSanitizerOutOfMemory,
+    /// The window's driver or the window system's library ended it once an allocation of its own failed: the driver
+    /// does not always look at what it allocates and falls over, and the library ends the program itself.
+    kWindowSystem,
+    /// Anything else: by the game's own hand, or by a fault of the game's.
+    kOther,
+};
+
+End HowItEnded(int status, const std::string& said) {
+    if (said.find("SUMMARY: AddressSanitizer: out-of-memory") != said.npos) return End::kSanitizerOutOfMemory;
+    if (said.find("XIO:  fatal IO error 12 (Cannot allocate memory)") != said.npos) return End::kWindowSystem;
+    if (!kSanitized) return WIFSIGNALED(status) ? End::kWindowSystem : End::kOther;
+    // The sanitizer tells where it fell over by the first frame of its report, which names the module that holds it.
+    const size_t report = said.find("ERROR: AddressSanitizer: SEGV");
+    const size_t frame = said.find("#0 ", report);
+    if (report == said.npos || frame == said.npos) return End::kOther;
+    const std::string line = said.substr(frame, said.find('\n', frame) - frame);
+    for (const char* driver : {"_dri.so", "libgallium", "libLLVM", "libGLX_mesa", "libglapi", "libX11", "libxcb"})
+        if (line.find(driver) != line.npos) return End::kWindowSystem;
+    return End::kOther;
 }
 
 /// With less memory than the way from the title to the campsite takes, the game must neither stay on a screen that
@@ -33,23 +70,33 @@ std::optional<long> PeakOf(pid_t program) {
 /// closed, its save as whole as it was. Where the memory runs out is not quite the same from one start to the next,
 /// since the window's driver and its threads take their share as they go, so each limit may also reach the campsite.
 /// The driver does not always look at what it allocates, and then it falls over by itself, out of the game's hands: a
-/// start that ends so is tried again, and a limit at which every start does so fails.
+/// start that ends so is tried again, and a limit at which every start does so fails. In the sanitized build, whose
+/// `new` ends the program where memory runs out instead of throwing, each limit shows instead that nothing goes wrong
+/// in the game's hands, and its save stays whole, until the sanitizer or the window system ends it.
 TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsite) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer reserves terabytes of address space for itself, and its allocator ends the "
-                    "program where memory runs out instead of throwing";
-#endif
     // Each thread that allocates may reserve an arena of 64 MB of address space of its own, more of them the busier
     // the machine, and the software rasteriser starts a thread a core unless told otherwise; so the program runs with
     // one arena and two such threads, and what it takes no longer depends on the machine's cores or load. What it
     // takes still depends on the window's driver and its version, so the limits are found on this machine: the program
     // first goes from its title to the campsite without one, and the limits lie between what each of them took.
     const auto launcher = [](const std::string& kilobytes) {
+        if (kSanitized)
+            return std::vector<std::string>{
+                "sh", "-c",
+                "ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:soft_rss_limit_mb="
+                "$0 MALLOC_ARENA_MAX=1 LP_NUM_THREADS=2 exec \"$@\"",
+                kilobytes == "unlimited" ? "0" : std::to_string(std::stol(kilobytes) / 1024)};
         return std::vector<std::string>{"sh", "-c", "ulimit -v $0 && MALLOC_ARENA_MAX=1 LP_NUM_THREADS=2 exec \"$@\"",
                                         kilobytes};
     };
+    // What the program wrote on its standard output and error as it ended.
+    const auto said = [this] {
+        std::ifstream output(m_output);
+        return std::string((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+    };
+    const auto howItEnded = [&](int status) { return HowItEnded(status, said()); };
     WriteSave([](PlayerGameInfo& record) { Strengthen(record); });
-    long title = 0, campsite = 0;
+    long early = 0, title = 0, campsite = 0;
     {
         m_launcher = launcher("unlimited");
         const pid_t game = StartLife(false);
@@ -58,6 +105,8 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
         for (auto still = Clock::now(); Clock::now() < until && Clock::now() < still + std::chrono::seconds(2);) {
             const long peak = PeakOf(game).value_or(0);
             if (peak != title || !LogSaysSinceTheStart("[Scenes] 01_Title is loaded")) still = Clock::now();
+            // Where the sanitized build's limits begin: what it holds once it has opened its log.
+            if (early == 0 && LogSaysSinceTheStart("\n")) early = peak;
             title = peak;
             usleep(100'000);
         }
@@ -75,20 +124,23 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
         EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
         ASSERT_TRUE(reached) << "no campsite without a limit:\n" << LogTail();
     }
-    std::printf("Without a limit the title took %ld MB of address space and the campsite %ld MB\n", title / 1024,
-                campsite / 1024);
+    std::printf("Without a limit the start took %ld MB of %s, the title %ld MB and the campsite %ld MB\n", early / 1024,
+                kSanitized ? "resident memory" : "address space", title / 1024, campsite / 1024);
+    // The sanitized build takes little more on the way from the title to the campsite than two of its starts differ by,
+    // so its limits lie on the way from its start, past the title, to the campsite.
+    const long from = kSanitized ? early : title;
     // Its middle third, where the limits lie, must be wider than the few megabytes that two starts differ by.
     constexpr long kApart = 12 * 1024;
-    ASSERT_GE(campsite - title, kApart) << "the campsite takes too little more than the title to run out between them";
+    ASSERT_GE(campsite - from, kApart) << "the campsite takes too little more than where the limits begin";
     // QUORVI_MEMORY_STEPS limits, spread evenly over the middle third between the two. Just above the title the first
     // touch has the driver build shaders, and it falls over where an allocation of its own fails; just short of the
     // campsite a start may well reach it.
     const char* steps = std::getenv("QUORVI_MEMORY_STEPS");
     const int count = std::max(1, steps ? std::atoi(steps) : 2);
-    const long third = (campsite - title) / 3;
+    const long third = (campsite - from) / 3;
     std::vector<long> limits;
     for (int step = 0; step < count; ++step)
-        limits.push_back(count == 1 ? title + (campsite - title) / 2 : title + third + third * step / (count - 1));
+        limits.push_back(count == 1 ? from + (campsite - from) / 2 : from + third + third * step / (count - 1));
     // The game's tables, to decode what the program saved.
     const engine::Driver reader(m_settings);
     int ranOut = 0;
@@ -99,8 +151,9 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
         m_launcher = launcher(std::to_string(limit));
         pid_t game = 0;
         std::optional<int> status;
-        for (int start = 0; start < kStarts && (start == 0 || (status && WIFSIGNALED(*status))); ++start) {
-            if (status) std::printf("a start at %ld MB fell over by signal %d\n", limit / 1024, WTERMSIG(*status));
+        for (int start = 0; start < kStarts && (start == 0 || (status && howItEnded(*status) == End::kWindowSystem));
+             ++start) {
+            if (status) std::printf("the window system ended a start at %ld MB\n", limit / 1024);
             ASSERT_EQ(engine::ToHex(engine::Md5(*m_folder.Read("playergame.bytes"))), engine::ToHex(engine::Md5(save)));
             game = StartLife(false);
             status.reset();
@@ -117,11 +170,22 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
             EXPECT_EQ(EndLife(game, SIGTERM), 0) << LogTail();
             continue;
         }
-        const bool said = LogSaysSinceTheStart("[Game] The memory ran out");
-        ASSERT_FALSE(status && !said) << "it ended without a word in each of " << kStarts << " starts: status "
-                                      << *status << "; the log ends:\n"
+        const bool told = LogSaysSinceTheStart("[Game] The memory ran out");
+        // The sanitized build rarely throws where memory runs out: it shows that nothing went wrong in the game's own
+        // hands, or its save, before the sanitizer or the window system ended it.
+        if (kSanitized && status && !told && howItEnded(*status) != End::kOther) {
+            std::printf("at %ld MB the %s ended the program\n", limit / 1024,
+                        howItEnded(*status) == End::kWindowSystem ? "window system" : "sanitizer's allocator");
+            ++ranOut;
+            EXPECT_EQ(engine::ToHex(engine::Md5(*m_folder.Read("playergame.bytes"))), engine::ToHex(engine::Md5(save)));
+            continue;
+        }
+        ASSERT_FALSE(status && !told) << (howItEnded(*status) == End::kWindowSystem
+                                              ? engine::Format("the window system ended each of {0} starts", kStarts)
+                                              : std::string("it ended without a word"))
+                                      << ": status " << *status << "; the log ends:\n"
                                       << LogTail();
-        ASSERT_TRUE(said) << "it stays on a screen that leads nowhere; the log ends:\n" << LogTail();
+        ASSERT_TRUE(told) << "it stays on a screen that leads nowhere; the log ends:\n" << LogTail();
         // Where the memory ran out to the last page, the box must still have had room to be made.
         ASSERT_FALSE(status) << "it said in its log that the memory ran out, but ended without the box that says so: "
                                 "status "
