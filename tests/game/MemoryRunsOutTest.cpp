@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,12 +88,7 @@ TEST_F(MemoryRunsOut, TheGameSaysSoInABoxAndEndsWhenItRunsOutOnTheWayToTheCampsi
         return std::vector<std::string>{"sh", "-c", "ulimit -v $0 && MALLOC_ARENA_MAX=1 LP_NUM_THREADS=2 exec \"$@\"",
                                         kilobytes};
     };
-    // What the program wrote on its standard output and error as it ended.
-    const auto said = [this] {
-        std::ifstream output(m_output);
-        return std::string((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
-    };
-    const auto howItEnded = [&](int status) { return HowItEnded(status, said()); };
+    const auto howItEnded = [this](int status) { return HowItEnded(status, Output()); };
     WriteSave([](PlayerGameInfo& record) { Strengthen(record); });
     long early = 0, title = 0, campsite = 0;
     {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "PlayedGame.h"
+#include "engine/platform/Files.h"
 
 /// The window is half the design's size: a design position of (x, y), from the centre and y up, is this pixel.
 constexpr int kWidth = 360, kHeight = 640;
@@ -217,13 +218,13 @@ protected:
         constexpr size_t kTail = 3000;
         const std::string log = m_folder.Read("quorvi.log").value_or("");
         std::string ended;
-        if (m_ended) {
-            std::ifstream output(m_output);
-            const std::string said((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
-            ended = engine::Format("\n(the program had ended by itself, status {0}, saying: {1})", *m_ended, said);
-        }
+        if (m_ended)
+            ended = engine::Format("\n(the program had ended by itself, status {0}, saying: {1})", *m_ended, Output());
         return log.substr(log.size() > kTail ? log.size() - kTail : 0) + ended;
     }
+
+    /// What the program of the last start has written on its standard output and error.
+    std::string Output() const { return engine::ReadFile(m_output).value_or(""); }
 
     /// Whether the log has said so since the last start.
     bool LogSaysSinceTheStart(std::string_view line) const {
